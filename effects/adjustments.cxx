@@ -1,0 +1,5 @@
+// Adjustments: built with the adjustments tab.
+#include "effects/adjustments.h"
+
+void loadStdModifiers() {}
+void doAdjustmentAction(int) {}

@@ -1,0 +1,4 @@
+// Automatic damage: built with the auto-damage tab.
+#include "effects/autodamage.h"
+
+void doAutoDamageAction(int) {}

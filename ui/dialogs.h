@@ -1,0 +1,29 @@
+// The two dialogs every part uses to tell and to ask.
+#ifndef VORNDIALOGS_H
+#define VORNDIALOGS_H
+
+class Fl_Window;
+class Fl_Output;
+class Fl_Button;
+
+extern Fl_Window *alertWindow;
+extern Fl_Output *alertMessage;
+extern Fl_Button *alertButton;
+extern Fl_Window *AYSWindow;
+extern Fl_Output *AYSMessage;
+extern Fl_Button *AYSButton[3];
+
+// Shows msg in the alert dialog and returns at once; a later alert replaces
+// the text. msg is shown as it is, never used as a format.
+void doSystemAlert(const char *msg);
+
+// Builds the alert from a format and shows it.
+void doSystemAlertf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Asks msg and waits: 1 "Yes", -1 "No" (or the window closed by its frame),
+// -2 the third button. A null msg only builds the dialog and returns -1.
+int doAreYouSure(const char *msg);
+
+void cb_acceptAlertButton(Fl_Button *, void *);
+
+#endif

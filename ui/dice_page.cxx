@@ -1,0 +1,43 @@
+// The Dice Roller page: a sheet of ready rolls for the eight usual dice.
+#include "ui/dice_page.h"
+
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Counter.H>
+
+#include "dice/vorndice.h"
+#include "ui/pages.h"
+
+Fl_Browser *a_ODRList1 = nullptr, *a_ODRList2 = nullptr, *a_ODRList3 = nullptr, *a_ODRList4 = nullptr,
+           *a_ODRList5 = nullptr, *a_ODRList6 = nullptr, *a_ODRList7 = nullptr, *a_ODRList8 = nullptr;
+Fl_Counter *a_ODRCount = nullptr;
+Fl_Button *a_ODRReroll = nullptr;
+
+void cb_a_ODRReroll(Fl_Button *, void *) { rollRNDDice(); }
+
+void build_dice_page(int x, int y, int, int h) {
+  Fl_Browser **lists[8] = {&a_ODRList1, &a_ODRList2, &a_ODRList3, &a_ODRList4,
+                           &a_ODRList5, &a_ODRList6, &a_ODRList7, &a_ODRList8};
+  for (int i = 0; i < 8; i++) {
+    Fl_Browser *b = new Fl_Browser(x + 12 + 98 * i, y + 30, 92, h - 100, i == 0 ? "Dice Rolling Results" : nullptr);
+    b->type(FL_NORMAL_BROWSER);
+    b->textfont(FL_COURIER);
+    b->labelsize(12);
+    b->textsize(12);
+    b->align(FL_ALIGN_TOP_LEFT);
+    b->tooltip("The results of the dice rolls. The values in brackets is the running total of all the previous rolls.");
+    *lists[i] = b;
+  }
+  a_ODRCount = new Fl_Counter(x + 90, y + h - 55, 90, 25, "# to Roll");
+  a_ODRCount->type(FL_SIMPLE_COUNTER);
+  a_ODRCount->align(FL_ALIGN_LEFT);
+  a_ODRCount->labelsize(12);
+  a_ODRCount->textsize(12);
+  a_ODRCount->range(1, 20);
+  a_ODRCount->step(1);
+  a_ODRCount->value(15);
+  a_ODRReroll = new Fl_Button(x + 220, y + h - 55, 120, 25, "Reroll Results");
+  a_ODRReroll->color(FL_GREEN);
+  a_ODRReroll->labelsize(12);
+  a_ODRReroll->callback((Fl_Callback *)cb_a_ODRReroll);
+}

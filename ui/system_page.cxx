@@ -1,0 +1,173 @@
+// The System page: the settings kept in the system record, the load and
+// save buttons and the two resets.
+#include "ui/system_page.h"
+
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Input.H>
+#include <cstdio>
+#include <initializer_list>
+
+#include "combat/specialactions.h"
+#include "records/settings.h"
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "ui/pages.h"
+
+Fl_Input *aSys_Rounds = nullptr;
+Fl_Choice *aSys_Bleeding = nullptr;
+Fl_Choice *aSys_XPAllocation = nullptr;
+Fl_Choice *aSys_GroupInitiatives = nullptr;
+Fl_Choice *aSys_MultipleAttacks = nullptr;
+Fl_Input *aSys_AttkSep1 = nullptr, *aSys_AttkSep2 = nullptr, *aSys_AttkSep3 = nullptr, *aSys_AttkSep4 = nullptr;
+Fl_Input *aSys_saveRounds = nullptr;
+Fl_Input *aSys_playerFilename = nullptr;
+Fl_Input *aSys_monsterFilename = nullptr;
+Fl_Button *aSys_SaveAll = nullptr;
+Fl_Button *aSys_LoadAll = nullptr;
+Fl_Button *aSys_LoadMonster = nullptr;
+Fl_Button *aSys_SaveMonster = nullptr;
+Fl_Button *aSys_Reset4NewCombat = nullptr;
+Fl_Check_Browser *aSys_flags = nullptr;
+Fl_Button *aSys_LoadPlayer = nullptr;
+Fl_Button *aSys_Reset4NewDay = nullptr;
+
+void cb_aSys_Rounds(Fl_Input *w, void *) {
+  config.i_roundCount = readInt(w->value());
+  if (config.flags.f_debug) printf("Round count = %d\n", config.i_roundCount);
+}
+void cb_aSys_Bleeding(Fl_Choice *w, void *) {
+  config.i_whenBleed = w->value();
+  if (config.flags.f_debug) printf("Bleeding = %d\n", config.i_whenBleed);
+}
+void cb_aSys_XPAllocation(Fl_Choice *w, void *) { config.i_xpAllocate = w->value(); }
+void cb_aSys_GroupInitiatives(Fl_Choice *w, void *) { config.i_doGroupInitiatives = w->value(); }
+void cb_aSys_MultipleAttacks(Fl_Choice *w, void *) { config.i_attackGroup = w->value(); }
+void cb_aSys_AttkSep1(Fl_Input *w, void *) { config.i_attackSeparation[0] = readInt(w->value()); }
+void cb_aSys_AttkSep2(Fl_Input *w, void *) { config.i_attackSeparation[1] = readInt(w->value()); }
+void cb_aSys_AttkSep3(Fl_Input *w, void *) { config.i_attackSeparation[2] = readInt(w->value()); }
+void cb_aSys_AttkSep4(Fl_Input *w, void *) { config.i_attackSeparation[3] = readInt(w->value()); }
+void cb_aSys_saveRounds(Fl_Input *w, void *) {
+  config.i_roundsSave = readInt(w->value());
+  if (config.flags.f_debug) printf("Save every %d rounds\n", config.i_roundsSave);
+}
+void cb_aSys_playerFilename(Fl_Input *w, void *) { copyText(config.c_partyFilename, w->value()); }
+void cb_aSys_monsterFilename(Fl_Input *w, void *) { copyText(config.c_monstFilename, w->value()); }
+void cb_aSys_SaveAll(Fl_Button *, void *) { saveAllData(); }
+void cb_aSys_LoadAll(Fl_Button *, void *) { loadAllData(); }
+void cb_aSys_LoadMonster(Fl_Button *, void *) { loadMonsterFile(); }
+void cb_aSys_SaveMonster(Fl_Button *, void *) { saveMonsterFile(); }
+void cb_aSys_Reset4NewCombat(Fl_Button *, void *) { doOtherAction(8); }
+void cb_aSys_flags(Fl_Check_Browser *, void *) { setSystemFlag(1); }
+void cb_aSys_LoadPlayer(Fl_Button *, void *) { loadPlayerFile(); }
+void cb_aSys_Reset4NewDay(Fl_Button *, void *) { doOtherAction(11); }
+
+namespace {
+Fl_Input *intField(int x, int y, int w, const char *label, const char *value) {
+  Fl_Input *in = new Fl_Input(x, y, w, 25, label);
+  in->type(FL_INT_INPUT);
+  in->labelsize(12);
+  in->textsize(12);
+  in->value(value);
+  return in;
+}
+
+Fl_Choice *choice(int x, int y, int w, const char *label, const char *first, const char *second) {
+  Fl_Choice *c = new Fl_Choice(x, y, w, 25, label);
+  c->down_box(FL_BORDER_BOX);
+  c->labelsize(12);
+  c->textsize(12);
+  c->add(first);
+  c->add(second);
+  c->value(0);
+  return c;
+}
+
+Fl_Button *button(int x, int y, int w, const char *label, Fl_Color color, Fl_Callback *cb) {
+  Fl_Button *b = new Fl_Button(x, y, w, 25, label);
+  b->labelsize(12);
+  if (color) b->color(color);
+  b->callback(cb);
+  return b;
+}
+}  // namespace
+
+void build_system_page(int x, int y, int, int) {
+  const int fx = x + 150;
+  aSys_Rounds = intField(fx, y + 25, 60, "# Round", "1");
+  aSys_Rounds->when(FL_WHEN_CHANGED);
+  aSys_Rounds->callback((Fl_Callback *)cb_aSys_Rounds);
+
+  aSys_Bleeding = choice(fx, y + 60, 200, "Bleeding", "On their INIT roll", "At End of Round");
+  aSys_Bleeding->callback((Fl_Callback *)cb_aSys_Bleeding);
+
+  // Shown but not offered: initiative and attacks are always per creature.
+  aSys_XPAllocation = choice(fx, y + 95, 200, "XP Allocation", "As a group", "Individually");
+  aSys_XPAllocation->callback((Fl_Callback *)cb_aSys_XPAllocation);
+  aSys_GroupInitiatives = choice(fx, y + 130, 200, "Group Initiatives", "As a group", "Individually");
+  aSys_GroupInitiatives->callback((Fl_Callback *)cb_aSys_GroupInitiatives);
+  aSys_MultipleAttacks =
+      choice(fx, y + 165, 200, "Multiple Attacks", "Do ALL attacks on their roll", "Separate them out");
+  aSys_MultipleAttacks->callback((Fl_Callback *)cb_aSys_MultipleAttacks);
+
+  Fl_Input **seps[4] = {&aSys_AttkSep1, &aSys_AttkSep2, &aSys_AttkSep3, &aSys_AttkSep4};
+  Fl_Callback *sepCallbacks[4] = {(Fl_Callback *)cb_aSys_AttkSep1, (Fl_Callback *)cb_aSys_AttkSep2,
+                                  (Fl_Callback *)cb_aSys_AttkSep3, (Fl_Callback *)cb_aSys_AttkSep4};
+  for (int i = 0; i < 4; i++) {
+    Fl_Input *in = new Fl_Input(fx + 55 * i, y + 200, 40, 25, i == 0 ? "Init Modifiers: 1st" : "/");
+    in->labelsize(12);
+    in->textsize(12);
+    in->value("0");
+    in->callback(sepCallbacks[i]);
+    *seps[i] = in;
+  }
+  for (Fl_Widget *w : {(Fl_Widget *)aSys_XPAllocation, (Fl_Widget *)aSys_GroupInitiatives,
+                       (Fl_Widget *)aSys_MultipleAttacks, (Fl_Widget *)aSys_AttkSep1, (Fl_Widget *)aSys_AttkSep2,
+                       (Fl_Widget *)aSys_AttkSep3, (Fl_Widget *)aSys_AttkSep4})
+    w->deactivate();
+
+  aSys_saveRounds = intField(fx, y + 235, 60, "Save Every #Rounds", "1");
+  aSys_saveRounds->when(FL_WHEN_CHANGED);
+  aSys_saveRounds->callback((Fl_Callback *)cb_aSys_saveRounds);
+
+  aSys_playerFilename = new Fl_Input(fx, y + 285, 300, 25, "Player File");
+  aSys_playerFilename->labelsize(12);
+  aSys_playerFilename->textsize(12);
+  aSys_playerFilename->value("player.dat");
+  aSys_playerFilename->when(FL_WHEN_CHANGED);
+  aSys_playerFilename->callback((Fl_Callback *)cb_aSys_playerFilename);
+  copyText(config.c_partyFilename, "player.dat");
+
+  aSys_monsterFilename = new Fl_Input(fx, y + 320, 300, 25, "Monster File");
+  aSys_monsterFilename->labelsize(12);
+  aSys_monsterFilename->textsize(12);
+  aSys_monsterFilename->value("monst.dat");
+  aSys_monsterFilename->when(FL_WHEN_CHANGED);
+  aSys_monsterFilename->callback((Fl_Callback *)cb_aSys_monsterFilename);
+  copyText(config.c_monstFilename, "monst.dat");
+
+  aSys_SaveAll = button(fx, y + 375, 120, "Save All", FL_CYAN, (Fl_Callback *)cb_aSys_SaveAll);
+  aSys_SaveAll->tooltip("This will save all the player & monster data. It WILL NOT save any notes.");
+  aSys_LoadAll = button(fx + 130, y + 375, 120, "Load All", FL_YELLOW, (Fl_Callback *)cb_aSys_LoadAll);
+  aSys_LoadMonster = button(fx + 310, y + 320, 80, "Load ...", 0, (Fl_Callback *)cb_aSys_LoadMonster);
+  aSys_SaveMonster = button(fx + 400, y + 320, 80, "Save ...", FL_CYAN, (Fl_Callback *)cb_aSys_SaveMonster);
+  aSys_Reset4NewCombat =
+      button(fx, y + 425, 250, "Reset all for a new Combat", 79, (Fl_Callback *)cb_aSys_Reset4NewCombat);
+  aSys_Reset4NewCombat->tooltip(
+      "This will reset the players and monsters to full health and remove any triggers, adjustments or "
+      "auto-damages.");
+
+  aSys_flags = new Fl_Check_Browser(x + 520, y + 25, 275, 110, "System Flags");
+  aSys_flags->type(FL_MULTI_BROWSER);
+  aSys_flags->align(FL_ALIGN_LEFT);
+  aSys_flags->labelsize(12);
+  aSys_flags->textsize(12);
+  aSys_flags->when(FL_WHEN_RELEASE_ALWAYS);
+  aSys_flags->callback((Fl_Callback *)cb_aSys_flags);
+
+  aSys_LoadPlayer = button(fx + 310, y + 285, 80, "Load ...", 0, (Fl_Callback *)cb_aSys_LoadPlayer);
+  aSys_Reset4NewDay =
+      button(fx, y + 460, 250, "Reset all for a new Day", 79, (Fl_Callback *)cb_aSys_Reset4NewDay);
+  aSys_Reset4NewDay->tooltip("This will heal the players by LEVEL and reset their spell slots");
+}

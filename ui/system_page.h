@@ -1,0 +1,49 @@
+// Widgets of the System (settings) page.
+#ifndef VORN_SYSTEM_PAGE_H
+#define VORN_SYSTEM_PAGE_H
+
+class Fl_Input;
+class Fl_Choice;
+class Fl_Button;
+class Fl_Check_Browser;
+
+extern Fl_Input *aSys_Rounds;
+extern Fl_Choice *aSys_Bleeding;
+extern Fl_Choice *aSys_XPAllocation;
+extern Fl_Choice *aSys_GroupInitiatives;
+extern Fl_Choice *aSys_MultipleAttacks;
+extern Fl_Input *aSys_AttkSep1, *aSys_AttkSep2, *aSys_AttkSep3, *aSys_AttkSep4;
+extern Fl_Input *aSys_saveRounds;
+extern Fl_Input *aSys_playerFilename;
+extern Fl_Input *aSys_monsterFilename;
+extern Fl_Button *aSys_SaveAll;
+extern Fl_Button *aSys_LoadAll;
+extern Fl_Button *aSys_LoadMonster;
+extern Fl_Button *aSys_SaveMonster;
+extern Fl_Button *aSys_Reset4NewCombat;
+extern Fl_Check_Browser *aSys_flags;
+extern Fl_Button *aSys_LoadPlayer;
+extern Fl_Button *aSys_Reset4NewDay;
+
+void cb_aSys_Rounds(Fl_Input *, void *);
+void cb_aSys_Bleeding(Fl_Choice *, void *);
+void cb_aSys_XPAllocation(Fl_Choice *, void *);
+void cb_aSys_GroupInitiatives(Fl_Choice *, void *);
+void cb_aSys_MultipleAttacks(Fl_Choice *, void *);
+void cb_aSys_AttkSep1(Fl_Input *, void *);
+void cb_aSys_AttkSep2(Fl_Input *, void *);
+void cb_aSys_AttkSep3(Fl_Input *, void *);
+void cb_aSys_AttkSep4(Fl_Input *, void *);
+void cb_aSys_saveRounds(Fl_Input *, void *);
+void cb_aSys_playerFilename(Fl_Input *, void *);
+void cb_aSys_monsterFilename(Fl_Input *, void *);
+void cb_aSys_SaveAll(Fl_Button *, void *);
+void cb_aSys_LoadAll(Fl_Button *, void *);
+void cb_aSys_LoadMonster(Fl_Button *, void *);
+void cb_aSys_SaveMonster(Fl_Button *, void *);
+void cb_aSys_Reset4NewCombat(Fl_Button *, void *);
+void cb_aSys_flags(Fl_Check_Browser *, void *);
+void cb_aSys_LoadPlayer(Fl_Button *, void *);
+void cb_aSys_Reset4NewDay(Fl_Button *, void *);
+
+#endif

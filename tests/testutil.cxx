@@ -1,3 +1,263 @@
 #include "tests/testutil.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Tabs.H>
+#include <FL/fl_draw.H>
+#include <FL/Fl_Window.H>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "ui/vornnew.h"
+
 std::string sourceDir() { return VORN_TEST_SOURCE_DIR; }
+
+Fl_Double_Window *testWindow() { return make_window(); }
+
+int exitStatus = -1;
+
+namespace {
+void testExit(int status) { exitStatus = status; }
+
+std::deque<std::string> chosenFiles;
+std::deque<bool> chosenCancel;
+std::string lastChosen;
+const char *testFileChooser(const char *, const char *, const char *) {
+  if (chosenCancel.empty()) {
+    ADD_FAILURE() << "a file chooser was opened that the test did not expect";
+    return nullptr;
+  }
+  bool cancel = chosenCancel.front();
+  chosenCancel.pop_front();
+  lastChosen = chosenFiles.front();
+  chosenFiles.pop_front();
+  return cancel ? nullptr : lastChosen.c_str();
+}
+
+int removeEntry(const char *path, const struct stat *, int, struct FTW *) { return remove(path); }
+
+void hideModalWindows() {
+  for (Fl_Window *w = Fl::first_window(); w;) {
+    Fl_Window *next = Fl::next_window(w);
+    if (w->modal() || w->non_modal()) w->hide();
+    w = next;
+  }
+  for (Fl_Window *w : {(Fl_Window *)alertWindow, (Fl_Window *)AYSWindow, (Fl_Window *)a_Exit})
+    if (w) w->hide();
+}
+}  // namespace
+
+void chooseFile(const char *path) {
+  chosenCancel.push_back(path == nullptr);
+  chosenFiles.push_back(path ? path : "");
+}
+
+// ---------------------------------------------------------------- fixture
+void VornTest::SetUp() {
+  testWindow();
+  char tmpl[] = "/tmp/vorntest.XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  dir = tmpl;
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  oldCwd = cwd;
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  setSystemDir();
+  memset(players, 0, sizeof players);
+  memset(qkmonsters, 0, sizeof qkmonsters);
+  memset(stdweapons, 0, sizeof stdweapons);
+  resetConfig();
+  closeLog();
+  exitStatus = -1;
+  vornExit = testExit;
+  vornFileChooser = testFileChooser;
+  chosenFiles.clear();
+  chosenCancel.clear();
+  hideModalWindows();
+  while (Fl::readqueue()) {
+  }
+}
+
+void VornTest::TearDown() {
+  cancelAnswers();
+  hideModalWindows();
+  closeLog();
+  if (!chosenCancel.empty()) {
+    ADD_FAILURE() << "a file the test chose was never asked for";
+  }
+  if (!oldCwd.empty()) {
+    EXPECT_EQ(chdir(oldCwd.c_str()), 0);
+  }
+  if (!dir.empty() && !getenv("VORN_KEEP_TEST_DIRS")) nftw(dir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+std::string VornTest::gamePath(const std::string &name) const { return dir + "/" + name; }
+
+void VornTest::startUp() { initialiseSystem(0, nullptr); }
+
+// ---------------------------------------------------------------- widgets
+void press(Fl_Widget *w) {
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->active_r()) << "pressed an inactive widget: " << (w->label() ? w->label() : "(no label)");
+  w->do_callback();
+}
+
+void selectLine(Fl_Browser *b, int line) {
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->active_r()) << "selected a line of an inactive list";
+  ASSERT_GE(line, 1);
+  ASSERT_LE(line, b->size());
+  b->select(line);
+  b->do_callback();
+}
+
+void checkLine(Fl_Check_Browser *b, int line, bool on) {
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->active_r()) << "checked a line of an inactive list";
+  ASSERT_GE(line, 1);
+  ASSERT_LE(line, b->nitems());
+  b->checked(line, on ? 1 : 0);
+  b->do_callback();
+}
+
+namespace {
+// Reaches the browser's own item walk and hit test, which the toolkit keeps
+// protected, through member pointers named in a derived class.
+struct BrowserPeek : Fl_Browser_ {
+  static void *first(Fl_Browser_ *b) { return (b->*(&BrowserPeek::item_first))(); }
+  static void *next(Fl_Browser_ *b, void *it) { return (b->*(&BrowserPeek::item_next))(it); }
+  static void *at(Fl_Browser_ *b, int y) { return (b->*(&BrowserPeek::find_item))(y); }
+  static void show(Fl_Browser_ *b, void *it) { (b->*(&BrowserPeek::display))(it); }
+};
+}  // namespace
+
+void clickLine(Fl_Browser_ *b, int line) {
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->active_r()) << "clicked a line of an inactive list";
+  ASSERT_GE(line, 1);
+  void *item = BrowserPeek::first(b);
+  for (int i = 1; i < line && item; i++) item = BrowserPeek::next(b, item);
+  ASSERT_NE(item, nullptr) << "the list has no line " << line;
+  // The page holding the list is brought to the front and the window drawn
+  // before the click, as on screen.
+  for (Fl_Widget *p = b; p->parent(); p = p->parent())
+    if (Fl_Tabs *tabs = dynamic_cast<Fl_Tabs *>(p->parent())) tabs->value(p);
+  Fl_Window *win = b->window();
+  ASSERT_NE(win, nullptr);
+  if (!win->shown()) win->show();
+  BrowserPeek::show(b, item);
+  b->redraw();
+  Fl::check();
+  Fl::flush();
+  int top = b->y() + Fl::box_dy(b->box()), bottom = b->y() + b->h() - Fl::box_dh(b->box());
+  int y = top;
+  while (y < bottom && BrowserPeek::at(b, y) != item) y++;
+  ASSERT_LT(y, bottom) << "line " << line << " is not on show";
+  Fl::e_x = b->x() + Fl::box_dx(b->box()) + 30;
+  Fl::e_y = y + 2;
+  Fl::e_x_root = Fl::e_x;
+  Fl::e_y_root = Fl::e_y;
+  Fl::e_keysym = FL_Button + 1;
+  Fl::e_clicks = 0;
+  Fl::e_is_click = 0;
+  Fl::e_state = FL_BUTTON1;
+  b->handle(FL_PUSH);
+  Fl::e_state = 0;
+  Fl::e_is_click = 1;
+  b->handle(FL_RELEASE);
+}
+
+void typeInto(Fl_Input *in, const char *text) {
+  ASSERT_NE(in, nullptr);
+  ASSERT_TRUE(in->active_r()) << "typed into an inactive field: " << (in->label() ? in->label() : "(no label)");
+  in->value(text);
+  in->do_callback();
+}
+
+// ---------------------------------------------------------------- dialogs
+namespace {
+std::deque<std::function<bool()>> answers;
+bool ticking = false;
+bool watchdogSet = false;
+
+void watchdog(void *) {
+  watchdogSet = false;
+  if (answers.empty()) return;
+  ADD_FAILURE() << "a dialog was not answered in time";
+  answers.clear();
+  hideModalWindows();
+}
+
+// A short repeating timeout: it answers dialogs and keeps Fl::wait()
+// returning, so every wait loop of the program sees the answer.
+void tick(void *) {
+  if (!answers.empty() && answers.front()()) {
+    answers.pop_front();
+    if (answers.empty() && watchdogSet) {
+      Fl::remove_timeout(watchdog);
+      watchdogSet = false;
+    }
+  }
+  Fl::repeat_timeout(0.02, tick);
+}
+}  // namespace
+
+void answerDialog(std::function<bool()> answer, double seconds) {
+  answers.push_back(std::move(answer));
+  if (!ticking) {
+    ticking = true;
+    Fl::add_timeout(0.0, tick);
+  }
+  if (watchdogSet) Fl::remove_timeout(watchdog);
+  Fl::add_timeout(seconds, watchdog);
+  watchdogSet = true;
+}
+
+void answerAreYouSure(int button) {
+  answerDialog([button]() {
+    if (!AYSWindow || !AYSWindow->shown()) return false;
+    if (button < 0) {
+      AYSWindow->do_callback();  // closed by its frame
+    } else {
+      EXPECT_TRUE(AYSButton[button]->active_r()) << "the answer's button is inactive";
+      AYSButton[button]->do_callback();
+    }
+    return true;
+  });
+}
+
+void cancelAnswers() {
+  if (!answers.empty()) ADD_FAILURE() << answers.size() << " dialog answer(s) were never used";
+  answers.clear();
+  Fl::remove_timeout(tick);
+  Fl::remove_timeout(watchdog);
+  ticking = false;
+  watchdogSet = false;
+}
+
+// ---------------------------------------------------------------- files
+std::string readFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool fileExists(const std::string &path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}

@@ -4,12 +4,78 @@
 #ifndef VORNTESTUTIL_H
 #define VORNTESTUTIL_H
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 
 class Fl_Widget;
+class Fl_Browser;
+class Fl_Browser_;
+class Fl_Check_Browser;
+class Fl_Input;
+class Fl_Double_Window;
 
 // The source tree (for the shipped data files).
 std::string sourceDir();
+
+// Builds the real window once per program (make_window) without showing it
+// or running the start-up.
+Fl_Double_Window *testWindow();
+
+// A fixture with the real window built, an empty temporary game directory
+// as the working and system directory, and clean tables: players,
+// qkmonsters, stdweapons and config (start values), the log closed, the
+// test seams (exit, file chooser) reset. Dialogs left open are hidden.
+class VornTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Path of a file in the game directory.
+  std::string gamePath(const std::string &name) const;
+  // Runs the real start-up (initialiseSystem) in the game directory.
+  void startUp();
+  std::string dir;
+
+ private:
+  std::string oldCwd;
+};
+
+// Presses a widget as the toolkit would: it must be active (with its
+// parents), then its callback runs.
+void press(Fl_Widget *w);
+// Selects a browser line (1-based) and runs the callback, as a click does.
+void selectLine(Fl_Browser *b, int line);
+// Checks or unchecks a check-browser line and runs the callback. The
+// browser's value() (the line last clicked) is not changed: use clickLine
+// where the operation reads it.
+void checkLine(Fl_Check_Browser *b, int line, bool on);
+// Clicks a line of a browser with the mouse (push and release through the
+// widget's event handler): a check browser toggles the line's check and
+// takes it as its value(), and the callback runs as the widget's when()
+// says, exactly as for a real click.
+void clickLine(Fl_Browser_ *b, int line);
+// Types text into an input (replacing it) and runs the callback.
+void typeInto(Fl_Input *in, const char *text);
+
+// Answers the next modal dialog: answer() is called repeatedly from a
+// timeout until it returns true (it should look for its dialog's window to
+// be shown, then press a button). A watchdog fails the test and hides every
+// modal window after `seconds`, so a dialog that never gets its answer
+// cannot hang the run.
+void answerDialog(std::function<bool()> answer, double seconds = 10.0);
+// Answers the next are-you-sure question with button 0 "Yes", 1 "No",
+// 2 the third button, or -1 to close the window by its frame.
+void answerAreYouSure(int button);
+// Stops any answer still pending (called by the fixture's TearDown).
+void cancelAnswers();
+// The next file chooser returns path (nullptr: the user cancels).
+void chooseFile(const char *path);
+// The status of the last program end asked for (-1 when none).
+extern int exitStatus;
+
+// Reads a whole file; empty when missing.
+std::string readFile(const std::string &path);
+bool fileExists(const std::string &path);
 
 #endif

@@ -184,7 +184,7 @@ void closeLog() {
 void loadAllData() {
   char path[sizeof systemDir + 64];
   init16();
-  if (config.flags.f_debug) printf("lAD: %s %s\n", config.c_partyFilename, config.c_monstFilename);
+  if (config.flags.f_debug) printf("lAD: %.43s %.43s\n", config.c_partyFilename, config.c_monstFilename);
 
   systemPath(path, sizeof path, "system.dat");
   if (readFileInto(path, &config, sizeof config) >= 0) {

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "records/settings.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/vornnew.h"
@@ -81,6 +82,8 @@ void VornTest::SetUp() {
   memset(qkmonsters, 0, sizeof qkmonsters);
   memset(stdweapons, 0, sizeof stdweapons);
   resetConfig();
+  showSettings();  // the settings fields show the start values again
+  setSystemFlag(0);
   closeLog();
   exitStatus = -1;
   vornExit = testExit;
@@ -260,4 +263,96 @@ std::string readFile(const std::string &path) {
 bool fileExists(const std::string &path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
+}
+
+// ---------------------------------------------------------------- end to end
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+std::string runCommand(const std::string &command) {
+  std::string out;
+  FILE *p = popen(command.c_str(), "r");
+  if (!p) return out;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  return out;
+}
+
+namespace {
+std::string quote(const std::string &s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+}  // namespace
+
+RunningVorn::RunningVorn(const std::string &dir) {
+  std::string program = std::string(VORN_TEST_BINARY_DIR) + "/vorn";
+  pid_ = fork();
+  if (pid_ == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    // The program's chatter on standard output is kept out of the test log.
+    FILE *out = freopen("vorn.out", "w", stdout);
+    (void)out;
+    execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+    _exit(127);
+  }
+}
+
+RunningVorn::~RunningVorn() {
+  if (running()) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+bool RunningVorn::running() {
+  if (pid_ <= 0 || status_ != -1) return false;
+  int st;
+  pid_t r = waitpid(pid_, &st, WNOHANG);
+  if (r == pid_) {
+    status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 1000 + (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
+    return false;
+  }
+  return true;
+}
+
+unsigned long RunningVorn::window(const std::string &title, double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  while (std::chrono::steady_clock::now() < end) {
+    std::string out = runCommand("xdotool search --onlyvisible --name " + quote(title) + " 2>/dev/null");
+    if (!out.empty()) return strtoul(out.c_str(), nullptr, 10);
+    if (!running()) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return 0;
+}
+
+void RunningVorn::click(unsigned long window, int x, int y) {
+  runCommand("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+             std::to_string(y) + " click 1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void RunningVorn::type(unsigned long window, const std::string &text) {
+  runCommand("xdotool type --window " + std::to_string(window) + " --delay 20 " + quote(text));
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void RunningVorn::closeRequest(unsigned long window) {
+  runCommand(std::string(VORN_TEST_BINARY_DIR) + "/tests/vorn_xclose " + std::to_string(window));
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+int RunningVorn::waitExit(double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  while (running() && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  running();
+  return status_;
 }

@@ -79,3 +79,35 @@ std::string readFile(const std::string &path);
 bool fileExists(const std::string &path);
 
 #endif
+
+// ---------------------------------------------------------------- end to end
+// The real program started in a game directory on the test's display,
+// driven through its windows with xdotool.
+class RunningVorn {
+ public:
+  // Starts build/vorn with dir as its working directory.
+  explicit RunningVorn(const std::string &dir);
+  // Kills the program if it is still running.
+  ~RunningVorn();
+  // The id of the first visible window whose title matches (a regular
+  // expression of xdotool), waiting up to `seconds`; 0 when none came.
+  unsigned long window(const std::string &title, double seconds = 15.0);
+  // Clicks at (x, y) inside a window, as the mouse would.
+  void click(unsigned long window, int x, int y);
+  // Types text into the focused widget of a window.
+  void type(unsigned long window, const std::string &text);
+  // Sends a window the close request of a window manager.
+  void closeRequest(unsigned long window);
+  // Waits up to `seconds` for the program to end; its exit status, or -1
+  // when it is still running (or ended by a signal).
+  int waitExit(double seconds = 15.0);
+  bool running();
+  int pid() const { return pid_; }
+
+ private:
+  int pid_ = -1;
+  int status_ = -1;
+};
+
+// Runs a shell command and returns its standard output.
+std::string runCommand(const std::string &command);

@@ -1,0 +1,282 @@
+// The data files: round trips, the file-name rules, loading and merging
+// monster files, and saving that never destroys the previous file.
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Output.H>
+#include <FL/Fl_Window.H>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "tests/testutil.h"
+#include "ui/system_page.h"
+#include "ui/vornnew.h"
+
+namespace {
+// Fills a record with a recognisable pattern, padding and reserved bytes
+// included, so a round trip shows any byte it loses.
+void pattern(void *data, size_t size, unsigned seed) {
+  unsigned char *b = static_cast<unsigned char *>(data);
+  for (size_t i = 0; i < size; i++) b[i] = static_cast<unsigned char>((i * 31 + seed) ^ (i >> 7));
+}
+
+void makeMonster(VORNplayer &p, int slot, const char *name, int hp) {
+  memset(&p, 0, sizeof p);
+  setCreatureName(p, slot, name);
+  p.i_hp[HP_MAX] = hp;
+  p.i_hp[HP_CUR] = hp;
+}
+
+std::string alertText() { return alertWindow && alertWindow->shown() ? alertMessage->value() : ""; }
+}  // namespace
+
+class Files : public VornTest {};
+
+TEST_F(Files, SaveAndLoadAllAreByteIdentical) {
+  pattern(&config, sizeof config, 1);
+  copyText(config.c_partyFilename, "player.dat");
+  copyText(config.c_monstFilename, "monst.dat");
+  config.flags.f_logfile = 0;
+  config.flags.f_debug = 0;
+  aSys_playerFilename->value("player.dat");
+  aSys_monsterFilename->value("monst.dat");
+  pattern(players, sizeof(VORNplayer) * NUM_CREATURES, 2);
+  VORNsystem savedConfig = config;
+  static VORNplayer savedPlayers[NUM_CREATURES];
+  memcpy(savedPlayers, players, sizeof savedPlayers);
+
+  EXPECT_EQ(saveAllData(), 0);
+  EXPECT_EQ(readFile(gamePath("system.dat")).size(), 22272u);
+  EXPECT_EQ(readFile(gamePath("player.dat")).size(), 19440u);
+  EXPECT_EQ(readFile(gamePath("monst.dat")).size(), 81648u);
+  EXPECT_EQ(readFile(gamePath("system.dat")), std::string((const char *)&savedConfig, sizeof savedConfig));
+
+  memset(&config, 0, sizeof config);
+  copyText(config.c_partyFilename, "x");
+  memset(players, 0, sizeof players);
+  loadAllData();  // the library is missing: that alone is reported
+  EXPECT_EQ(memcmp(&config, &savedConfig, sizeof config), 0);
+  EXPECT_EQ(memcmp(players, savedPlayers, sizeof savedPlayers), 0);
+  EXPECT_EQ(alertText(), "Standard Monster Load Failed (" + gamePath("qkmonst.dat") + ")");
+}
+
+TEST_F(Files, ShortSystemFileFillsOnlyTheFront) {
+  memset(&config, 0x11, sizeof config);
+  unsigned char front[100];
+  memset(front, 0x22, sizeof front);
+  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), front, sizeof front));
+  loadAllData();
+  const unsigned char *c = reinterpret_cast<const unsigned char *>(&config);
+  EXPECT_EQ(c[0], 0x22);
+  EXPECT_EQ(c[99], 0x22);
+  EXPECT_EQ(c[100], 0x11);
+  EXPECT_EQ(c[sizeof config - 1], 0x11);
+}
+
+TEST_F(Files, FirstStartReportsTheLibraryLastAndNamesTheEmptySlots) {
+  // Each missing file is reported in turn; the dialog keeps the last one.
+  // With only the library present, the monster file is the last failure.
+  static VORNplayer library[QKMONSTERS_IN_FILE];
+  memset(library, 0, sizeof library);
+  ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library, sizeof library));
+  loadAllData();
+  EXPECT_EQ(alertText(), "Monster Load Failed (" + gamePath("monst.dat") + ")");
+  ASSERT_EQ(unlink(gamePath("qkmonst.dat").c_str()), 0);
+
+  startUp();
+  EXPECT_EQ(alertText(), "Standard Monster Load Failed (" + gamePath("qkmonst.dat") + ")");
+  for (int i = 0; i < 10; i++) {
+    EXPECT_EQ(std::string(config.action_msgs[i].c_message), "-- empty slot " + std::to_string(i));
+    EXPECT_EQ(std::string(config.auto_damage[i].c_description), "-- empty slot " + std::to_string(i));
+    EXPECT_EQ(config.auto_damage[i].i_whom[0], -1);
+  }
+  for (int i = 0; i < 20; i++) {
+    EXPECT_EQ(std::string(config.action_mods[i].c_message), "-- empty slot " + std::to_string(i));
+    EXPECT_EQ(config.action_mods[i].i_idFollows, -255);
+    for (int p = 0; p < 5; p++) EXPECT_EQ(config.action_mods[i].i_data[p][1], -1);
+  }
+}
+
+TEST_F(Files, DataFilePathRule) {
+  std::string d = systemDir;
+  std::string upper = d;
+  for (char &ch : upper) ch = toupper(ch);
+  struct Case {
+    std::string stored, path;
+  } cases[] = {
+      {"party.dat", d + "party.dat"},
+      {upper + "party.dat", upper + "party.dat"},  // same directory, other case
+      {d + "sub/x.dat", d + "sub/x.dat"},
+      {"/elsewhere/p.dat", "/elsewhere/p.dat"},  // outside: used as it stands
+  };
+  for (const Case &c : cases) {
+    char out[8192];
+    dataFilePath(out, sizeof out, c.stored.c_str());
+    EXPECT_EQ(std::string(out), c.path) << c.stored;
+  }
+}
+
+TEST_F(Files, PickedFileNameRule) {
+  std::string d = systemDir;
+  struct Case {
+    std::string picked, stored;
+  } cases[] = {
+      {d + "sub/x.dat", "sub/x.dat"},
+      {d + "party.dat", "party.dat"},
+      {"C:\\games\\dm\\party.dat", "party.dat"},
+      {"/a/very/long/path/that/goes/on/and/on/beyond/the/field/party.dat",
+       std::string("/a/very/long/path/that/goes/on/and/on/beyond/the/field/party.dat").substr(0, 43)},
+  };
+  for (const Case &c : cases) {
+    char out[44];
+    pickedFileName(out, c.picked.c_str());
+    EXPECT_EQ(std::string(out), c.stored) << c.picked;
+  }
+}
+
+TEST_F(Files, LoadMonsterFileCopiesWhenTheEncounterIsEmpty) {
+  static VORNplayer file[42];
+  memset(file, 0, sizeof file);
+  makeMonster(file[0], 10, "Orc", 6);
+  makeMonster(file[5], 15, "Ogre", 29);
+  strcpy(file[7].c_name, "F - Nameless");  // a name but no hit points
+  ASSERT_TRUE(writeFileAtomic(gamePath("enc.dat").c_str(), file, sizeof file));
+  chooseFile(gamePath("enc.dat").c_str());
+  loadMonsterFile();
+  EXPECT_EQ(memcmp(&players[10], file, sizeof file), 0);  // all 42, named or not, no question
+  EXPECT_STREQ(config.c_monstFilename, "enc.dat");
+  EXPECT_STREQ(aSys_monsterFilename->value(), "enc.dat");
+}
+
+TEST_F(Files, MergeIntoFreeSlotsRenamesAndReportsWhatDoesNotFit) {
+  // 40 listed monsters leave two free slots: 12 and 51.
+  for (int s = 10; s < 52; s++)
+    if (s != 12 && s != 51) makeMonster(players[s], s, "Kobold", 4);
+  static VORNplayer file[42];
+  memset(file, 0, sizeof file);
+  makeMonster(file[0], 10, "Orc", 6);      // "A - Orc" becomes "C - Orc"
+  strcpy(file[1].c_name, "Troll");         // no prefix: gains one
+  file[1].i_hp[HP_MAX] = 63;
+  makeMonster(file[2], 12, "Wolf", 13);
+  makeMonster(file[3], 13, "Bear", 30);
+  makeMonster(file[4], 14, "Bat", 1);
+  ASSERT_TRUE(writeFileAtomic(gamePath("five.dat").c_str(), file, sizeof file));
+
+  chooseFile(gamePath("five.dat").c_str());
+  answerAreYouSure(0);
+  loadMonsterFile();
+  EXPECT_STREQ(players[12].c_name, "C - Orc");
+  EXPECT_STREQ(players[51].c_name, "p - Troll");
+  EXPECT_EQ(players[51].i_hp[HP_MAX], 63);
+  EXPECT_STREQ(players[13].c_name, "D - Kobold");
+  EXPECT_NE(alertText().find("3 monsters could not be merged"), std::string::npos) << alertText();
+
+  // "No" replaces the encounter with the file.
+  chooseFile(gamePath("five.dat").c_str());
+  answerAreYouSure(1);
+  loadMonsterFile();
+  EXPECT_EQ(memcmp(&players[10], file, sizeof file), 0);
+}
+
+TEST_F(Files, ShortMonsterFileMergesOnlyWhatWasRead) {
+  makeMonster(players[10], 10, "Kobold", 4);
+  VORNplayer two[2];
+  makeMonster(two[0], 10, "Orc", 6);
+  makeMonster(two[1], 11, "Ogre", 29);
+  // One and a half records: the half record is not a creature.
+  ASSERT_TRUE(writeFileAtomic(gamePath("short.dat").c_str(), two, sizeof(VORNplayer) + 700));
+  chooseFile(gamePath("short.dat").c_str());
+  answerAreYouSure(0);
+  loadMonsterFile();
+  EXPECT_STREQ(players[11].c_name, "B - Orc");
+  for (int s = 12; s < 52; s++) EXPECT_TRUE(isFree(players[s])) << s;
+}
+
+TEST_F(Files, PickedFilesThatCannotBeOpened) {
+  makeMonster(players[0], 0, "Hero", 10);
+  chooseFile(gamePath("missing.dat").c_str());
+  loadPlayerFile();
+  EXPECT_EQ(alertText(), "Unable to load Party File (" + gamePath("missing.dat") + ")");
+  EXPECT_STREQ(players[0].c_name, "0 - Hero");
+  EXPECT_STREQ(config.c_partyFilename, "player.dat");
+
+  // A missing monster file changes nothing and says nothing.
+  alertWindow->hide();
+  chooseFile(gamePath("missing.dat").c_str());
+  loadMonsterFile();
+  EXPECT_FALSE(alertWindow->shown());
+  EXPECT_STREQ(config.c_monstFilename, "monst.dat");
+
+  // Cancelling the chooser does nothing.
+  chooseFile(nullptr);
+  loadPlayerFile();
+  EXPECT_STREQ(players[0].c_name, "0 - Hero");
+}
+
+TEST_F(Files, LongPickedPathIsWarnedButLoaded) {
+  std::string sub = gamePath("a-rather-long-folder-name-for-the-party");
+  ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+  std::string picked = sub + "/heroes.dat";
+  VORNplayer party[10];
+  memset(party, 0, sizeof party);
+  makeMonster(party[0], 0, "Hero", 12);
+  ASSERT_TRUE(writeFileAtomic(picked.c_str(), party, sizeof party));
+  chooseFile(picked.c_str());
+  loadPlayerFile();
+  EXPECT_EQ(alertText(), "Player Load file name is too long ... it may not SAVE !!!!");
+  EXPECT_STREQ(players[0].c_name, "0 - Hero");
+  // Only 43 characters of the name are kept.
+  EXPECT_STREQ(config.c_partyFilename, "a-rather-long-folder-name-for-the-party/her");
+}
+
+TEST_F(Files, FailedSaveLeavesThePreviousFileIntact) {
+  makeMonster(players[0], 0, "Hero", 12);
+  ASSERT_EQ(saveAllData(), 0);
+  std::string before = readFile(gamePath("player.dat"));
+  ASSERT_EQ(before.size(), 19440u);
+
+  // A full disk under the party file's temporary file.
+  ASSERT_EQ(symlink("/dev/full", gamePath("player.dat.tmp").c_str()), 0);
+  players[0].i_hp[HP_CUR] = 1;
+  EXPECT_EQ(saveAllData(), 1);
+  EXPECT_EQ(alertText(), "Party File Save Failed (" + gamePath("player.dat") + ")");
+  EXPECT_EQ(readFile(gamePath("player.dat")), before);
+  EXPECT_FALSE(fileExists(gamePath("player.dat.tmp")));
+  // The other files were still saved.
+  VORNplayer monsters[42];
+  ASSERT_EQ(readFileInto(gamePath("monst.dat").c_str(), monsters, sizeof monsters), (long)sizeof monsters);
+}
+
+TEST_F(Files, EmptyPartyFileFieldFailsAndSaysSo) {
+  aSys_playerFilename->value("");
+  EXPECT_EQ(saveAllData(), 1);
+  EXPECT_EQ(alertText(), "Party File Save Failed (" + std::string(systemDir) + ")");
+}
+
+TEST_F(Files, SaveMonsterFileUnderAChosenName) {
+  makeMonster(players[20], 20, "Orc", 6);
+  chooseFile(gamePath("orcs.dat").c_str());
+  saveMonsterFile();
+  EXPECT_EQ(readFile(gamePath("orcs.dat")).size(), 81648u);
+  EXPECT_STREQ(config.c_monstFilename, "orcs.dat");
+
+  chooseFile(gamePath("no/such/dir/x.dat").c_str());
+  saveMonsterFile();
+  EXPECT_EQ(alertText(), "Unable to save Monster File (" + gamePath("no/such/dir/x.dat") + ")");
+  EXPECT_STREQ(config.c_monstFilename, "no/such/dir/x.dat");
+}
+
+TEST_F(Files, LogLinesAndTheStartBanner) {
+  writeLog("not written");  // the flag is clear
+  EXPECT_FALSE(fileExists(gamePath("logfile.txt")));
+  config.flags.f_logfile = -1;
+  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, sizeof config));
+  startUp();
+  writeLogf("%s hits %s", "100%s", "@B88");  // texts are arguments, never formats
+  std::string log = readFile(gamePath("logfile.txt"));
+  EXPECT_EQ(log.find("       ********************\nVORN Started ("), 0u) << log;
+  EXPECT_NE(log.find(") in " + std::string(systemDir) + "\n\n100%s hits @B88\n"), std::string::npos) << log;
+}

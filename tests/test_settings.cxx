@@ -1,0 +1,168 @@
+// The System page and the exit dialog.
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Output.H>
+
+#include <string>
+
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "tests/testutil.h"
+#include "ui/system_page.h"
+#include "ui/vornnew.h"
+
+class Settings : public VornTest {};
+
+TEST_F(Settings, FieldsStoreIntoTheRecordAsTyped) {
+  // The round field runs its callback on every keystroke.
+  EXPECT_EQ(aSys_Rounds->when() & FL_WHEN_CHANGED, FL_WHEN_CHANGED);
+  typeInto(aSys_Rounds, "1");
+  EXPECT_EQ(config.i_roundCount, 1);
+  typeInto(aSys_Rounds, "12");
+  EXPECT_EQ(config.i_roundCount, 12);
+  typeInto(aSys_Rounds, "");
+  EXPECT_EQ(config.i_roundCount, 0);
+
+  typeInto(aSys_saveRounds, "3");
+  EXPECT_EQ(config.i_roundsSave, 3);
+
+  aSys_Bleeding->value(1);
+  press(aSys_Bleeding);
+  EXPECT_EQ(config.i_whenBleed, 1);
+
+  const char *fifty = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX";
+  typeInto(aSys_playerFilename, fifty);
+  EXPECT_EQ(std::string(config.c_partyFilename), std::string(fifty).substr(0, 43));
+  EXPECT_STREQ(aSys_playerFilename->value(), fifty);
+  typeInto(aSys_monsterFilename, "orcs.dat");
+  EXPECT_STREQ(config.c_monstFilename, "orcs.dat");
+
+  // Shown but not offered.
+  for (Fl_Widget *w : {(Fl_Widget *)aSys_XPAllocation, (Fl_Widget *)aSys_GroupInitiatives,
+                       (Fl_Widget *)aSys_MultipleAttacks, (Fl_Widget *)aSys_AttkSep1, (Fl_Widget *)aSys_AttkSep4})
+    EXPECT_FALSE(w->active());
+}
+
+TEST_F(Settings, RollingEveryRoundAlwaysRollsInitiatives) {
+  ASSERT_EQ(aSys_flags->nitems(), 7);
+  EXPECT_STREQ(aSys_flags->text(5), "Roll INIT's Every Round");
+  clickLine(aSys_flags, 5);
+  EXPECT_EQ(aSys_flags->checked(5), 1);
+  EXPECT_EQ(aSys_flags->checked(3), 1);
+  EXPECT_NE(config.flags.f_rollInitEveryRnd, 0);
+  EXPECT_NE(config.flags.f_rollInitRolls, 0);
+  clickLine(aSys_flags, 3);  // unchecking it checks it again at once
+  EXPECT_EQ(aSys_flags->checked(3), 1);
+  EXPECT_NE(config.flags.f_rollInitRolls, 0);
+
+  clickLine(aSys_flags, 7);
+  EXPECT_EQ(config.flags.f_oneMissTwentyHits, -1);
+  clickLine(aSys_flags, 5);
+  clickLine(aSys_flags, 3);
+  EXPECT_EQ(config.flags.f_rollInitEveryRnd, 0);
+  EXPECT_EQ(config.flags.f_rollInitRolls, 0);
+  // The reserved bits are left alone.
+  config.flags.f_flag8 = -1;
+  clickLine(aSys_flags, 1);
+  EXPECT_EQ(config.flags.f_flag8, -1);
+  EXPECT_EQ(config.flags.f_debug, -1);
+}
+
+TEST_F(Settings, StartUpShowsTheStoredSettings) {
+  config.i_roundCount = 7;
+  config.i_whenBleed = 1;
+  config.i_roundsSave = 4;
+  copyText(config.c_partyFilename, "heroes.dat");
+  copyText(config.c_monstFilename, "crypt.dat");
+  config.flags.f_logfile = -1;
+  config.flags.f_removeMonstersInit = -1;
+  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, sizeof config));
+  resetConfig();
+  startUp();
+  EXPECT_STREQ(aSys_Rounds->value(), "7");
+  EXPECT_EQ(aSys_Bleeding->value(), 1);
+  EXPECT_STREQ(aSys_saveRounds->value(), "4");
+  EXPECT_STREQ(aSys_playerFilename->value(), "heroes.dat");
+  EXPECT_STREQ(aSys_monsterFilename->value(), "crypt.dat");
+  EXPECT_EQ(aSys_flags->checked(4), 1);
+  EXPECT_EQ(aSys_flags->checked(6), 1);
+  EXPECT_EQ(aSys_flags->checked(1), 0);
+}
+
+TEST_F(Settings, SaveAllAndLoadAllButtons) {
+  typeInto(aSys_Rounds, "5");
+  press(aSys_SaveAll);
+  EXPECT_TRUE(fileExists(gamePath("system.dat")));
+  EXPECT_TRUE(fileExists(gamePath("player.dat")));
+  EXPECT_TRUE(fileExists(gamePath("monst.dat")));
+  config.i_roundCount = 9;
+  press(aSys_LoadAll);
+  EXPECT_EQ(config.i_roundCount, 5);
+}
+
+namespace {
+// Presses a button of the exit dialog once it is on screen.
+void answerExit(Fl_Widget *button) {
+  answerDialog([button]() {
+    if (!a_Exit->shown()) return false;
+    button->do_callback();
+    return true;
+  });
+}
+}  // namespace
+
+TEST_F(Settings, ExitDialog) {
+  // Cancel and the window's frame both keep the program running.
+  answerExit(a_EBCancel);
+  doSystemExit();
+  EXPECT_FALSE(a_Exit->shown());
+  EXPECT_EQ(exitStatus, -1);
+  answerExit(a_Exit);
+  doSystemExit();
+  EXPECT_EQ(exitStatus, -1);
+
+  // "Yes, Exit" ends at once without saving.
+  answerExit(a_EBExit);
+  doSystemExit();
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_FALSE(fileExists(gamePath("system.dat")));
+
+  // "Save && Exit" saves first.
+  exitStatus = -1;
+  answerExit(a_EBSaveExit);
+  doSystemExit();
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_TRUE(fileExists(gamePath("system.dat")));
+  EXPECT_TRUE(fileExists(gamePath("monst.dat")));
+}
+
+TEST_F(Settings, SaveAndExitKeepsTheProgramWhenTheSaveFails) {
+  typeInto(aSys_playerFilename, "no/such/folder/party.dat");
+  answerExit(a_EBSaveExit);
+  doSystemExit();
+  EXPECT_EQ(exitStatus, -1);
+  EXPECT_FALSE(a_Exit->shown());
+  ASSERT_TRUE(alertWindow->shown());
+  EXPECT_EQ(std::string(alertMessage->value()), "Party File Save Failed (" + gamePath("no/such/folder/party.dat") + ")");
+}
+
+TEST_F(Settings, OnlyACloseRequestOpensTheExitDialog) {
+  bool asked = false;
+  answerDialog([&asked]() {
+    if (!a_Exit->shown()) return false;
+    asked = true;
+    a_EBCancel->do_callback();
+    return true;
+  });
+  Fl::e_number = FL_KEYBOARD;
+  Fl::e_keysym = FL_Escape;
+  a_MainWindow->do_callback();
+  EXPECT_FALSE(asked);
+  Fl::e_number = FL_CLOSE;
+  a_MainWindow->do_callback();
+  EXPECT_TRUE(asked);
+}

@@ -1,0 +1,212 @@
+// The random treasure generator. A treasure is three d% rolls on the
+// money, goods and items tables of the encounter level; a row found may
+// refer to further tables, which are rolled in turn and shown two blanks
+// deeper.
+#include "tools/vorntreasure.h"
+
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Counter.H>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "dice/vorndice.h"
+#include "records/vornrecords.h"
+#include "ui/treasure_page.h"
+
+const unsigned char rndTreasureTbl[20][4] = {
+    {1, 34, 35, 36},  {2, 40, 41, 42},  {3, 43, 44, 45},  {4, 46, 47, 48},  {5, 49, 50, 51},
+    {6, 52, 53, 54},  {7, 55, 56, 57},  {8, 58, 59, 60},  {9, 61, 62, 63},  {10, 4, 5, 6},
+    {11, 7, 8, 9},    {12, 10, 11, 12}, {13, 13, 14, 15}, {14, 16, 17, 18}, {15, 19, 20, 21},
+    {16, 22, 23, 24}, {17, 25, 26, 27}, {18, 28, 29, 30}, {19, 31, 32, 33}, {20, 37, 38, 39},
+};
+
+namespace {
+const int MAX_TOKENS = 14;
+const int ROW_CHARS = 99;
+
+enum TokenKind { NONE, COIN, TABLE, DICE, TEXT };
+
+bool isCoin(const char *t) {
+  return strcmp(t, "cp") == 0 || strcmp(t, "sp") == 0 || strcmp(t, "gp") == 0 || strcmp(t, "pp") == 0;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A dice token: its first "d" stands between two digits ("1d8", "2d4 x 10").
+bool isDice(const char *t) {
+  const char *d = strchr(t, 'd');
+  return d && d > t && isDigit(d[-1]) && isDigit(d[1]);
+}
+
+long long clampInt(long long v) {
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return v;
+}
+
+// Rolls the dice part of "NdM [x k]"; *multiplier is k, or 0 when the token
+// has none, and *after the text after the "x".
+int rollDicePart(const char *token, long long *multiplier, const char **after) {
+  char dice[ROW_CHARS + 1];
+  const char *d = strchr(token, 'd');
+  const char *x = strchr(d ? d : token, 'x');
+  size_t n = x ? static_cast<size_t>(x - token) : strlen(token);
+  if (n > ROW_CHARS) n = ROW_CHARS;
+  memcpy(dice, token, n);
+  dice[n] = '\0';
+  *multiplier = x ? readInt(x + 1) : 0;
+  *after = x ? x + 1 : "";
+  return parseDice(dice);
+}
+
+// An amount of coins: the dice, times the multiplier when there is one.
+long long rollAmount(const char *token) {
+  long long mult;
+  const char *after;
+  long long v = rollDicePart(token, &mult, &after);
+  return clampInt(strchr(token, 'x') ? v * mult : v);
+}
+
+// A line of text from the tables never starts a browser format code.
+void addLine(TreasureLines &lines, const std::string &line) {
+  lines.push_back(!line.empty() && line[0] == '@' ? "@." + line : line);
+}
+
+// Emits the pending text: not when it is at most one character long, nor
+// when it holds the words that label the arcane and divine spell tables.
+void emit(TreasureLines &lines, int lvl, const std::string &pending) {
+  if (pending.size() <= 1) return;
+  if (pending.find("arcane") != std::string::npos || pending.find("divine") != std::string::npos) return;
+  addLine(lines, std::string(lvl, ' ') + pending);
+}
+
+void expand(int line, int lvl, int depth, TreasureLines &lines) {
+  if (line < 0 || line >= rndTreasureTblRows) return;
+  const treasureTblData &row = rndTreasureTblData[line];
+  if (row.table_id == TREASURE_END || !row.data) return;
+
+  char text[ROW_CHARS + 1];
+  copyText(text, sizeof text, row.data);
+  char *tokens[MAX_TOKENS];
+  int n = 0;
+  for (char *p = text; n < MAX_TOKENS;) {
+    tokens[n++] = p;
+    char *bar = strchr(p, '|');
+    if (!bar) break;
+    *bar = '\0';
+    p = bar + 1;
+  }
+
+  long long count = 1;
+  std::string pending;
+  int lastTable = 0;
+  TokenKind previous = NONE;
+  for (int i = 0; i < n; i++) {
+    const char *t = tokens[i];
+    if (isCoin(t)) {
+      if (i + 1 < n) {
+        char coins[64];
+        snprintf(coins, sizeof coins, "%lld %s", rollAmount(tokens[i + 1]), t);
+        addLine(lines, std::string(lvl, ' ') + coins);
+        i++;
+      }
+      count = 1;
+      pending.clear();
+      previous = COIN;
+    } else if (t[0] == 't' && t[1] == '#') {
+      int table = readInt(t + 2);
+      if (table >= 1 && table <= TREASURE_TABLES) {
+        // The text of a dice token that only counts the rolls is not shown.
+        if (previous != DICE) emit(lines, lvl, pending);
+        if (depth < MAX_TREASURE_DEPTH) {
+          long long rolls = count < MAX_TREASURE_ROLLS ? count : MAX_TREASURE_ROLLS;
+          for (long long r = 0; r < rolls; r++) {
+            int found = findTreasureLine(table, getRND(100));
+            if (found >= 0) expand(found, lvl + 2, depth + 1, lines);
+          }
+        }
+      }
+      pending.clear();
+      lastTable = table;
+      previous = TABLE;
+    } else if (isDice(t)) {
+      long long mult;
+      const char *after;
+      long long value = rollDicePart(t, &mult, &after);
+      bool hasMult = strchr(strchr(t, 'd'), 'x') != nullptr;
+      count = 1;
+      if (lastTable >= 64 && lastTable <= 71) {
+        count = clampInt(hasMult ? value * mult : value);
+      } else if (hasMult) {
+        count = value;
+        char counted[ROW_CHARS + 32];
+        snprintf(counted, sizeof counted, "%lld x%sgp ", count, after);
+        pending = counted;
+      } else {
+        pending += t;
+        pending += "gp ";
+      }
+      previous = DICE;
+    } else {
+      pending += t;
+      pending += ' ';
+      previous = TEXT;
+    }
+  }
+  emit(lines, lvl, pending);
+}
+}  // namespace
+
+int findTreasureLine(int tbl, int roll) {
+  int before = -1;  // the last row of the table seen so far
+  for (int i = 0; i < rndTreasureTblRows; i++) {
+    const treasureTblData &row = rndTreasureTblData[i];
+    if (row.table_id == TREASURE_END) return -1;
+    if (row.table_id != tbl) continue;
+    if (row.start_roll <= roll && roll <= row.end_roll) return i;
+    // A table with a gap: the roll counts for the row before it. Only a row
+    // of the same table can stand for it.
+    if (row.start_roll > roll) return before;
+    before = i;
+  }
+  return -1;
+}
+
+void expandTreasureRow(int line, int lvl, TreasureLines &lines) {
+  if (lvl < 0) lvl = 0;
+  expand(line, lvl, 0, lines);
+}
+
+void rollTreasure(int level, TreasureLines &lines) {
+  if (level < 1) level = 1;
+  if (level > 20) level = 20;
+  static const char *const headers[3] = {"@b   Money:", "@b   Goods:", "@b   Items:"};
+  static const char *const parts[3] = {"Money", "Goods", "Items"};
+  for (int part = 0; part < 3; part++) {
+    int line = findTreasureLine(rndTreasureTbl[level - 1][1 + part], getRND(100));
+    if (line < 0) {
+      printf("Unable to find %s Line\n", parts[part]);
+      continue;
+    }
+    lines.push_back(headers[part]);
+    expandTreasureRow(line, 0, lines);
+    lines.push_back("");
+  }
+}
+
+void parseTreasureData(int line, int lvl) {
+  if (!aRT_Treasure) return;
+  TreasureLines lines;
+  expandTreasureRow(line, lvl, lines);
+  for (const std::string &l : lines) aRT_Treasure->add(l.c_str());
+}
+
+void generateRndTreasure() {
+  if (!aRT_Treasure || !aRT_ELLevel) return;
+  TreasureLines lines;
+  rollTreasure(static_cast<int>(aRT_ELLevel->value() + 0.5), lines);
+  aRT_Treasure->clear();
+  for (const std::string &l : lines) aRT_Treasure->add(l.c_str());
+}

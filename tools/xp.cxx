@@ -1,0 +1,134 @@
+// Experience awards for the monsters of a fight, and the encounter-level
+// calculator of the Edit/Add page.
+#include "tools/xp.h"
+
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Counter.H>
+#include <FL/Fl_Input.H>
+#include <climits>
+#include <cstdio>
+
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "ui/edit_elcalc.h"
+#include "ui/xpcalc_page.h"
+
+// clang-format off
+const int xp_cr[21][21] = {
+    // CR: 0  1     2     3     4     5     6     7     8     9     10     11     12     13     14     15     16     17     18     19     20
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // level 0
+    {0, 300, 600, 900, 1350, 1800, 2700, 3600, 5400, 7200, 10800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // level 1
+    {0, 300, 600, 900, 1350, 1800, 2700, 3600, 5400, 7200, 10800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // level 2
+    {0, 300, 600, 900, 1350, 1800, 2700, 3600, 5400, 7200, 10800, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // level 3
+    {0, 300, 600, 800, 1200, 1600, 2400, 3200, 4800, 6400, 9600, 12800, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // level 4
+    {0, 300, 500, 750, 1000, 1500, 2250, 3000, 4500, 6000, 9000, 12000, 18000, 0, 0, 0, 0, 0, 0, 0, 0},  // level 5
+    {0, 300, 450, 600, 900, 1200, 1800, 2700, 3600, 5400, 7200, 10800, 14400, 21600, 0, 0, 0, 0, 0, 0, 0},  // level 6
+    {0, 263, 394, 525, 700, 1050, 1400, 2100, 3150, 4200, 6300, 8400, 12600, 16800, 25200, 0, 0, 0, 0, 0, 0},  // level 7
+    {0, 200, 300, 450, 600, 800, 1200, 1600, 2400, 3600, 4800, 7200, 9600, 14400, 19200, 28800, 0, 0, 0, 0, 0},  // level 8
+    {0, 0, 225, 338, 506, 675, 900, 1350, 1800, 2700, 4050, 5400, 8100, 10800, 16200, 21600, 32400, 0, 0, 0, 0},  // level 9
+    {0, 0, 0, 250, 375, 563, 750, 1000, 1500, 2000, 3000, 4500, 6000, 9000, 12000, 18000, 24000, 36000, 0, 0, 0},  // level 10
+    {0, 0, 0, 0, 275, 413, 619, 825, 1100, 1650, 2200, 3300, 4950, 6600, 9900, 13200, 19800, 26400, 39600, 0, 0},  // level 11
+    {0, 0, 0, 0, 0, 300, 450, 675, 900, 1200, 1800, 2400, 3600, 5400, 7200, 10800, 14400, 21600, 28800, 43200, 0},  // level 12
+    {0, 0, 0, 0, 0, 0, 325, 488, 731, 975, 1300, 1950, 2600, 3900, 5850, 7800, 11700, 15600, 23400, 31200, 46800},  // level 13
+    {0, 0, 0, 0, 0, 0, 0, 350, 525, 788, 1050, 1400, 2100, 2800, 4200, 6300, 8400, 12600, 16800, 25200, 33600},  // level 14
+    {0, 0, 0, 0, 0, 0, 0, 0, 375, 563, 844, 1125, 1500, 2250, 3000, 4500, 6750, 9000, 13500, 18000, 27000},  // level 15
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 400, 600, 900, 1200, 1600, 2400, 3200, 4800, 7200, 9600, 14400, 19200},  // level 16
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 425, 638, 956, 1275, 1700, 2550, 3400, 5100, 7650, 10200, 15300},  // level 17
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 450, 675, 1013, 1350, 1800, 2700, 3600, 5400, 8100, 10800},  // level 18
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 475, 713, 1069, 1425, 1900, 2850, 3800, 5700, 8550},  // level 19
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 500, 750, 1000, 1500, 2000, 3000, 4000, 6000},  // level 20
+};
+// clang-format on
+
+int xpAward(int partyLevel, float challengeRating) {
+  int level = partyLevel < 0 ? 0 : partyLevel > 20 ? 20 : partyLevel;
+  // Written so that a rating read from a file as NaN gives column 0.
+  int cr = 0;
+  if (challengeRating >= 21.0f) cr = 20;
+  else if (challengeRating >= 1.0f) cr = static_cast<int>(challengeRating);
+  return xp_cr[level][cr];
+}
+
+// A line of text from a record never starts a browser format code.
+static void addPlain(Fl_Browser *b, const char *text) {
+  if (text[0] == '@') {
+    std::string s = std::string("@.") + text;
+    b->add(s.c_str());
+  } else {
+    b->add(text);
+  }
+}
+
+void doCalcXP() {
+  if (!a_OXPCalcList || !a_OXPPartyLevel || !a_OXPValue) return;
+  a_OXPCalcList->clear();
+  int level = readInt(a_OXPPartyLevel->value());
+  bool includeAll = a_OXPCalcIncAll && a_OXPCalcIncAll->value();
+
+  int party = 0;
+  for (int i = 0; i < FIRST_MONSTER; i++)
+    if (isListed(players[i]) && !players[i].flags.f_disabled) party++;
+  if (party == 0) party = 1;
+
+  long long total = 0;
+  for (int i = FIRST_MONSTER; i < NUM_CREATURES; i++) {
+    const VORNplayer &m = players[i];
+    if (!isListed(m) || (m.flags.f_disabled && !includeAll)) continue;
+    int award = xpAward(level, m.f_challengeRating);
+    char line[160];
+    snprintf(line, sizeof line, "%.*s (CR: %.1f) = %d", static_cast<int>(sizeof m.c_name), m.c_name,
+             static_cast<double>(m.f_challengeRating), award);
+    addPlain(a_OXPCalcList, line);
+    total += award;
+  }
+  char line[96];
+  a_OXPCalcList->add("");
+  snprintf(line, sizeof line, "   XP Total: %lld (Per Player: %lld)", total, total / party);
+  a_OXPCalcList->add(line);
+  snprintf(line, sizeof line, "%lld", total / party);
+  a_OXPValue->value(line);
+}
+
+void doAddPlayerXP() {
+  if (!a_OXPValue) return;
+  int xp = readInt(a_OXPValue->value());
+  writeLogf("XP: adding %d to all players", xp);
+  for (int i = 0; i < FIRST_MONSTER; i++) {
+    if (!isListed(players[i])) continue;
+    long long sum = static_cast<long long>(players[i].i_xp[MAX]) + xp;
+    players[i].i_xp[MAX] = static_cast<int>(sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : sum);
+  }
+  a_OXPValue->value("0");
+}
+
+void encounterLevelLines(int el, std::vector<std::string> &lines) {
+  char line[64];
+  if (el < 4) snprintf(line, sizeof line, "1 * CR %d,%d", el, el + 1);
+  else snprintf(line, sizeof line, "1 * CR %d,%d,%d", el - 1, el, el + 1);
+  lines.push_back(line);
+  for (int j = 2; j <= 5; j++) {
+    int d = el - j;
+    if (d < 0) continue;
+    if (d == 1) snprintf(line, sizeof line, "%d * CR 1,2", j);
+    else if (d == 0) snprintf(line, sizeof line, "%d * CR 1", j);
+    else snprintf(line, sizeof line, "%d * CR %d", j, d);
+    lines.push_back(line);
+  }
+  lines.push_back("");
+  if (el > 3) snprintf(line, sizeof line, "1 * CR %d + 1 * CR %d", el - 1, el - 3);
+  else if (el == 3) snprintf(line, sizeof line, "1 * CR 2 + 1 * CR 1");
+  else if (el == 2) snprintf(line, sizeof line, "1 * CR 1 + 1 * CR 0.5");
+  else snprintf(line, sizeof line, "1 * CR 0.5 + 1 * CR 0.3");
+  lines.push_back(line);
+}
+
+void calcELLevel() {
+  if (!aELC_ELLevel || !aELC_Results) return;
+  double v = aELC_ELLevel->value();
+  int el = v < 0 ? 0 : v > 20 ? 20 : static_cast<int>(v + 0.5);
+  std::vector<std::string> lines;
+  encounterLevelLines(el, lines);
+  aELC_Results->clear();
+  for (const std::string &l : lines) aELC_Results->add(l.c_str());
+}

@@ -1,9 +1,31 @@
-// the Name Generator page: built with its own part; the page stands empty until then.
+// The Name Generator page: "Generate Names" and three lists side by side.
 #include "ui/names_page.h"
+
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
+
+#include "tools/names.h"
 #include "ui/pages.h"
 
+Fl_Button *aGN_Refresh = nullptr;
 Fl_Browser *aGN_NameList1 = nullptr;
 Fl_Browser *aGN_NameList2 = nullptr;
 Fl_Browser *aGN_NameList3 = nullptr;
 
-void build_names_page(int, int, int, int) {}
+void cb_aGN_Refresh(Fl_Button *, void *) { generateRndNames(); }
+
+void build_names_page(int x, int y, int w, int h) {
+  aGN_Refresh = new Fl_Button(x + 20, y + 15, 140, 25, "Generate Names");
+  aGN_Refresh->color(FL_GREEN);
+  aGN_Refresh->labelsize(12);
+  aGN_Refresh->callback((Fl_Callback *)cb_aGN_Refresh);
+  Fl_Browser **lists[3] = {&aGN_NameList1, &aGN_NameList2, &aGN_NameList3};
+  const int gap = 15, top = y + 55, lw = (w - 40 - 2 * gap) / 3;
+  for (int i = 0; i < 3; i++) {
+    Fl_Browser *b = new Fl_Browser(x + 20 + i * (lw + gap), top, lw, y + h - top - 15);
+    b->type(FL_NORMAL_BROWSER);
+    b->labelsize(12);
+    b->textsize(12);
+    *lists[i] = b;
+  }
+}

@@ -22,6 +22,8 @@ const unsigned char rndTreasureTbl[20][4] = {
     {16, 22, 23, 24}, {17, 25, 26, 27}, {18, 28, 29, 30}, {19, 31, 32, 33}, {20, 37, 38, 39},
 };
 
+int (*treasureRoll)(int faces) = getRND;
+
 namespace {
 const int MAX_TOKENS = 14;
 const int ROW_CHARS = 99;
@@ -123,7 +125,7 @@ void expand(int line, int lvl, int depth, TreasureLines &lines) {
         if (depth < MAX_TREASURE_DEPTH) {
           long long rolls = count < MAX_TREASURE_ROLLS ? count : MAX_TREASURE_ROLLS;
           for (long long r = 0; r < rolls; r++) {
-            int found = findTreasureLine(table, getRND(100));
+            int found = findTreasureLine(table, treasureRoll(100));
             if (found >= 0) expand(found, lvl + 2, depth + 1, lines);
           }
         }
@@ -185,7 +187,7 @@ void rollTreasure(int level, TreasureLines &lines) {
   static const char *const headers[3] = {"@b   Money:", "@b   Goods:", "@b   Items:"};
   static const char *const parts[3] = {"Money", "Goods", "Items"};
   for (int part = 0; part < 3; part++) {
-    int line = findTreasureLine(rndTreasureTbl[level - 1][1 + part], getRND(100));
+    int line = findTreasureLine(rndTreasureTbl[level - 1][1 + part], treasureRoll(100));
     if (line < 0) {
       printf("Unable to find %s Line\n", parts[part]);
       continue;

@@ -35,6 +35,9 @@ extern const int rndTreasureTblRows;  // the end row included
 
 typedef std::vector<std::string> TreasureLines;
 
+// The d% roll on a table: getRND by default; tests replace it.
+extern int (*treasureRoll)(int faces);
+
 // The row of table tbl that holds roll, or -1.
 int findTreasureLine(int tbl, int roll);
 // Expands row line with an indent of lvl blanks into lines: its text, and

@@ -1,0 +1,187 @@
+// Experience awards (XP Calc page) and the encounter-level calculator.
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Counter.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Input.H>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "tests/testutil.h"
+#include "tools/xp.h"
+#include "ui/edit_elcalc.h"
+#include "ui/xpcalc_page.h"
+
+namespace {
+std::vector<std::string> lines(Fl_Browser *b) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
+  return out;
+}
+}  // namespace
+
+TEST(XpTable, AwardsByPartyLevelAndChallengeRating) {
+  struct Case {
+    int level;
+    float cr;
+    int award;
+  } cases[] = {
+      {5, 5.0f, 1500},  {5, 3.0f, 750},    {5, 0.5f, 0},     {5, 5.9f, 1500},  // the fraction is dropped
+      {1, 1.0f, 300},   {3, 10.0f, 10800}, {3, 11.0f, 0},    {7, 1.0f, 263},   {13, 20.0f, 46800},
+      {20, 20.0f, 6000}, {20, 12.0f, 0},   {20, 13.0f, 500}, {0, 5.0f, 0},     {9, 1.0f, 0},
+      // Outside the table: the nearest edge.
+      {25, 20.0f, 6000}, {-3, 5.0f, 0},    {13, 21.0f, 46800}, {13, 300.0f, 46800}, {5, -2.0f, 0},
+  };
+  for (const Case &c : cases) EXPECT_EQ(xpAward(c.level, c.cr), c.award) << c.level << " / " << c.cr;
+  EXPECT_EQ(xpAward(13, NAN), 0);
+  EXPECT_EQ(xpAward(13, INFINITY), 46800);
+
+  for (int i = 0; i <= 20; i++) {
+    EXPECT_EQ(xp_cr[0][i], 0);
+    EXPECT_EQ(xp_cr[i][0], 0);
+    EXPECT_EQ(xp_cr[1][i], xp_cr[2][i]);
+    EXPECT_EQ(xp_cr[1][i], xp_cr[3][i]);
+  }
+}
+
+TEST(EncounterLevel, LinesForEachLevel) {
+  struct Case {
+    int el;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {7, {"1 * CR 6,7,8", "2 * CR 5", "3 * CR 4", "4 * CR 3", "5 * CR 2", "", "1 * CR 6 + 1 * CR 4"}},
+      {6, {"1 * CR 5,6,7", "2 * CR 4", "3 * CR 3", "4 * CR 2", "5 * CR 1,2", "", "1 * CR 5 + 1 * CR 3"}},
+      {5, {"1 * CR 4,5,6", "2 * CR 3", "3 * CR 2", "4 * CR 1,2", "5 * CR 1", "", "1 * CR 4 + 1 * CR 2"}},
+      {3, {"1 * CR 3,4", "2 * CR 1,2", "3 * CR 1", "", "1 * CR 2 + 1 * CR 1"}},
+      {2, {"1 * CR 2,3", "2 * CR 1", "", "1 * CR 1 + 1 * CR 0.5"}},
+      {1, {"1 * CR 1,2", "", "1 * CR 0.5 + 1 * CR 0.3"}},
+      {0, {"1 * CR 0,1", "", "1 * CR 0.5 + 1 * CR 0.3"}},
+  };
+  for (const Case &c : cases) {
+    std::vector<std::string> got;
+    encounterLevelLines(c.el, got);
+    EXPECT_EQ(got, c.lines) << "level " << c.el;
+  }
+}
+
+class XpCalc : public VornTest {
+ protected:
+  void creature(int slot, const char *name, float cr, bool disabled = false, int maxHp = 10) {
+    setCreatureName(players[slot], slot, name);
+    players[slot].i_hp[HP_MAX] = maxHp;
+    players[slot].f_challengeRating = cr;
+    players[slot].flags.f_disabled = disabled ? -1 : 0;
+  }
+  void party(int enabled) {
+    const char *names[] = {"Ann", "Bob", "Cid", "Dee", "Eve"};
+    for (int i = 0; i < enabled; i++) creature(i, names[i], 0);
+  }
+};
+
+TEST_F(XpCalc, AwardsTotalAndShare) {
+  party(4);
+  creature(4, "Eve", 0, true);       // a disabled player takes no share
+  creature(5, "Ghost", 0, false, 0); // named without hit points: not in play
+  creature(10, "Ogre", 5.0f);
+  creature(11, "Orc", 3.0f);
+  creature(12, "Orc", 3.0f);
+  creature(13, "Kobold", 0.5f);
+  creature(14, "Troll", 5.0f, true);
+  creature(41, "Shade", 7.0f, false, 0);
+
+  typeInto(a_OXPPartyLevel, "5");
+  press(a_OXPCalcRefresh);
+  EXPECT_EQ(lines(a_OXPCalcList), (std::vector<std::string>{"A - Ogre (CR: 5.0) = 1500", "B - Orc (CR: 3.0) = 750",
+                                                           "C - Orc (CR: 3.0) = 750", "D - Kobold (CR: 0.5) = 0", "",
+                                                           "   XP Total: 3000 (Per Player: 750)"}));
+  EXPECT_STREQ(a_OXPValue->value(), "750");
+
+  // The disabled monster counts when all are included; the list is rebuilt.
+  a_OXPCalcIncAll->value(1);
+  press(a_OXPCalcIncAll);
+  press(a_OXPCalcRefresh);
+  ASSERT_EQ(a_OXPCalcList->size(), 7);
+  EXPECT_STREQ(a_OXPCalcList->text(5), "E - Troll (CR: 5.0) = 1500");
+  EXPECT_STREQ(a_OXPCalcList->text(7), "   XP Total: 4500 (Per Player: 1125)");
+  EXPECT_STREQ(a_OXPValue->value(), "1125");
+
+  // No enabled player: the whole total is the share.
+  for (int i = 0; i < 4; i++) players[i].flags.f_disabled = -1;
+  press(a_OXPCalcRefresh);
+  EXPECT_STREQ(a_OXPCalcList->text(7), "   XP Total: 4500 (Per Player: 4500)");
+
+  // A party level that is no number reads 0: no awards.
+  typeInto(a_OXPPartyLevel, "five");
+  press(a_OXPCalcRefresh);
+  EXPECT_STREQ(a_OXPCalcList->text(1), "A - Ogre (CR: 5.0) = 0");
+  EXPECT_STREQ(a_OXPValue->value(), "0");
+
+  // A level beyond the table reads its last row.
+  typeInto(a_OXPPartyLevel, "35");
+  press(a_OXPCalcRefresh);
+  EXPECT_STREQ(a_OXPCalcList->text(1), "A - Ogre (CR: 5.0) = 0");
+  players[10].f_challengeRating = 40.0f;
+  press(a_OXPCalcRefresh);
+  EXPECT_STREQ(a_OXPCalcList->text(1), "A - Ogre (CR: 40.0) = 6000");
+}
+
+TEST_F(XpCalc, AddingGoesToEveryNamedPlayerAndIsLogged) {
+  party(3);
+  creature(3, "Dee", 0, true);        // disabled players get it too
+  creature(4, "Ghost", 0, false, 0);  // not in play
+  creature(10, "Ogre", 5.0f);
+  for (int i = 0; i < 5; i++) players[i].i_xp[MAX] = 100 * i;
+  players[1].i_xp[TMP] = 7;
+  config.flags.f_logfile = -1;
+
+  typeInto(a_OXPValue, "250");
+  press(a_OXPAdd);
+  EXPECT_EQ(players[0].i_xp[MAX], 250);
+  EXPECT_EQ(players[1].i_xp[MAX], 350);
+  EXPECT_EQ(players[2].i_xp[MAX], 450);
+  EXPECT_EQ(players[3].i_xp[MAX], 550);
+  EXPECT_EQ(players[4].i_xp[MAX], 400);
+  EXPECT_EQ(players[1].i_xp[TMP], 7);
+  EXPECT_EQ(players[10].i_xp[MAX], 0);
+  EXPECT_STREQ(a_OXPValue->value(), "0");
+
+  // Adding "0" (the field after an add) changes nothing but the log.
+  press(a_OXPAdd);
+  EXPECT_EQ(players[0].i_xp[MAX], 250);
+  closeLog();
+  EXPECT_EQ(readFile(gamePath("logfile.txt")), "XP: adding 250 to all players\nXP: adding 0 to all players\n");
+
+  // A total at the edge of the field stays there.
+  players[0].i_xp[MAX] = 2147483000;
+  typeInto(a_OXPValue, "1000");
+  press(a_OXPAdd);
+  EXPECT_EQ(players[0].i_xp[MAX], 2147483647);
+}
+
+TEST_F(XpCalc, EncounterLevelCounterFillsTheResults) {
+  EXPECT_EQ(aELC_ELLevel->value(), 1);
+  EXPECT_EQ(aELC_ELLevel->minimum(), 0);
+  EXPECT_EQ(aELC_ELLevel->maximum(), 20);
+  aELC_ELLevel->value(7);
+  press(aELC_ELLevel);
+  EXPECT_EQ(lines(aELC_Results), (std::vector<std::string>{"1 * CR 6,7,8", "2 * CR 5", "3 * CR 4", "4 * CR 3",
+                                                          "5 * CR 2", "", "1 * CR 6 + 1 * CR 4"}));
+  aELC_ELLevel->value(0);
+  press(aELC_ELLevel);
+  EXPECT_EQ(lines(aELC_Results), (std::vector<std::string>{"1 * CR 0,1", "", "1 * CR 0.5 + 1 * CR 0.3"}));
+
+  // The calculator keeps to its corner of the Edit/Add page.
+  for (int i = -1; i < aEL_CalculatorGroup->children(); i++) {
+    Fl_Widget *w = i < 0 ? aEL_CalculatorGroup : aEL_CalculatorGroup->child(i);
+    EXPECT_GE(w->x(), 540);
+    EXPECT_LE(w->x() + w->w(), 808);
+    EXPECT_GE(w->y(), 495);
+    EXPECT_LE(w->y() + w->h(), 700);
+  }
+}

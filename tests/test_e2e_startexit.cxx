@@ -14,6 +14,7 @@ TEST_F(EndToEnd, FirstStartThenSaveAndExit) {
   unsigned long alert = vorn.window("^VORN: Alert Message$");
   ASSERT_NE(alert, 0u);
   vorn.click(alert, 198 + 27, 43 + 12);  // "OK"
+  ASSERT_TRUE(vorn.gone("^VORN: Alert Message$"));
 
   vorn.closeRequest(main);
   unsigned long exitDialog = vorn.window("^VORN: Exit$");
@@ -34,10 +35,12 @@ TEST_F(EndToEnd, CancelKeepsTheProgramRunning) {
   unsigned long alert = vorn.window("^VORN: Alert Message$");
   ASSERT_NE(alert, 0u);
   vorn.click(alert, 198 + 27, 43 + 12);
+  ASSERT_TRUE(vorn.gone("^VORN: Alert Message$"));
   vorn.closeRequest(main);
   unsigned long exitDialog = vorn.window("^VORN: Exit$");
   ASSERT_NE(exitDialog, 0u);
   vorn.click(exitDialog, 141 + 33, 60 + 12);  // "Cancel"
+  ASSERT_TRUE(vorn.gone("^VORN: Exit$"));
   EXPECT_EQ(vorn.waitExit(1.0), -1);
   EXPECT_TRUE(vorn.running());
   // "Yes, Exit" ends without saving.

@@ -333,6 +333,15 @@ unsigned long RunningVorn::window(const std::string &title, double seconds) {
   return 0;
 }
 
+bool RunningVorn::gone(const std::string &title, double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  while (std::chrono::steady_clock::now() < end) {
+    if (runCommand("xdotool search --onlyvisible --name " + quote(title) + " 2>/dev/null").empty()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
 void RunningVorn::click(unsigned long window, int x, int y) {
   runCommand("xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
              std::to_string(y) + " click 1");

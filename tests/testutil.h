@@ -92,6 +92,8 @@ class RunningVorn {
   // The id of the first visible window whose title matches (a regular
   // expression of xdotool), waiting up to `seconds`; 0 when none came.
   unsigned long window(const std::string &title, double seconds = 15.0);
+  // Waits up to `seconds` until no visible window matches the title.
+  bool gone(const std::string &title, double seconds = 10.0);
   // Clicks at (x, y) inside a window, as the mouse would.
   void click(unsigned long window, int x, int y);
   // Types text into the focused widget of a window.

@@ -1,0 +1,44 @@
+#include "bench/benchutil.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "ui/vornnew.h"
+
+void benchSetUp() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  make_window();
+  char tmpl[] = "/tmp/vornbench.XXXXXX";
+  if (!mkdtemp(tmpl) || chdir(tmpl) != 0) abort();
+  std::string copy = std::string("cp -r ") + VORN_SOURCE_DIR + "/data/. . 2>/dev/null";
+  if (system(copy.c_str()) != 0) fprintf(stderr, "no shipped data copied\n");
+  initialiseSystem(0, nullptr);
+}
+
+void benchFillCreatures() {
+  for (int s = 0; s < NUM_CREATURES; s++) {
+    VORNplayer &p = players[s];
+    memset(&p, 0, sizeof p);
+    char name[32];
+    snprintf(name, sizeof name, "Creature %d", s);
+    setCreatureName(p, s, name);
+    p.i_hp[HP_MAX] = 40;
+    p.i_hp[HP_CUR] = 30;
+    p.i_noAttacks = 2;
+    p.i_initiative[1] = s % 20;
+    p.i_unconciousAt = -1;
+    copyText(p.w_weapons[0].c_description, "Longsword");
+    copyText(p.w_weapons[0].c_damage, "1d8+2");
+    copyText(p.w_weapons[0].c_critical, "19-20/x2");
+    p.w_weapons[0].i_noAttacks = 1;
+    p.w_weapons[0].i_attackBonus[0] = 5;
+  }
+}

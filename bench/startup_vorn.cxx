@@ -1,0 +1,17 @@
+// VORN's start-up up to its first drawn main window, then the end: the
+// program's own main, stopped once the window is on the screen.
+#include <FL/Fl.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/x.H>
+
+#include "records/vornfiles.h"
+#include "ui/vornnew.h"
+
+int main(int argc, char **argv) {
+  Fl_Double_Window *w = make_window();
+  w->show(argc, argv);
+  initialiseSystem(argc, argv);
+  Fl::flush();
+  XSync(fl_display, False);
+  return 0;
+}

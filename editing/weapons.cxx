@@ -165,7 +165,9 @@ void selectEditWeapon(int w) {
 
   VORNweapon *slot = editedSlot(w);
   if (!slot || !aEdit_WeaponName) {
+    // No slot open: its fields go quiet, so nothing typed there is lost.
     i_prevWeaponEditted = -1;
+    deactivateWeaponSlot();
     return;
   }
   activateSlot(true);

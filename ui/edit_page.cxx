@@ -259,11 +259,11 @@ void build_other_tab(int x, int y) {
   r += ROW;
   aEdit_SpellFailure = intField(x + 105, r, 35, "Spell: Failure %:");
   aEdit_SpellResistance = intField(x + 215, r, 35, "Resistance:");
-  aEdit_DamReductionHP = intField(x + 345, r, 35, "Dam Reduction:");
+  aEdit_DamReductionHP = intField(x + 360, r, 35, "Dam Reduction:");
   aEdit_DamReductionHP->tooltip("Damage amount they have to surpass");
-  aEdit_DamReductionWeapon = intField(x + 395, r, 35, "/");
+  aEdit_DamReductionWeapon = intField(x + 410, r, 35, "/");
   aEdit_DamReductionWeapon->tooltip("Or have a weapon with a plus better than this");
-  aEdit_DamReductionType = choice(x + 475, r, 130, "Type:", nullptr);
+  aEdit_DamReductionType = choice(x + 490, r, 120, "Type:", nullptr);
   for (const char *t : dam_reduct_types) aEdit_DamReductionType->add(t, 0, nullptr, nullptr, 0);
   r += ROW;
   Fl_Input **stats[6][2] = {{&aEdit_StatsSTR0, &aEdit_StatsSTR1}, {&aEdit_StatsDEX0, &aEdit_StatsDEX1},

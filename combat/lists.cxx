@@ -1,4 +1,222 @@
-// The creature lists: built with the creature lists themselves.
+// The creature lists: which slots each list shows, in which order, the text
+// and colour of every line, and the map from a line back to its slot.
 #include "combat/lists.h"
 
-void reloadNames(int) {}
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Check_Browser.H>
+
+#include <cstdio>
+#include <cstring>
+
+#include "effects/adjustments.h"
+#include "effects/autodamage.h"
+#include "effects/hptotals.h"
+#include "effects/triggers.h"
+#include "records/vornrecords.h"
+#include "ui/adjust_page.h"
+#include "ui/autodamage_page.h"
+#include "ui/combat_page.h"
+#include "ui/edit_page.h"
+#include "ui/triggers_page.h"
+
+namespace {
+const int NEW_PLAYER = -1;
+const int NEW_MONSTER = -2;
+const int MONSTER_LIST_START = 11;  // row 0: "New Monster", then the monsters
+
+// A browser reads format codes at the start of a line; a line that has no
+// prefix of its own but a name beginning with "@" gets an empty one, so the
+// name is shown as it is.
+void formatLine(char *out, size_t size, const char *prefix, const char *text) {
+  const char *guard = (prefix[0] == '\0' && text[0] == '@') ? "@." : "";
+  snprintf(out, size, "%s%s%s", guard, prefix, text);
+}
+
+void addLine(Fl_Browser *b, const char *prefix, const char *text) {
+  char line[160];
+  formatLine(line, sizeof line, prefix, text);
+  b->add(line);
+}
+
+bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
+
+void reloadEditLists() {
+  int *row = config.i_idList[IDL_EDIT];
+  if (aEdit_players) {
+    aEdit_players->clear();
+    aEdit_players->add("New Player");
+  }
+  if (aEdit_monsters) {
+    aEdit_monsters->clear();
+    aEdit_monsters->add("New Monster");
+  }
+  for (int i = 0; i < NUM_CREATURES; i++) row[i] = NO_CREATURE;
+
+  row[0] = NEW_PLAYER;
+  int pos = 1;
+  char name[sizeof players[0].c_name];
+  for (int s = 0; s < FIRST_MONSTER; s++) {
+    if (!isListed(players[s])) continue;
+    copyText(name, players[s].c_name);
+    if (aEdit_players) addLine(aEdit_players, "", name);
+    row[pos++] = s;
+  }
+
+  row[MONSTER_LIST_START] = NEW_MONSTER;
+  pos = MONSTER_LIST_START + 1;
+  for (int s = FIRST_MONSTER; s <= LAST_EDIT_MONSTER; s++) {
+    if (!isListed(players[s])) continue;
+    copyText(name, players[s].c_name);
+    if (aEdit_monsters) addLine(aEdit_monsters, "", name);
+    row[pos++] = s;
+  }
+}
+
+// One status line of the order of action: red when it has acted, yellow
+// when stunned, unconscious or inactive; flags S, U, I, D in that order.
+void initiatorLine(int s, char *out, size_t size) {
+  const VORNplayer &p = players[s];
+  int h = getHPs(s);
+  const char *prefix = "";
+  char flags[8] = "";
+  if (p.i_doneAttacks > 0) prefix = "@B88@.";
+  if (p.i_stun > 0) {
+    strcat(flags, "S");
+    prefix = "@B95@.";
+  }
+  if (h <= p.i_unconciousAt) {
+    strcat(flags, "U");
+    prefix = "@B95@.";
+  }
+  if (p.i_inactive > 0) {
+    strcat(flags, "I");
+    prefix = "@B95@.";
+  }
+  if (h < -9) strcat(flags, "D");
+
+  char name[sizeof p.c_name];
+  copyText(name, p.c_name);
+  char text[128];
+  if (flags[0])
+    snprintf(text, sizeof text, "%s (%d=%d%% *%s %d:%d)", name, h, getHPpercentage(s), flags, p.i_noAttacks,
+             p.i_doneAttacks);
+  else
+    snprintf(text, sizeof text, "%s (%d=%d%% %d:%d)", name, h, getHPpercentage(s), p.i_noAttacks, p.i_doneAttacks);
+  formatLine(out, size, prefix, text);
+}
+
+void reloadInitiators() {
+  if (!a_CBInitiators) return;
+  a_CBInitiators->clear();
+  const int *row = config.i_idList[IDL_INITIATORS];
+  char line[160];
+  for (int i = 0; i < NUM_CREATURES; i++) {
+    if (!isCreature(row[i])) continue;  // -1 is no creature; anything else is not a slot
+    initiatorLine(row[i], line, sizeof line);
+    a_CBInitiators->add(line);
+    if (config.flags.f_debug) printf("reloadNames(1): %d slot %d %s\n", i, row[i], line);
+  }
+  a_CBInitiators->redraw();
+}
+
+void reloadEffectLists() {
+  if (a_OTTriggerList && a_OTTriggerList->active()) doTriggerAction(9);
+  if (a_OTAdjustList && a_OTAdjustList->active()) doAdjustmentAction(9);
+  if (a_OTADList && a_OTADList->active()) doAutoDamageAction(9);
+}
+
+// "%s (%d=%d%%)" of a target; with spell resistance for the spell lists.
+void targetText(int s, bool withSR, char *out, size_t size) {
+  const VORNplayer &p = players[s];
+  char name[sizeof p.c_name];
+  copyText(name, p.c_name);
+  if (withSR && p.i_spellResistance > 0)
+    snprintf(out, size, "%s (%d=%d%% SR:%d)", name, p.i_hp[HP_CUR], getHPpercentage(s), p.i_spellResistance);
+  else
+    snprintf(out, size, "%s (%d=%d%%)", name, p.i_hp[HP_CUR], getHPpercentage(s));
+}
+}  // namespace
+
+void reloadNames(int type) {
+  switch (type) {
+    case 0:
+      reloadEditLists();
+      break;
+    case 1:
+      reloadInitiators();
+      break;
+    case 9:
+      reloadEffectLists();
+      break;
+    default:
+      break;
+  }
+}
+
+void buildCombatTargets() {
+  if (a_CTSpellEffects) a_CTSpellEffects->clear();
+  if (a_CTSpellSaved) a_CTSpellSaved->clear();
+  if (a_CTDefender) a_CTDefender->clear();
+  if (a_CTOtherActions) a_CTOtherActions->clear();
+
+  // The initiator's opponents come first; the initiator itself is not left out.
+  int order[NUM_CREATURES];
+  int x = config.i_actionInitID;
+  bool playerActs = x >= 0 && x < FIRST_MONSTER;
+  for (int i = 0; i < NUM_CREATURES; i++) order[i] = playerActs ? (i + FIRST_MONSTER) % NUM_CREATURES : i;
+
+  int *row = config.i_idList[IDL_TARGETS];
+  int n = 0;
+  char plain[160], spell[160];
+  for (int s : order) {
+    const VORNplayer &p = players[s];
+    if (!isListed(p) || p.flags.f_disabled) continue;
+    targetText(s, false, plain, sizeof plain);
+    targetText(s, true, spell, sizeof spell);
+    if (a_CTDefender) addLine(a_CTDefender, "", plain);
+    if (a_CTOtherActions) a_CTOtherActions->add(plain);
+    if (a_CTSpellEffects) a_CTSpellEffects->add(spell);
+    if (a_CTSpellSaved) a_CTSpellSaved->add(spell);
+    row[n++] = s;
+  }
+  for (int i = n; i < NUM_CREATURES; i++) row[i] = -1;
+}
+
+int targetAtLine(int line) {
+  if (line < 1 || line > NUM_CREATURES) return -1;
+  int s = config.i_idList[IDL_TARGETS][line - 1];
+  return isCreature(s) ? s : -1;
+}
+
+int targetLineOf(int slot) {
+  if (!isCreature(slot)) return 0;
+  for (int i = 0; i < NUM_CREATURES; i++) {
+    int s = config.i_idList[IDL_TARGETS][i];
+    if (s == slot) return i + 1;
+    if (!isCreature(s)) break;
+  }
+  return 0;
+}
+
+void markTargetLine(int line, bool marked) {
+  if (!a_CTDefender || line < 1 || line > a_CTDefender->size()) return;
+  int s = targetAtLine(line);
+  if (s < 0) return;
+  char text[160], shown[170];
+  targetText(s, false, text, sizeof text);
+  formatLine(shown, sizeof shown, marked ? "@B255@." : "", text);
+  a_CTDefender->text(line, shown);
+}
+
+int initiatorAtLine(int line) {
+  if (line < 1) return -1;
+  // Counted the way the list is built: positions that stand for no creature
+  // have no line.
+  const int *row = config.i_idList[IDL_INITIATORS];
+  int n = 0;
+  for (int i = 0; i < NUM_CREATURES; i++) {
+    if (!isCreature(row[i])) continue;
+    if (++n == line) return row[i];
+  }
+  return -1;
+}

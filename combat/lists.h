@@ -7,4 +7,24 @@
 // timed effects. Other codes do nothing.
 void reloadNames(int type);
 
+// Fills the four combat target lists (defender, spell targets, who did not
+// save, other-action targets) and their map, row 2 of the list maps, for the
+// initiator config.i_actionInitID: its opponents first, disabled creatures
+// left out. The check lists come unchecked.
+void buildCombatTargets();
+
+// Rewrites line `line` (from 1) of the defender list from the creature it
+// stands for, with current values: white when marked, plain otherwise.
+// Lines that stand for no creature are left alone.
+void markTargetLine(int line, bool marked);
+
+// The creature slot behind a line (from 1) of the combat target lists, or
+// -1 when the line stands for none.
+int targetAtLine(int line);
+// The line of the combat target lists that shows slot s, or 0.
+int targetLineOf(int slot);
+// The creature slot behind a line (from 1) of the action initiator list, or
+// -1 when the line stands for none.
+int initiatorAtLine(int line);
+
 #endif

@@ -58,6 +58,9 @@ TEST_F(Files, SaveAndLoadAllAreByteIdentical) {
   copyText(config.c_partyFilename, "x");
   memset(players, 0, sizeof players);
   loadAllData();  // the library is missing: that alone is reported
+  // Loading ends by rebuilding the edit lists, whose map is row 0 of the
+  // list maps; everything else is as it was saved.
+  memcpy(savedConfig.i_idList[IDL_EDIT], config.i_idList[IDL_EDIT], sizeof config.i_idList[IDL_EDIT]);
   EXPECT_EQ(memcmp(&config, &savedConfig, sizeof config), 0);
   EXPECT_EQ(memcmp(players, savedPlayers, sizeof savedPlayers), 0);
   EXPECT_EQ(alertText(), "Standard Monster Load Failed (" + gamePath("qkmonst.dat") + ")");

@@ -2,3 +2,4 @@
 #include "effects/autodamage.h"
 
 void doAutoDamageAction(int) {}
+int calcAutoDamage(int, int) { return 0; }

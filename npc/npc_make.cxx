@@ -81,9 +81,13 @@ struct Work {
   const NpcClass &cls;
   const NpcRace &race;
   const NpcBuild &build;
+  Work(NpcCharacter &c, NpcRandom &r, const NpcClass &k, const NpcRace &ra, const NpcBuild &b)
+      : ch(c), rnd(r), cls(k), race(ra), build(b) {
+    std::copy(b.priority, b.priority + NUM_ABILITIES, priority);
+  }
   int priority[NUM_ABILITIES];
   int base[NUM_ABILITIES] = {};  // rolled and racial, before levels and items
-  int ranks[256] = {};
+  std::vector<int> ranks = std::vector<int>(numNpcSkills);
   std::string school;
   int armor = -1, shield = -1, melee = -1, offHand = -1, ranged = -1;
   int enhancement = 0;        // of armour and shield
@@ -740,8 +744,7 @@ NpcCharacter makeCharacter(int cls, int race, int level, NpcRandom &rnd) {
     if (findClass(npcBuilds[i].cls) == cls) builds.push_back(&npcBuilds[i]);
   if (builds.empty()) missing("build for class", npcClasses[cls].name);
   const NpcBuild &build = *builds[rnd.rolldie(0, int(builds.size()))];
-  Work w{ch, rnd, npcClasses[cls], npcRaces[race], build, {}, {}, {}, {}};
-  std::copy(build.priority, build.priority + NUM_ABILITIES, w.priority);
+  Work w(ch, rnd, npcClasses[cls], npcRaces[race], build);
   w.school = build.school ? build.school : kSchools[rnd.rolldie(0, 8)];
 
   ch.female = rnd.rolldie(0, 2) == 1;

@@ -98,7 +98,6 @@ struct NpcRace {
 struct NpcSkill {
   const char *name;
   signed char ability;
-  bool trainedOnly;
   bool armorCheck;
 };
 
@@ -106,7 +105,6 @@ struct NpcFeat {
   const char *name;
   signed char kinds;          // FEAT_*
   signed char choice;         // CHOICE_*
-  bool multiple;
   signed char minAbility[NUM_ABILITIES]; // 0 = no minimum
   signed char minBab;
   signed char minCasterLevel;
@@ -121,11 +119,9 @@ struct NpcFeat {
 struct NpcWeapon {
   const char *name;
   signed char kind;        // WEAPON_*
-  signed char training;    // 0 simple, 1 martial, 2 exotic
   const char *damageSmall, *damageMedium;
   const char *critical;
   short range;             // feet, 0 = melee only
-  int cost;                // copper pieces
 };
 
 struct NpcArmor {
@@ -134,14 +130,11 @@ struct NpcArmor {
   signed char bonus;
   signed char maxDex;      // 99 = no limit
   signed char checkPenalty;
-  signed char spellFailure;
-  signed char speed30, speed20;
-  int cost;                // copper pieces
+  signed char speed30, speed20; // speed in it for base speeds 30 and 20
 };
 
 struct NpcSpell {
   const char *name;
-  const char *school;
   signed char level[NUM_SPELL_LISTS]; // -1 = not on that list
   unsigned char descriptors;          // DESC_*
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,15 @@ std::string readFile(const std::string &path) {
   ss << in.rdbuf();
   return ss.str();
 }
+
+// Removes the scratch directory when the tests are done.
+struct ScratchCleanup : ::testing::Environment {
+  void TearDown() override {
+    for (const char *f : {"/out.txt", "/err.txt", "/npc.txt"}) remove((scratchDir() + f).c_str());
+    rmdir(scratchDir().c_str());
+  }
+};
+::testing::Environment *const cleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
 struct NpcRun {
   int status = -1;
@@ -196,6 +206,13 @@ TEST(NpcProgram, EveryClassAndRaceMakesASensibleCharacter) {
         EXPECT_LE(hp, first * level) << r.out;
         int bab = c.bab == FULL ? level : c.bab == MEDIUM ? level * 3 / 4 : level / 2;
         EXPECT_EQ(numberAfter(r, "Base attack: ", ": "), bab) << r.out;
+
+        // A made-up name: capitalised, no apostrophe at either end.
+        char name[64] = "", sex[16] = "";
+        ASSERT_EQ(sscanf(r.lines[0].c_str(), "Name: %63s (%15[a-z])", name, sex), 2) << r.out;
+        EXPECT_TRUE(isupper((unsigned char)name[0])) << name;
+        EXPECT_NE(name[strlen(name) - 1], '\'') << name;
+        EXPECT_TRUE(!strcmp(sex, "male") || !strcmp(sex, "female")) << sex;
 
         for (const char *prefix : {"Name: ", "Race: ", "Class: ", "Armor Class: ", "Saves: ",
                                    "Skills", "Feats: ", "Languages: ", "Equipment: "})

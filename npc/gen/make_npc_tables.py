@@ -404,17 +404,17 @@ for menu, plural, single in RACES:
 
 # ---- feats ----------------------------------------------------------------
 feat_rows = {}
-for name, ftype, multiple, choice, prereq, special in db.execute(
-        'select name, type, multiple, choice, prerequisite, special from feat'):
+for name, ftype, choice, prereq, special in db.execute(
+        'select name, type, choice, prerequisite, special from feat'):
     if name in FEATS and name not in feat_rows:
-        feat_rows[name] = (ftype, multiple, choice, prereq, special)
+        feat_rows[name] = (ftype, choice, prereq, special)
 missing = [f for f in FEATS if f not in feat_rows]
 if missing:
     fail('feats not in the data: %s' % ', '.join(missing))
 ORDINALS = r'(\d+)(?:st|nd|rd|th)'
 feats_out = []
 for name in FEATS:
-    ftype, multiple, choice, prereq, special = feat_rows[name]
+    ftype, choice, prereq, special = feat_rows[name]
     kinds = 0
     if not none(special) and 'fighter bonus feat' in special:
         kinds |= 1
@@ -426,7 +426,7 @@ for name in FEATS:
     if not none(choice):
         ch = 1 if 'weapon' in choice else 2 if 'school' in choice else 3 if 'skill' in choice \
             else 0
-    f = dict(name=name, kinds=kinds, choice=ch, multiple=multiple == 'Yes',
+    f = dict(name=name, kinds=kinds, choice=ch,
              abil=[0] * 6, bab=0, caster=0, fighter=0, level=0, needs=0,
              skill=-1, ranks=0, feats=list(EXTRA_NEEDS.get(name, [])))
     for part in ([] if none(prereq) else split_top(prereq.rstrip('.'))):
@@ -473,15 +473,6 @@ for name in FEATS:
 # ---- weapons and armour ---------------------------------------------------
 KINDS = {'Unarmed Attacks': 0, 'Light Melee Weapons': 1, 'One-Handed Melee Weapons': 2,
          'Two-Handed Melee Weapons': 3, 'Ranged Weapons': 4}
-TRAINING = {'Simple Weapons': 0, 'Martial Weapons': 1, 'Exotic Weapons': 2}
-
-
-def copper(cost):
-    m = re.match(r'^([\d,]+) (gp|sp|cp)$', cost.strip())
-    if not m:
-        return 0
-    return int(m.group(1).replace(',', '')) * {'gp': 100, 'sp': 10, 'cp': 1}[m.group(2)]
-
 
 weapons_out, armors_out = [], []
 for r in read_csv('equipment.csv'):
@@ -491,9 +482,8 @@ for r in read_csv('equipment.csv'):
         rng = re.match(r'^(\d+) ft\.$', r['range_increment'])
         weapons_out.append(dict(
             name=display_name(r['name']), kind=KINDS[r['subcategory']],
-            training=TRAINING[r['category']], small=r['dmg_s'], medium=r['dmg_m'],
-            crit=r['critical'], range=int(rng.group(1)) if rng else 0,
-            cost=copper(r['cost'])))
+            small=r['dmg_s'], medium=r['dmg_m'], crit=r['critical'],
+            range=int(rng.group(1)) if rng else 0))
     elif r['family'] == 'Armor and Shields' and r['subcategory'] != 'Extras':
         kind = {'Light armor': 0, 'Medium armor': 1, 'Heavy armor': 2,
                 'Shields': 3}[r['subcategory']]
@@ -504,8 +494,7 @@ for r in read_csv('equipment.csv'):
             name=display_name(r['name']), kind=kind, bonus=signed(r['armor_shield_bonus']),
             maxdex=99 if none(maxdex) else signed(maxdex),
             acp=signed(r['armor_check_penalty']),
-            asf=int(r['arcane_spell_failure_chance'].rstrip('%')),
-            speed30=speeds[0], speed20=speeds[1], cost=copper(r['cost'])))
+            speed30=speeds[0], speed20=speeds[1]))
 
 # ---- spells and domains ---------------------------------------------------
 spells_out = []
@@ -532,8 +521,7 @@ for r in read_csv('spell.csv'):
     desc = 0
     for d in r['descriptor'].split(','):
         desc |= DESCRIPTORS.get(d.strip(), 0)
-    spells_out.append(dict(name=name, school=r['school'].split()[0].lower(),
-                           levels=levels, desc=desc))
+    spells_out.append(dict(name=name, levels=levels, desc=desc))
 spells_out.sort(key=lambda s: s['name'])
 domains_out = []
 for r in read_csv('domain.csv'):
@@ -624,7 +612,7 @@ w('const int numNpcRaces = %d;' % len(races_out))
 w('')
 w('const NpcSkill npcSkills[] = {')
 for s in skills:
-    w('  {%s, %d, %s, %s},' % (c_str(s[0]), s[1], str(s[2]).lower(), str(s[3]).lower()))
+    w('  {%s, %d, %s},' % (c_str(s[0]), s[1], str(s[3]).lower()))
 w('};')
 w('const int numNpcSkills = %d;' % len(skills))
 w('')
@@ -633,33 +621,31 @@ w('const NpcFeat npcFeats[] = {')
 for f in feats_out:
     needs = [feat_index[n] for n in f['feats']][:4]
     needs += [-1] * (4 - len(needs))
-    w('  {%s, %d, %d, %s, %s, %d, %d, %d, %d, %d, %d, %d, %s},' % (
-        c_str(f['name']), f['kinds'], f['choice'], str(f['multiple']).lower(),
-        arr(f['abil']), f['bab'], f['caster'], f['fighter'], f['level'], f['needs'],
+    w('  {%s, %d, %d, %s, %d, %d, %d, %d, %d, %d, %d, %s},' % (
+        c_str(f['name']), f['kinds'], f['choice'], arr(f['abil']), f['bab'], f['caster'], f['fighter'], f['level'], f['needs'],
         f['skill'], f['ranks'], arr(needs)))
 w('};')
 w('const int numNpcFeats = %d;' % len(feats_out))
 w('')
 w('const NpcWeapon npcWeapons[] = {')
 for x in weapons_out:
-    w('  {%s, %d, %d, %s, %s, %s, %d, %d},' % (
-        c_str(x['name']), x['kind'], x['training'], c_str(x['small']),
-        c_str(x['medium']), c_str(x['crit']), x['range'], x['cost']))
+    w('  {%s, %d, %s, %s, %s, %d},' % (
+        c_str(x['name']), x['kind'], c_str(x['small']), c_str(x['medium']),
+        c_str(x['crit']), x['range']))
 w('};')
 w('const int numNpcWeapons = %d;' % len(weapons_out))
 w('')
 w('const NpcArmor npcArmors[] = {')
 for x in armors_out:
-    w('  {%s, %d, %d, %d, %d, %d, %d, %d, %d},' % (
-        c_str(x['name']), x['kind'], x['bonus'], x['maxdex'], x['acp'], x['asf'],
-        x['speed30'], x['speed20'], x['cost']))
+    w('  {%s, %d, %d, %d, %d, %d, %d},' % (
+        c_str(x['name']), x['kind'], x['bonus'], x['maxdex'], x['acp'],
+        x['speed30'], x['speed20']))
 w('};')
 w('const int numNpcArmors = %d;' % len(armors_out))
 w('')
 w('const NpcSpell npcSpells[] = {')
 for s in spells_out:
-    w('  {%s, %s, %s, %d},' % (c_str(s['name']), c_str(s['school']), arr(s['levels']),
-                              s['desc']))
+    w('  {%s, %s, %d},' % (c_str(s['name']), arr(s['levels']), s['desc']))
 w('};')
 w('const int numNpcSpells = %d;' % len(spells_out))
 w('')

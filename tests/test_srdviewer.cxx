@@ -31,10 +31,14 @@ void writeText(const std::string &path, const std::string &text) {
 }
 
 std::string shown() { return a_SRDText->filename() ? a_SRDText->filename() : ""; }
+// The text of the page shown (the view's own search would scroll it).
+bool showing(const char *text) {
+  return a_SRDText->value() && std::string(a_SRDText->value()).find(text) != std::string::npos;
+}
 
 // Clicks the first link of the page shown, as the mouse does: the page is
 // brought to the front, then push and release go through the view's own
-// event handling over its first lines until a page change happens.
+// event handling, line by line from the top, until a page change happens.
 void clickFirstLink() {
   a_TMain->value(a_TSRD);
   if (!a_MainWindow->shown()) a_MainWindow->show();
@@ -42,8 +46,8 @@ void clickFirstLink() {
   Fl::check();
   Fl::flush();
   const std::string before = shown();
-  for (int dy = 4; dy < 60; dy += 3) {
-    for (int dx = 8; dx < 60; dx += 6) {
+  for (int dy = 4; dy < a_SRDText->h() - 20; dy += 3) {
+    for (int dx = 8; dx < 240; dx += 6) {
       Fl::e_x = a_SRDText->x() + dx;
       Fl::e_y = a_SRDText->y() + dy;
       Fl::e_x_root = Fl::e_x;
@@ -92,7 +96,7 @@ TEST_F(SrdViewer, PreviousPageSwapsTheLastTwoPages) {
   ASSERT_EQ(shown(), srdPath("b.html"));
   press(a_SRDPreviousPage);
   EXPECT_EQ(shown(), srdPath("a.html"));
-  EXPECT_NE(a_SRDText->find("Page A"), -1);
+  EXPECT_TRUE(showing("Page A"));
   press(a_SRDPreviousPage);
   EXPECT_EQ(shown(), srdPath("b.html"));
   press(a_SRDPreviousPage);
@@ -122,7 +126,7 @@ TEST_F(SrdViewer, TheReadmeStandsInForAMissingIndex) {
   writeText(gamePath("srd/readme.txt"), "<pre>No pages yet.</pre>");
   startUp();
   EXPECT_EQ(shown(), srdPath("readme.txt"));
-  EXPECT_NE(a_SRDText->find("No pages yet."), -1);
+  EXPECT_TRUE(showing("No pages yet."));
   // The start-up's own loads leave no history behind.
   EXPECT_STREQ(prevHtmlPage, "");
   press(a_SRDPreviousPage);
@@ -183,19 +187,24 @@ TEST_F(SrdViewer, EveryLinkOfTheShippedPagesResolvesToAShippedFile) {
       if (file.empty()) file = page;
       ASSERT_TRUE(fileExists(shippedSrd() + "/" + file));
       linked.insert(file);
-      if (!target.empty()) EXPECT_EQ(anchors(readFile(shippedSrd() + "/" + file)).count(target), 1u);
+      if (!target.empty()) {
+        EXPECT_EQ(anchors(readFile(shippedSrd() + "/" + file)).count(target), 1u);
+      }
     }
   }
   // Every page can be reached from the index.
-  for (const std::string &page : pages)
-    if (page != "index.html") EXPECT_EQ(linked.count(page), 1u) << page << " is linked from no page";
+  for (const std::string &page : pages) {
+    if (page != "index.html") {
+      EXPECT_EQ(linked.count(page), 1u) << page << " is linked from no page";
+    }
+  }
 }
 
 TEST_F(SrdViewer, TheShippedIndexOpensAtStartUpAndItsLinksWork) {
   ASSERT_EQ(system(("cp -r '" + shippedSrd() + "' '" + dir + "/srd'").c_str()), 0);
   startUp();
   ASSERT_EQ(shown(), srdPath("index.html"));
-  EXPECT_NE(a_SRDText->find("Open Game License"), -1);
+  EXPECT_TRUE(showing("Open Game License"));
   // The first link of the index is a page of its own, found by a click.
   clickFirstLink();
   EXPECT_NE(shown(), srdPath("index.html"));
@@ -227,6 +236,18 @@ TEST_F(SrdViewer, TheHelpWindowShowsTheShippedHelpText) {
     for (unsigned char c : lines[i]) EXPECT_LT(c, 128) << "plain ASCII only";
     EXPECT_EQ(std::string(a_HelpList->text(static_cast<int>(i) + 1)), lines[i]);
   }
+  // A section for every tab and for every page of the "Other" tab.
+  std::vector<std::string> labels;
+  for (Fl_Tabs *tabs : {a_TMain, a_OTabs})
+    for (int i = 0; i < tabs->children(); i++) labels.push_back(tabs->child(i)->label());
+  ASSERT_EQ(labels.size(), 19u);
+  for (const std::string &label : labels) {
+    std::string heading = "== The \"" + label + "\" ";
+    bool found = false;
+    for (const std::string &l : lines) found = found || l.rfind(heading, 0) == 0;
+    EXPECT_TRUE(found) << "no help section for " << label;
+  }
+
   // Shown by the combat tab's HELP button, hidden by Close.
   cb_a_CTHelp(nullptr, nullptr);
   EXPECT_TRUE(a_HelpWindow->shown());

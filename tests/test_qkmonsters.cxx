@@ -264,6 +264,16 @@ TEST_F(Library, AddThemPlacesCopiesInTheFirstFreeSlots) {
   EXPECT_FALSE(fileExists(gamePath("qkmonst.dat.tmp")));
 }
 
+TEST_F(Library, AnEmptyEntryAddsNoInvisibleCopies) {
+  typeInto(a_EdtQkMonstSearch, "--");
+  selectLine(a_EdtQkMonList, 1);
+  setCounter(a_EdtQkMonAddCtr, 4);
+  press(aEdit_AddQkMonsters);
+  // A copy without hit points could be neither listed nor deleted.
+  for (int s = 10; s < NUM_CREATURES; s++) EXPECT_TRUE(isFree(players[s])) << s;
+  EXPECT_EQ(a_EdtQkMonAddCtr->value(), 1);
+}
+
 TEST_F(Library, EditingAnEntryRewritesTheLibraryFile) {
   typeInto(a_EdtQkMonstSearch, "Ogre");
   int line = lineNamed("Ogre");

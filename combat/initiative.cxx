@@ -65,8 +65,11 @@ void showCreatures(int action) {
       p.i_initiative[1] = clampToInt(roll);
       showNumber(in, "%d", p.i_initiative[1]);
     } else {
-      // The player rolls at the table and adds the roll to this bonus.
-      showNumber(in, "+%d", clampToInt(static_cast<long long>(p.i_initiative[0]) + getAdjustment(i, 4)));
+      // The player rolls at the table and adds the roll to this bonus. A
+      // negative bonus keeps its own sign, so that the untouched hint still
+      // reads back as the bonus ("+-3" would read as 0).
+      int bonus = clampToInt(static_cast<long long>(p.i_initiative[0]) + getAdjustment(i, 4));
+      showNumber(in, bonus < 0 ? "%d" : "+%d", bonus);
     }
     if (config.flags.f_debug) printf("doInitiativeAction(%d): input %d player %d %s\n", action, j, i, in->value());
     row[j++] = i;

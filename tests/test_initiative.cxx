@@ -61,6 +61,13 @@ TEST_F(Initiative, NewCombatShowsThePlayersBonusAndAcceptingTakesIt) {
   EXPECT_EQ(order(), (std::vector<int>{0}));
   EXPECT_EQ(browserLines(a_CBInitiators), (std::vector<std::string>{"0 - Ann (10=100% 1:0)"}));
 
+  // A negative bonus is shown with its own sign and accepted as it is.
+  ann.i_initiative[0] = -4;
+  selectLine(a_IActions, 1);
+  EXPECT_STREQ(w_Initiatives[0]->value(), "-3");
+  selectLine(a_IActions, 3);
+  EXPECT_EQ(ann.i_initiative[1], -3);
+
   // The game master types the player's total over the hint.
   selectLine(a_IActions, 1);
   typeInto(w_Initiatives[0], "17");

@@ -42,3 +42,23 @@ void benchFillCreatures() {
     p.w_weapons[0].i_attackBonus[0] = 5;
   }
 }
+
+void benchFillAdjustments() {
+  for (int i = 0; i < 20; i++) {
+    VORNmodifiers &m = config.action_mods[i];
+    memset(&m, 0, sizeof m);
+    snprintf(m.c_message, sizeof m.c_message, "Effect %d", i);
+    m.i_noRounds = 5;
+    m.i_idFollows = NO_CREATURE;
+    int n = 0;
+    m.i_whom[n++] = -1;
+    m.i_whom[n++] = -2;
+    for (int s = i; s < NUM_CREATURES && n < 50; s += 2) m.i_whom[n++] = s;
+    m.i_whom[n] = NO_CREATURE;
+    for (int k = 0; k < 5; k++) {
+      m.i_data[k][0] = (i + k) % 4 + 1;
+      m.i_data[k][1] = k + 1;           // to hit, armour class, saves, damage, initiative
+      m.i_data[k][2] = (i + k) % 9 + 1; // every effect type
+    }
+  }
+}

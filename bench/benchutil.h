@@ -8,5 +8,8 @@
 void benchSetUp();
 // Fills every creature slot 0-51 with a listed creature.
 void benchFillCreatures();
+// Puts all 20 active adjustments in force, each with five parts, on named
+// targets, all players and all monsters.
+void benchFillAdjustments();
 
 #endif

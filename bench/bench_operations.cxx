@@ -1,0 +1,71 @@
+// The operations a game master triggers during a fight, at full tables.
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Counter.H>
+#include <FL/Fl_Input.H>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "bench/benchutil.h"
+#include "combat/lists.h"
+#include "editing/qkmonsters.h"
+#include "effects/hptotals.h"
+#include "records/vornrecords.h"
+#include "tools/vorntreasure.h"
+#include "ui/edit_library.h"
+#include "ui/treasure_page.h"
+
+static void BM_QuickMonsterSearch(benchmark::State &state) {
+  benchSetUp();
+  for (auto _ : state) searchQkMonsters("");  // every entry passes the text test
+}
+BENCHMARK(BM_QuickMonsterSearch)->Unit(benchmark::kMicrosecond);
+
+static void BM_QuickMonsterAdvancedSearch(benchmark::State &state) {
+  benchSetUp();
+  a_EdtQkMonstSearch->value("dragon");
+  for (auto _ : state) actionQkMonsters(QKM_WILD_SEARCH);
+}
+BENCHMARK(BM_QuickMonsterAdvancedSearch)->Unit(benchmark::kMicrosecond);
+
+static void BM_ReloadNamesEditLists(benchmark::State &state) {
+  benchSetUp();
+  benchFillCreatures();
+  for (auto _ : state) reloadNames(0);
+}
+BENCHMARK(BM_ReloadNamesEditLists)->Unit(benchmark::kMicrosecond);
+
+static void BM_ReloadNamesInitiators(benchmark::State &state) {
+  benchSetUp();
+  benchFillCreatures();
+  for (int i = 0; i < NUM_CREATURES; i++) config.i_idList[IDL_INITIATORS][i] = i;
+  for (auto _ : state) reloadNames(1);
+}
+BENCHMARK(BM_ReloadNamesInitiators)->Unit(benchmark::kMicrosecond);
+
+static void BM_CombatTargetBuild(benchmark::State &state) {
+  benchSetUp();
+  benchFillCreatures();
+  config.i_actionInitID = 3;
+  for (auto _ : state) buildCombatTargets();
+}
+BENCHMARK(BM_CombatTargetBuild)->Unit(benchmark::kMicrosecond);
+
+static void BM_GetAdjustmentTwentyInForce(benchmark::State &state) {
+  benchSetUp();
+  benchFillCreatures();
+  benchFillAdjustments();
+  for (auto _ : state) {
+    int total = 0;
+    for (int type = 0; type < 7; type++) total += getAdjustment(5, type) + getAdjustment(25, type);
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_GetAdjustmentTwentyInForce)->Unit(benchmark::kMicrosecond);
+
+static void BM_TreasureLevel20(benchmark::State &state) {
+  benchSetUp();
+  aRT_ELLevel->value(20);
+  for (auto _ : state) generateRndTreasure();
+}
+BENCHMARK(BM_TreasureLevel20)->Unit(benchmark::kMicrosecond);

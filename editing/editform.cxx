@@ -299,7 +299,7 @@ void loadCreatureNote(Fl_Text_Buffer *buffer, int s) {
   size_t n;
   while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
   fclose(f);
-  buffer->text(text.c_str());
+  setBufferText(buffer, text);
 }
 
 void editPlayer(int pid) {

@@ -138,7 +138,45 @@ void loadTextFile(Fl_Text_Buffer *buffer, const char *path) {
   size_t n;
   while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
   fclose(f);
-  buffer->text(text.c_str());
+  setBufferText(buffer, text);
+}
+
+std::string validUtf8(const std::string &text) {
+  std::string out;
+  out.reserve(text.size());
+  const unsigned char *s = reinterpret_cast<const unsigned char *>(text.data());
+  size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    unsigned c = s[i];
+    size_t len = 0;
+    unsigned cp = 0;
+    if (c < 0x80) len = 1, cp = c;
+    else if (c >= 0xc2 && c <= 0xdf) len = 2, cp = c & 0x1f;
+    else if (c >= 0xe0 && c <= 0xef) len = 3, cp = c & 0x0f;
+    else if (c >= 0xf0 && c <= 0xf4) len = 4, cp = c & 0x07;
+    bool ok = len > 0 && i + len <= n;
+    for (size_t k = 1; ok && k < len; k++) {
+      if ((s[i + k] & 0xc0) != 0x80) ok = false;
+      else cp = (cp << 6) | (s[i + k] & 0x3f);
+    }
+    // No overlong forms, no surrogate halves, nothing beyond U+10FFFF.
+    if (ok && ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10ffff)) ||
+               (cp >= 0xd800 && cp <= 0xdfff)))
+      ok = false;
+    if (ok) {
+      out.append(text, i, len);
+      i += len;
+    } else {
+      out += static_cast<char>(0xc0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3f));
+      i++;
+    }
+  }
+  return out;
+}
+
+void setBufferText(Fl_Text_Buffer *buffer, const std::string &text) {
+  if (buffer) buffer->text(validUtf8(text).c_str());
 }
 
 bool saveTextBuffer(Fl_Text_Buffer *buffer, const char *path) {

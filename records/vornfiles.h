@@ -3,6 +3,7 @@
 #define VORNFILES_H
 
 #include <cstddef>
+#include <string>
 
 class Fl_Text_Buffer;
 
@@ -15,6 +16,13 @@ extern Fl_Text_Buffer *notes_buffer;
 extern Fl_Text_Buffer *edit_notes_buffer;
 extern Fl_Text_Buffer *initiator_details_buffer;
 extern Fl_Text_Buffer *defender_details_buffer;
+
+// The text as valid UTF-8: bytes that do not form a UTF-8 character are
+// read as Latin-1. The toolkit's text display must only ever get valid
+// UTF-8: it reads past its buffer on anything else.
+std::string validUtf8(const std::string &text);
+// Puts text read from a file into a text buffer, made valid UTF-8.
+void setBufferText(Fl_Text_Buffer *buffer, const std::string &text);
 
 // Image sizes of the data files.
 const size_t SYSTEM_FILE_BYTES = 22272;

@@ -84,13 +84,18 @@ void emit(TreasureLines &lines, int lvl, const std::string &pending) {
   addLine(lines, std::string(lvl, ' ') + pending);
 }
 
+void expandText(const char *data, int lvl, int depth, TreasureLines &lines);
+
 void expand(int line, int lvl, int depth, TreasureLines &lines) {
   if (line < 0 || line >= rndTreasureTblRows) return;
   const treasureTblData &row = rndTreasureTblData[line];
   if (row.table_id == TREASURE_END || !row.data) return;
+  expandText(row.data, lvl, depth, lines);
+}
 
+void expandText(const char *data, int lvl, int depth, TreasureLines &lines) {
   char text[ROW_CHARS + 1];
-  copyText(text, sizeof text, row.data);
+  copyText(text, sizeof text, data);
   char *tokens[MAX_TOKENS];
   int n = 0;
   for (char *p = text; n < MAX_TOKENS;) {
@@ -174,6 +179,12 @@ int findTreasureLine(int tbl, int roll) {
     before = i;
   }
   return -1;
+}
+
+void expandTreasureText(const char *text, int lvl, TreasureLines &lines) {
+  if (lvl < 0) lvl = 0;
+  if (lvl > 2 * MAX_TREASURE_DEPTH) lvl = 2 * MAX_TREASURE_DEPTH;
+  expandText(text ? text : "", lvl, 0, lines);
 }
 
 void expandTreasureRow(int line, int lvl, TreasureLines &lines) {

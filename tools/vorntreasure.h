@@ -43,6 +43,8 @@ int findTreasureLine(int tbl, int roll);
 // Expands row line with an indent of lvl blanks into lines: its text, and
 // the rows its references roll, two blanks deeper.
 void expandTreasureRow(int line, int lvl, TreasureLines &lines);
+// Expands a row text in the table notation as if it were a row of a table.
+void expandTreasureText(const char *text, int lvl, TreasureLines &lines);
 // The whole treasure of an encounter level (1-20): for money, goods and
 // items a bold header, the expanded row and an empty line.
 void rollTreasure(int level, TreasureLines &lines);

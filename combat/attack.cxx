@@ -12,6 +12,8 @@
 
 #include "combat/combattab.h"
 #include "combat/lists.h"
+#include "combat/otheractions.h"
+#include "combat/spells.h"
 #include "dice/vorndice.h"
 #include "effects/hptotals.h"
 #include "records/vornfiles.h"
@@ -234,7 +236,8 @@ void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t siz
 }
 
 void calcCombatMods(int action) {
-  if (action != 0) return;  // the spell modifiers belong to the spells
+  if (action == 1) spellModifiersClicked();
+  if (action != 0) return;
   int x = actionInitiator(), d = actionDefender();
   int type = config.i_actionSelected;
   long long bab = 0, ac = 0;
@@ -280,11 +283,14 @@ int calcAction(int action) {
     case 0:
       judgeAttack();
       break;
+    case 1:
+      calcSpellSaves();
+      break;
     case 2:
       setNumber(a_CTMeleeRoll, getRND(20));
       break;
     default:
-      break;  // 1, the spell "Calc", belongs to the spells
+      break;
   }
   return 0;
 }
@@ -298,7 +304,16 @@ void acceptCombatAction(int action) {
       reloadNames(1);
       setCombatDisplay(0);
       break;
+    case 2:
+      acceptSpell();
+      break;
+    case 3:
+      allSpellsDone();
+      break;
+    case 4:
+      acceptOtherAction();
+      break;
     default:
-      break;  // 2 and 3 belong to the spells, 4 to the other actions
+      break;
   }
 }

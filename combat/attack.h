@@ -22,15 +22,17 @@ extern const VORNcombatmods combatmods[15];
 // when that is 0, the last bonus above 0. 0 for a slot out of range.
 int getWeaponAttackBonus(int p, int w);
 
-// 0: the melee modifier fields from the ticked combat modifiers; 1 belongs
-// to the spells.
+// 0: the melee modifier fields from the ticked combat modifiers; 1: the
+// save rule group of the spell modifiers.
 void calcCombatMods(int action);
 // The "Special Actions/Attacks" list: touch attacks change the attack bonus
 // and the armour class.
 void doSpecialAttacks();
-// 0: "Calc" judges the attack; 2: "d20" rolls a new d20. Returns 0.
+// 0: "Calc" judges the attack; 1: the spell "Calc" rolls the saves; 2: "d20"
+// rolls a new d20. Returns 0.
 int calcAction(int action);
-// 0: "Accept this Attack"; 1: "All Attacks done".
+// 0: "Accept this Attack"; 1: "All Attacks done"; 2: "Accept this Spell";
+// 3: "All Spells Done"; 4: "Accept Action" of the other actions.
 void acceptCombatAction(int action);
 
 // The outcome of an attack roll, the words of line 4 of the messages.

@@ -16,6 +16,7 @@
 #include "combat/attack.h"
 #include "combat/combattab.h"
 #include "combat/endofround.h"
+#include "combat/spells.h"
 #include "ui/pages.h"
 #include "ui/vornpage.h"
 #include "ui/windows.h"
@@ -89,6 +90,10 @@ void cb_a_CTSpellCalc(Fl_Button *, void *) { calcAction(1); }
 void cb_a_CTSpellModifiers(Fl_Check_Browser *, void *) { calcCombatMods(1); }
 void cb_a_CTSpellAcceptThis(Fl_Button *, void *) { acceptCombatAction(2); }
 void cb_a_CTSpellAllDone(Fl_Button *, void *) { acceptCombatAction(3); }
+void cb_a_CTSpellLevel(Fl_Counter *, void *) { spellLevelChanged(); }
+void cb_a_CTSpellSAP(Fl_Button *, void *) { selectSpellTargets(SELECT_ALL_PLAYERS); }
+void cb_a_CTSpellSAM(Fl_Button *, void *) { selectSpellTargets(SELECT_ALL_MONSTERS); }
+void cb_a_CTSpellUSA(Fl_Button *, void *) { selectSpellTargets(UNSELECT_ALL); }
 void cb_a_CTOtherActions(Fl_Check_Browser *, void *) { setCombatDisplay(5); }
 void cb_a_CTAcceptOtherAction(Fl_Button *, void *) { acceptCombatAction(4); }
 
@@ -228,6 +233,7 @@ void build_spell_page(int px, int py, int pw, int ph) {
 
   const int fx = px + pw - 98, row = 25;
   a_CTSpellLevel = levelCounter(fx, top, 90);
+  a_CTSpellLevel->callback((Fl_Callback *)cb_a_CTSpellLevel);
   a_CTSpellDC = intField(fx, top + row, 50, "Spell DC");
   a_CTSpellMods = intField(fx, top + 2 * row, 50, "Spell Mods");
   a_CTSpellDamage = textField(fx, top + 3 * row, 90, "Damage",
@@ -239,9 +245,9 @@ void build_spell_page(int px, int py, int pw, int ph) {
   a_CTSpellInactive = intField(fx, top + 7 * row, 50, "Inactive");
   a_CTSpellCalc = button(fx, top + 8 * row + 3, 90, 25, "Calc", (Fl_Callback *)cb_a_CTSpellCalc);
 
-  a_CTSpellSAP = button(ax, top + 210, 130, 25, "Select All Players", nullptr);
-  a_CTSpellSAM = button(ax + 135, top + 210, 130, 25, "Select All Monsters", nullptr);
-  a_CTSpellUSA = button(ax + 270, top + 210, 110, 25, "UnSelect All", nullptr);
+  a_CTSpellSAP = button(ax, top + 210, 130, 25, "Select All Players", (Fl_Callback *)cb_a_CTSpellSAP);
+  a_CTSpellSAM = button(ax + 135, top + 210, 130, 25, "Select All Monsters", (Fl_Callback *)cb_a_CTSpellSAM);
+  a_CTSpellUSA = button(ax + 270, top + 210, 110, 25, "UnSelect All", (Fl_Callback *)cb_a_CTSpellUSA);
   a_CTSpellModifiers = checkList(ax, top + 260, 250, 85, "Spell Modifiers",
                                  "These apply to all SELECTED who did not save", (Fl_Callback *)cb_a_CTSpellModifiers,
                                  FL_GREEN);

@@ -69,6 +69,10 @@ void cb_a_CTSpellCalc(Fl_Button *, void *);
 void cb_a_CTSpellModifiers(Fl_Check_Browser *, void *);
 void cb_a_CTSpellAcceptThis(Fl_Button *, void *);
 void cb_a_CTSpellAllDone(Fl_Button *, void *);
+void cb_a_CTSpellLevel(Fl_Counter *, void *);
+void cb_a_CTSpellSAP(Fl_Button *, void *);
+void cb_a_CTSpellSAM(Fl_Button *, void *);
+void cb_a_CTSpellUSA(Fl_Button *, void *);
 void cb_a_CTOtherActions(Fl_Check_Browser *, void *);
 void cb_a_CTAcceptOtherAction(Fl_Button *, void *);
 

@@ -1,0 +1,121 @@
+// Other combat actions: healing and stabilising the checked receivers,
+// logging a turning attempt, and using up a pre-rolled d20 for a skill check.
+#include "combat/otheractions.h"
+
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Counter.H>
+#include <FL/Fl_Input.H>
+
+#include "combat/combattab.h"
+#include "combat/lists.h"
+#include "combat/spells.h"
+#include "dice/vorndice.h"
+#include "effects/hptotals.h"
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "ui/combat_page.h"
+#include "ui/dialogs.h"
+
+namespace {
+const int D20_ROLLS_SCANNED = 8;  // the edit form enters seven; the eighth is read too
+
+int field(Fl_Input *in) { return in ? readInt(in->value()) : 0; }
+
+bool checked(Fl_Check_Browser *b, int line) { return b && line >= 1 && line <= b->nitems() && b->checked(line); }
+
+int add(int a, long long b) { return clampToInt(a + b); }
+int atLeastZero(int v) { return v < 0 ? 0 : v; }
+
+struct Name {
+  char text[sizeof(VORNplayer::c_name)];
+};
+Name nameOf(int s) {
+  Name n;
+  copyText(n.text, players[s].c_name);
+  return n;
+}
+
+bool anyReceiverChecked() {
+  if (!a_CTOtherActions) return false;
+  for (int line = 1; line <= a_CTOtherActions->nitems(); line++)
+    if (a_CTOtherActions->checked(line) && targetAtLine(line) >= 0) return true;
+  return false;
+}
+
+void heal(int x) {
+  HealAmounts amounts;
+  amounts.bleeding = field(a_CTOtherHealBleeding);
+  amounts.stun = field(a_CTOtherHealStun);
+  amounts.inactive = field(a_CTOtherHealInactive);
+  amounts.stabilise = checked(a_CTOtherFlags, OTHER_STABILIZE);
+  const char *dice = a_CTOtherHealHP ? a_CTOtherHealHP->value() : "";
+  Name from = nameOf(x);
+
+  config.i_actionRecvID = -1;
+  for (int line = a_CTOtherActions->nitems(); line >= 1; line--) {
+    if (!a_CTOtherActions->checked(line)) continue;
+    int r = targetAtLine(line);
+    if (r < 0) continue;
+    config.i_actionRecvID = r;
+    amounts.hp = parseDice(dice);  // a fresh roll for every receiver
+    healCreature(r, amounts);
+    Name to = nameOf(r);
+    writeLogf("Heal: %s -> %s (HP:%d Bd:%d St:%d In:%d Sb:%d) Cur:%d", from.text, to.text, amounts.hp,
+              amounts.bleeding, amounts.stun, amounts.inactive, amounts.stabilise ? 1 : 0, players[r].i_hp[HP_CUR]);
+  }
+  // One spell heals every receiver: one slot for the whole action.
+  if (checked(a_CTOtherFlags, OTHER_REMOVE_SLOT))
+    useSpellSlot(players[x], counterLevel(a_CTOtherSpellLevel ? a_CTOtherSpellLevel->value() : 1));
+}
+}  // namespace
+
+void healCreature(int r, const HealAmounts &heal) {
+  if (r < 0 || r >= NUM_CREATURES) return;
+  VORNplayer &p = players[r];
+  if (heal.stabilise) p.flags.f_isStabilised = -1;
+  p.i_hp[HP_CUR] = add(p.i_hp[HP_CUR], heal.hp);
+  p.i_inactive = add(p.i_inactive, -static_cast<long long>(heal.inactive));
+  p.i_bleeding = add(p.i_bleeding, -static_cast<long long>(heal.bleeding));
+  p.i_stun = add(p.i_stun, -static_cast<long long>(heal.stun));
+  int top = getMaxHPs(r);
+  if (p.i_hp[HP_CUR] > top) p.i_hp[HP_CUR] = top;
+  p.i_inactive = atLeastZero(p.i_inactive);
+  p.i_bleeding = atLeastZero(p.i_bleeding);
+  p.i_stun = atLeastZero(p.i_stun);
+}
+
+int useLastD20Roll(VORNplayer &p) {
+  for (int i = D20_ROLLS_SCANNED - 1; i >= 0; i--)
+    if (p.i_d20Rolls[i] > 0) {
+      p.i_d20Rolls[i] = 0;
+      return i;
+    }
+  return -1;
+}
+
+void acceptOtherAction() {
+  int x = actionInitiator();
+  if (x < 0) return;
+  VORNplayer &initiator = players[x];
+  int type = config.i_actionSelected;
+
+  // A heal refused for want of a receiver is not an action: the game master
+  // ticks the receivers and accepts again.
+  if (type == ACT_HEAL && !anyReceiverChecked()) {
+    doSystemAlert("Please select a person who is effected by this action !!!!");
+    return;
+  }
+  initiator.i_doneAttacks = add(initiator.i_doneAttacks, 1);
+
+  Name name = nameOf(x);
+  if (type == ACT_HEAL) {
+    heal(x);
+  } else if (type == ACT_TUNING) {
+    writeLogf("Turning Attempt: %s", name.text);
+  } else if (type == ACT_SKILL_CHECK) {
+    writeLogf("Skill Check: %s", name.text);
+    useLastD20Roll(initiator);
+  }
+  reloadNames(1);
+  setCombatDisplay(0);
+}

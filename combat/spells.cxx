@@ -1,0 +1,233 @@
+// Spell resolution: the spell level and its DC, choosing the targets, the
+// save rule, rolling saves, touch attacks and spell resistance, and applying
+// an accepted spell in full, by half or not at all.
+#include "combat/spells.h"
+
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Counter.H>
+#include <FL/Fl_Input.H>
+
+#include <cstdio>
+
+#include "combat/attack.h"
+#include "combat/combattab.h"
+#include "combat/lists.h"
+#include "dice/vorndice.h"
+#include "effects/hptotals.h"
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "ui/combat_page.h"
+#include "ui/dialogs.h"
+
+namespace {
+const int LOWEST_SPELL_COUNT = -8;  // a signed 4-bit field
+const int TOP_COUNTER_LEVEL = 7;
+
+int field(Fl_Input *in) { return in ? readInt(in->value()) : 0; }
+
+void setNumber(Fl_Input *in, long long value) {
+  if (!in) return;
+  char text[24];
+  snprintf(text, sizeof text, "%d", clampToInt(value));
+  in->value(text);
+}
+
+bool checked(Fl_Check_Browser *b, int line) { return b && line >= 1 && line <= b->nitems() && b->checked(line); }
+
+int spellLevel() { return counterLevel(a_CTSpellLevel ? a_CTSpellLevel->value() : 1); }
+
+bool isTouchSpell(int type) { return type == ACT_SPELL_TOUCH || type == ACT_SPELL_RANGED_TOUCH; }
+
+int add(int a, long long b) { return clampToInt(a + b); }
+
+struct Name {
+  char text[sizeof(VORNplayer::c_name)];
+};
+Name nameOf(int s) {
+  Name n;
+  copyText(n.text, players[s].c_name);
+  return n;
+}
+}  // namespace
+
+SpellEffect spellEffect(bool notSaved, bool noSave, bool saveNothing, bool saveHalf) {
+  if (notSaved || noSave) return SPELL_EFFECT_FULL;
+  if (saveNothing) return SPELL_EFFECT_NONE;
+  if (saveHalf) return SPELL_EFFECT_HALF;
+  return SPELL_EFFECT_NONE;
+}
+
+long long spellSaveScore(int target, int actionType, int d20) {
+  if (target < 0 || target >= NUM_CREATURES) return d20;
+  const VORNplayer &t = players[target];
+  switch (actionType) {
+    case ACT_SPELL_WILL:
+      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_WISDOM] + getAdjustment(target, 2);
+    case ACT_SPELL_REF:
+      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_REFLEX] + getAdjustment(target, 2);
+    case ACT_SPELL_FORT:
+      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_FORTITUDE] + getAdjustment(target, 2);
+    case ACT_SPELL_TOUCH:
+    case ACT_SPELL_RANGED_TOUCH:
+      return static_cast<long long>(t.i_armorClass[AC_TOUCH]) + getAdjustment(target, 1) - 1;
+    default:
+      return d20;  // "Spell - Damage": the bare d20
+  }
+}
+
+bool spellResisted(int spellResistance, int d20, int level) {
+  return static_cast<long long>(d20) + level < spellResistance;
+}
+
+void useSpellSlot(VORNplayer &p, int level) {
+  int count = getSpellCur(p.spellsAvailable, level);
+  if (count > LOWEST_SPELL_COUNT) setSpellCur(p.spellsAvailable, level, count - 1);
+}
+
+int counterLevel(double value) {
+  if (!(value >= 0)) return 0;  // also a value that is no number
+  if (value > TOP_COUNTER_LEVEL) return TOP_COUNTER_LEVEL;
+  return static_cast<int>(value);
+}
+
+void spellLevelChanged() {
+  int x = actionInitiator();
+  if (x < 0) return;
+  int level = spellLevel();
+  const int *dc = players[x].i_spellDC;
+  // Cantrips are one below the first level.
+  setNumber(a_CTSpellDC, level == 0 ? static_cast<long long>(dc[0]) - 1 : dc[level - 1]);
+}
+
+void selectSpellTargets(SpellSelection which) {
+  Fl_Check_Browser *b = a_CTSpellEffects;
+  if (!b) return;
+  for (int line = 1; line <= b->nitems(); line++) {
+    if (which == UNSELECT_ALL) {
+      b->checked(line, 0);
+      continue;
+    }
+    int t = targetAtLine(line);
+    if (t < 0) continue;
+    if ((which == SELECT_ALL_PLAYERS) == (t < FIRST_MONSTER)) b->checked(line, 1);
+  }
+}
+
+void spellModifiersClicked() {
+  Fl_Check_Browser *b = a_CTSpellModifiers;
+  if (!b || b->nitems() < SPELL_NO_SAVE) return;
+  int clicked = b->value();
+  if (clicked >= SPELL_SAVE_HALF && clicked <= SPELL_NO_SAVE)
+    for (int line = SPELL_SAVE_HALF; line <= SPELL_NO_SAVE; line++)
+      if (line != clicked) b->checked(line, 0);
+  if (!checked(b, SPELL_SAVE_HALF) && !checked(b, SPELL_SAVE_NOTHING) && !checked(b, SPELL_NO_SAVE))
+    b->checked(SPELL_SAVE_HALF, 1);
+}
+
+void calcSpellSaves() {
+  Fl_Check_Browser *targets = a_CTSpellEffects, *notSaved = a_CTSpellSaved;
+  if (!targets || !notSaved) return;
+  int type = config.i_actionSelected;
+  int roll = field(a_CTSpellDC);  // for a touch spell, the attack roll
+  long long value = static_cast<long long>(roll) + field(a_CTSpellMods);
+  int level = spellLevel();
+  bool noSave = checked(a_CTSpellModifiers, SPELL_NO_SAVE);
+  bool resistance = checked(a_CTSpellModifiers, SPELL_RESISTANCE);
+
+  for (int n = targets->nitems(); n >= 1; n--) {
+    if (!targets->checked(n)) continue;
+    int t = targetAtLine(n);
+    if (t < 0) continue;
+    const VORNplayer &target = players[t];
+
+    if (t < FIRST_MONSTER && !config.flags.f_rollAllRolls) {
+      // The players roll their own saves: the game master unticks those who
+      // saved or resisted.
+      if (n <= notSaved->nitems()) notSaved->checked(n, 1);
+      if (target.i_spellResistance > 0) setCombatMessage(5, "@B88@.!!! Please roll Spell Resistances !!!");
+      continue;
+    }
+
+    // A natural 1 or 20 on a touch attack, "NO Save" and spell resistance
+    // decide the outcome whatever the figures.
+    enum { JUDGED, SAVES, FAILS } outcome = JUDGED;
+    long long score = spellSaveScore(t, type, getRND(20));
+    if (isTouchSpell(type) && config.flags.f_oneMissTwentyHits) {
+      if (roll == 1) outcome = SAVES;
+      else if (roll == 20) outcome = FAILS;
+    }
+    if (noSave) outcome = FAILS;
+    if (resistance && target.i_spellResistance > 0 && spellResisted(target.i_spellResistance, getRND(20), level)) {
+      outcome = SAVES;
+      targets->checked(n, 0);  // skipped on accept
+    }
+    bool saved = outcome == JUDGED ? score >= value : outcome == SAVES;
+    if (n <= notSaved->nitems()) notSaved->checked(n, saved ? 0 : 1);
+    if (config.flags.f_debug)
+      printf("calcAction(1): target %d score %lld value %lld saved %d\n", t, score, value, saved ? 1 : 0);
+  }
+  targets->redraw();
+  notSaved->redraw();
+}
+
+void acceptSpell() {
+  int x = actionInitiator();
+  if (x < 0) return;
+  VORNplayer &caster = players[x];
+  const char *damage = a_CTSpellDamage ? a_CTSpellDamage->value() : "";
+  int damageMods = field(a_CTSpellDmgMods);
+  int stun = field(a_CTSpellStunned), bleeding = field(a_CTSpellBleeding), inactive = field(a_CTSpellInactive);
+  bool noSave = checked(a_CTSpellModifiers, SPELL_NO_SAVE);
+  bool saveNothing = checked(a_CTSpellModifiers, SPELL_SAVE_NOTHING);
+  bool saveHalf = checked(a_CTSpellModifiers, SPELL_SAVE_HALF);
+  Name from = nameOf(x);
+
+  int lines = a_CTSpellEffects ? a_CTSpellEffects->nitems() : 0;
+  for (int n = lines; n >= 1; n--) {
+    if (!a_CTSpellEffects->checked(n)) continue;
+    int t = targetAtLine(n);
+    if (t < 0) continue;
+    VORNplayer &target = players[t];
+    int before = getHPs(t);
+
+    // A dice text is rolled anew for every target.
+    int dmg = parseDice(damage);
+    if (dmg != 0) dmg = add(dmg, damageMods);
+    SpellEffect effect = spellEffect(checked(a_CTSpellSaved, n), noSave, saveNothing, saveHalf);
+    if (effect == SPELL_EFFECT_NONE) continue;
+
+    int d = dmg, bd = bleeding, st = stun, in = inactive;
+    if (effect == SPELL_EFFECT_HALF) {
+      d /= 2;  // rounding toward zero
+      bd /= 2;
+      st /= 2;
+      in /= 2;
+    }
+    target.i_hp[HP_CUR] = add(target.i_hp[HP_CUR], -static_cast<long long>(d));
+    target.i_inactive = add(target.i_inactive, in);
+    target.i_bleeding = add(target.i_bleeding, bd);
+    target.i_stun = add(target.i_stun, st);
+    // The spell ends stabilisation, unless the creature stabilises itself.
+    target.flags.f_isStabilised = target.flags.f_autoStablise;
+
+    Name to = nameOf(t);
+    writeLogf("Spell: %s -> %s (HP:%d Bd:%d St:%d In:%d) Cur:%d", from.text, to.text, d, bd, st, in,
+              target.i_hp[HP_CUR]);
+
+    char alert[80];
+    hitPointAlert(target, before, alert, sizeof alert);
+    if (alert[0]) doSystemAlert(alert);
+  }
+
+  if (checked(a_CTSpellModifiers, SPELL_SUBTRACT_SLOT)) useSpellSlot(caster, spellLevel());
+  caster.i_doneAttacks = add(caster.i_doneAttacks, 1);
+
+  setCombatDisplay(2);
+  if (a_CTSpellAllDone) a_CTSpellAllDone->activate();
+}
+
+void allSpellsDone() {
+  reloadNames(1);
+  setCombatDisplay(0);
+}

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -78,6 +79,16 @@ Point middle(Fl_Widget *w) { return {w->x() + w->w() / 2, w->y() + w->h() / 2}; 
 
 void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// Waits up to `seconds` for the program to get somewhere (a file written).
+bool waitFor(const std::function<bool()> &done, double seconds = 10.0) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    pause(100);
+  }
+  return true;
+}
+
 class EndToEndRounds : public VornTest {
  protected:
   // A party of two, a fresh system with the standard table, the log on and
@@ -141,8 +152,11 @@ TEST_F(EndToEndRounds, BlessLaidOnThePartyRunsOutAfterTwoRounds) {
   // Saved by hand from the settings, Bless is in the first active slot.
   click(tabPoint(a_TMain, a_TSystem), "the System tab");
   click(middle(aSys_SaveAll), "Save All");
-  pause(300);
-  VORNsystem s = storedSystem();
+  VORNsystem s;
+  waitFor([&]() {
+    s = storedSystem();
+    return s.action_mods[0].i_noRounds != 0;
+  });
   EXPECT_STREQ(s.action_mods[0].c_message, "Bless - 1m/l");
   EXPECT_EQ(s.action_mods[0].i_noRounds, 2);
   EXPECT_EQ(s.action_mods[0].i_whom[0], -1);
@@ -153,10 +167,11 @@ TEST_F(EndToEndRounds, BlessLaidOnThePartyRunsOutAfterTwoRounds) {
 
   click(tabPoint(a_TMain, a_TCombat), "the Combat tab");
   click(middle(endOfRound), "End Of Round");
-  pause(500);
-  EXPECT_TRUE(vorn.gone("^VORN - End Of Round Messages$", 0.5)) << "nothing ran out in round 1";
-  s = storedSystem();
-  EXPECT_EQ(s.i_roundCount, 2);
+  EXPECT_TRUE(waitFor([&]() {
+    s = storedSystem();
+    return s.i_roundCount == 2;
+  })) << "round 1 did not end at once: nothing ran out in it";
+  EXPECT_TRUE(vorn.gone("^VORN - End Of Round Messages$", 0.5));
   EXPECT_EQ(s.action_mods[0].i_noRounds, 1);
 
   click(middle(endOfRound), "End Of Round");
@@ -165,9 +180,10 @@ TEST_F(EndToEndRounds, BlessLaidOnThePartyRunsOutAfterTwoRounds) {
   EXPECT_EQ(storedSystem().i_roundCount, 2);  // the round waits for the answer
   vorn.click(eor, 60 + 52, 355 + 12);        // "Yes - Continue"
   ASSERT_TRUE(vorn.gone("^VORN - End Of Round Messages$"));
-  pause(300);
-  s = storedSystem();
-  EXPECT_EQ(s.i_roundCount, 3);
+  EXPECT_TRUE(waitFor([&]() {
+    s = storedSystem();
+    return s.i_roundCount == 3;
+  }));
   EXPECT_STREQ(s.action_mods[0].c_message, "-- empty slot 0");
   EXPECT_EQ(s.action_mods[0].i_whom[0], NO_CREATURE);
   Lines log = logLines(gamePath("logfile.txt"));

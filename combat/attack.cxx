@@ -1,5 +1,23 @@
-// Melee and ranged attack resolution.
+// Melee and ranged attack resolution: the attack bonus, the combat
+// modifiers, judging the roll, and applying an accepted attack.
 #include "combat/attack.h"
+
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Output.H>
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "combat/combattab.h"
+#include "combat/lists.h"
+#include "dice/vorndice.h"
+#include "effects/hptotals.h"
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "ui/combat_page.h"
+#include "ui/dialogs.h"
 
 const VORNcombatmods combatmods[15] = {
     {"Attacker flanking defender", {{2, 0}, {0, 0}}},
@@ -18,3 +36,269 @@ const VORNcombatmods combatmods[15] = {
     {"Cover 90%", {{10, 1}, {10, 1}}},
     {"", {{0, 0}, {0, 0}}},
 };
+
+const char *const attackOutcomeText[5] = {
+    "!!! You've missed them ... bad luck !!!",
+    "@B63@.!!! Success ... you've hit them !!!",
+    "@B88@.!!! A CRITICAL Success ... you smacked 'em bad !!!",
+    "!!! Almost a CRITICAL Success ... bad luck !!!",
+    "@B88@.!!! A possible CRITICAL Success ... roll again !!!",
+};
+
+namespace {
+const int WEAPON_SLOTS = 12;
+const int COMBAT_MOD_ROWS = 14;
+const int ATTACK_MEMORY = 12;  // pairs of i_whomAttacked
+// A critical notation read from a record can give any multiplier; more
+// damage rolls than this would only stall the program.
+const int MAX_CRITICAL_ROLLS = 100;
+
+enum { SPECIAL_OPPORTUNITY = 1, SPECIAL_SUBDUAL = 2, SPECIAL_TOUCH = 3, SPECIAL_RANGED_TOUCH = 4 };
+const int DEX_NOTICE_LINES[] = {4, 7, 8, 9, 10};
+const int FLAT_FOOTED_LINE = 8;
+
+int field(Fl_Input *in) { return in ? readInt(in->value()) : 0; }
+
+void setNumber(Fl_Input *in, long long value) {
+  if (!in) return;
+  char text[24];
+  snprintf(text, sizeof text, "%d", clampToInt(value));
+  in->value(text);
+}
+
+bool checked(Fl_Check_Browser *b, int line) { return b && line <= b->nitems() && b->checked(line); }
+
+struct Name {
+  char text[sizeof(VORNplayer::c_name)];
+};
+Name nameOf(int s) {
+  Name n;
+  copyText(n.text, players[s].c_name);
+  return n;
+}
+
+// The sum of `times` rolls of a damage text, wide and saturated.
+int rollDamage(const char *damage, int times) {
+  if (times > MAX_CRITICAL_ROLLS) times = MAX_CRITICAL_ROLLS;
+  long long total = 0;
+  for (int i = 0; i < times; i++) total += parseDice(damage);
+  return clampToInt(total);
+}
+
+void judgeAttack() {
+  int x = actionInitiator(), w = actionWeapon();
+  if (w < 0) {
+    doSystemAlert("Please select a Weapon to use !!!");
+    return;
+  }
+  if (x < 0) return;
+  for (Fl_Input *in : {a_CTMeleeDamage, a_CTMeleeInactive, a_CTMeleeBleeding, a_CTMeleeStun})
+    if (in) in->value("");
+  setCombatMessage(4, "");
+
+  const VORNweapon &weapon = players[x].w_weapons[w];
+  char damage[sizeof weapon.c_damage], critical[sizeof weapon.c_critical];
+  copyText(damage, weapon.c_damage);
+  copyText(critical, weapon.c_critical);
+
+  int bab = field(a_CTMeleeBAB), babMods = field(a_CTMeleeBABAdjustments);
+  int ac = field(a_CTMeleeAC), acMods = field(a_CTMeleeACAdjustments);
+  int natural = field(a_CTMeleeRoll);
+  int margin = attackMargin(bab, babMods, ac, acMods, natural, config.flags.f_oneMissTwentyHits);
+  int d = actionDefender();
+
+  AttackOutcome outcome = ATTACK_MISS;
+  if (margin >= 0) {
+    int from = 20, to = 20, mult = 3;
+    parseCritical(critical, natural, &from, &to, &mult);
+    bool threat = natural >= from && natural <= to && !(d >= 0 && players[d].flags.f_ignoreCriticals);
+    if (threat && monsterOrAllRolls()) {
+      // The confirmation roll is judged by the margin alone.
+      long long confirm = static_cast<long long>(bab) + babMods - ac - acMods + getRND(20);
+      if (confirm >= 0) {
+        outcome = ATTACK_CRITICAL;
+        setNumber(a_CTMeleeDamage, rollDamage(damage, mult));
+      } else {
+        outcome = ATTACK_ALMOST_CRITICAL;
+        setNumber(a_CTMeleeDamage, parseDice(damage));
+      }
+    } else if (threat) {
+      outcome = ATTACK_POSSIBLE_CRITICAL;  // the player rolls confirmation and damage
+    } else {
+      outcome = ATTACK_HIT;
+      if (monsterOrAllRolls()) setNumber(a_CTMeleeDamage, parseDice(damage));
+    }
+  }
+  setCombatMessage(4, attackOutcomeText[outcome]);
+  if (config.flags.f_debug) printf("calcAction(0): margin %d natural %d outcome %d\n", margin, natural, outcome);
+}
+
+void acceptAttack() {
+  int d = actionDefender();
+  if (d < 0) {
+    doSystemAlert("Please select a DEFENDER !!!!");
+    return;
+  }
+  int x = actionInitiator(), w = actionWeapon();
+  if (x < 0) return;
+  VORNplayer &attacker = players[x], &defender = players[d];
+  int before = getHPs(d);
+
+  int dmg = field(a_CTMeleeDamage);
+  if (dmg != 0) {
+    dmg = clampToInt(static_cast<long long>(dmg) + field(a_CTMeleeDmgAdjustments));
+    // Taking damage ends stabilisation, unless the creature stabilises itself.
+    defender.flags.f_isStabilised = defender.flags.f_autoStablise;
+  }
+  // An attack without a chosen weapon counts as a weapon without magic.
+  dmg = reducedDamage(dmg, defender, w >= 0 ? attacker.w_weapons[w].i_magicalBonus : 0);
+
+  if (checked(a_CTSpecialAttacks, SPECIAL_SUBDUAL))
+    defender.i_hp[HP_NL] = clampToInt(static_cast<long long>(defender.i_hp[HP_NL]) + dmg);
+  else
+    defender.i_hp[HP_CUR] = clampToInt(static_cast<long long>(defender.i_hp[HP_CUR]) - dmg);
+  int inactive = field(a_CTMeleeInactive), bleeding = field(a_CTMeleeBleeding), stun = field(a_CTMeleeStun);
+  defender.i_inactive = clampToInt(static_cast<long long>(defender.i_inactive) + inactive);
+  defender.i_bleeding = clampToInt(static_cast<long long>(defender.i_bleeding) + bleeding);
+  defender.i_stun = clampToInt(static_cast<long long>(defender.i_stun) + stun);
+
+  char alert[80];
+  hitPointAlert(defender, before, alert, sizeof alert);
+  if (alert[0]) doSystemAlert(alert);
+
+  // An attack of opportunity is applied but neither counted nor remembered.
+  if (!checked(a_CTSpecialAttacks, SPECIAL_OPPORTUNITY)) {
+    int k = attacker.i_doneAttacks;
+    // Only the first twelve attacks of a round are remembered.
+    if (k >= 0 && k < ATTACK_MEMORY) {
+      attacker.i_whomAttacked[k][0] = static_cast<short>(d);
+      attacker.i_whomAttacked[k][1] = static_cast<short>(w);
+    }
+    attacker.i_doneAttacks = clampToInt(static_cast<long long>(k) + 1);
+    if (w >= 0) attacker.w_weapons[w].i_doneAttacks = clampToInt(attacker.w_weapons[w].i_doneAttacks + 1LL);
+  }
+  if (a_CTAttacksLeft) {
+    char left[24];
+    snprintf(left, sizeof left, "  %d",
+             clampToInt(static_cast<long long>(attacker.i_noAttacks) - attacker.i_doneAttacks));
+    a_CTAttacksLeft->value(left);
+  }
+
+  Name from = nameOf(x), to = nameOf(d);
+  writeLogf("Melee: %s -> %s (HP:%d Bd:%d St:%d In:%d) Cur:%d", from.text, to.text, dmg, bleeding, stun, inactive,
+            defender.i_hp[HP_CUR]);
+
+  setCombatDisplay(2);
+  if (a_CTallAttacksDone) a_CTallAttacksDone->activate();
+}
+}  // namespace
+
+int getWeaponAttackBonus(int p, int w) {
+  if (p < 0 || p >= MAX_PLAYERS || w < 0 || w >= WEAPON_SLOTS) return 0;
+  const VORNweapon &weapon = players[p].w_weapons[w];
+  int k = weapon.i_doneAttacks;
+  if (k >= 4) k = 3;
+  if (k < 0) k = 0;  // a count from a file can hold anything
+  int b = weapon.i_attackBonus[k];
+  if (b > 0 || k == 0) return b;
+  for (int i = 3; i >= 0; i--)
+    if (weapon.i_attackBonus[i] > 0) return weapon.i_attackBonus[i];
+  return weapon.i_attackBonus[0];
+}
+
+int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMissTwentyHits) {
+  long long margin = static_cast<long long>(bab) + babMods - ac - acMods + roll;
+  if (oneMissTwentyHits && roll == 1) margin = -1;
+  if (oneMissTwentyHits && roll == 20) margin = 1;
+  return clampToInt(margin);
+}
+
+int reducedDamage(int d, const VORNplayer &defender, int magic) {
+  const short *dr = defender.i_damageReduction;
+  if (dr[1] == 0 || dr[0] != 1 || magic >= dr[2]) return d;
+  return d > dr[1] ? d - dr[1] : 0;
+}
+
+void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size) {
+  out[0] = '\0';
+  char name[sizeof defender.c_name];
+  copyText(name, defender.c_name);
+  int h = defender.i_hp[HP_CUR];
+  if (h <= defender.i_unconciousAt && before > defender.i_unconciousAt) {
+    if (h < -9) snprintf(out, size, "%s is now splatted (truely DEAD!) !!", name);
+    else if (h <= -5) snprintf(out, size, "%s is now whupped bad !!", name);
+    else snprintf(out, size, "%s is now unconcious !!", name);
+  } else if (h <= defender.i_disabledAt && before > defender.i_disabledAt) {
+    snprintf(out, size, "%s is now disabled !!", name);
+  }
+}
+
+void calcCombatMods(int action) {
+  if (action != 0) return;  // the spell modifiers belong to the spells
+  int x = actionInitiator(), d = actionDefender();
+  int type = config.i_actionSelected;
+  long long bab = 0, ac = 0;
+  if (a_CTCombatMods && (type == 0 || type == 1)) {
+    for (int line = 1; line <= a_CTCombatMods->nitems() && line <= COMBAT_MOD_ROWS; line++) {
+      if (!a_CTCombatMods->checked(line)) continue;
+      const int *pair = combatmods[line - 1].i_modifications[type];
+      if (pair[1] == 0) bab += pair[0];
+      else ac += pair[0];
+    }
+  }
+  setNumber(a_CTMeleeBABAdjustments, bab + getAdjustment(x, 0));
+  setNumber(a_CTMeleeACAdjustments, ac + getAdjustment(d, 1));
+
+  if (a_CTCombatMods && a_CTCombatMods->value() == FLAT_FOOTED_LINE && d >= 0)
+    setNumber(a_CTMeleeAC, players[d].i_armorClass[checked(a_CTCombatMods, FLAT_FOOTED_LINE) ? AC_FLATFOOTED
+                                                                                               : AC_NORMAL]);
+  for (int line : DEX_NOTICE_LINES)
+    if (checked(a_CTCombatMods, line)) {
+      setCombatMessage(5, "!!! You may need to adjust their A/C by their DEX !!!");
+      break;
+    }
+}
+
+void doSpecialAttacks() {
+  if (!a_CTSpecialAttacks) return;
+  int x = actionInitiator(), d = actionDefender(), w = actionWeapon();
+  int line = a_CTSpecialAttacks->value();
+  if (line == SPECIAL_TOUCH || line == SPECIAL_RANGED_TOUCH) {
+    int other = line == SPECIAL_TOUCH ? SPECIAL_RANGED_TOUCH : SPECIAL_TOUCH;
+    if (checked(a_CTSpecialAttacks, other)) a_CTSpecialAttacks->checked(other, 0);
+    if (x >= 0) setNumber(a_CTMeleeBAB, players[x].i_bab[line == SPECIAL_TOUCH ? BAB_MELEE : BAB_RANGED][0]);
+    if (d >= 0)
+      setNumber(a_CTMeleeAC, players[d].i_armorClass[checked(a_CTSpecialAttacks, line) ? AC_TOUCH : AC_NORMAL]);
+  }
+  if (!checked(a_CTSpecialAttacks, SPECIAL_TOUCH) && !checked(a_CTSpecialAttacks, SPECIAL_RANGED_TOUCH) && x >= 0 &&
+      w >= 0)
+    setNumber(a_CTMeleeBAB, getWeaponAttackBonus(x, w));
+}
+
+int calcAction(int action) {
+  switch (action) {
+    case 0:
+      judgeAttack();
+      break;
+    case 2:
+      setNumber(a_CTMeleeRoll, getRND(20));
+      break;
+    default:
+      break;  // 1, the spell "Calc", belongs to the spells
+  }
+  return 0;
+}
+
+void acceptCombatAction(int action) {
+  switch (action) {
+    case 0:
+      acceptAttack();
+      break;
+    case 1:
+      reloadNames(1);
+      setCombatDisplay(0);
+      break;
+    default:
+      break;  // 2 and 3 belong to the spells, 4 to the other actions
+  }
+}

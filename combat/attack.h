@@ -2,6 +2,10 @@
 #ifndef VORNATTACK_H
 #define VORNATTACK_H
 
+#include <cstddef>
+
+struct VORNplayer;
+
 // A combat modifier: i_modifications[0] for melee, [1] for missile attacks,
 // each {value, target}: target 0 adds to the attack bonus, 1 to the
 // defender's armour class.
@@ -12,5 +16,36 @@ struct VORNcombatmods {
 
 // The table ends at the first row with an empty label.
 extern const VORNcombatmods combatmods[15];
+
+// The attack bonus of creature p's weapon w for its next attack this round:
+// the bonus of the weapon's attack number (the fourth for any later one), or,
+// when that is 0, the last bonus above 0. 0 for a slot out of range.
+int getWeaponAttackBonus(int p, int w);
+
+// 0: the melee modifier fields from the ticked combat modifiers; 1 belongs
+// to the spells.
+void calcCombatMods(int action);
+// The "Special Actions/Attacks" list: touch attacks change the attack bonus
+// and the armour class.
+void doSpecialAttacks();
+// 0: "Calc" judges the attack; 2: "d20" rolls a new d20. Returns 0.
+int calcAction(int action);
+// 0: "Accept this Attack"; 1: "All Attacks done".
+void acceptCombatAction(int action);
+
+// The outcome of an attack roll, the words of line 4 of the messages.
+enum AttackOutcome { ATTACK_MISS, ATTACK_HIT, ATTACK_CRITICAL, ATTACK_ALMOST_CRITICAL, ATTACK_POSSIBLE_CRITICAL };
+extern const char *const attackOutcomeText[5];
+
+// (BAB + mods) - (A/C + mods) + roll, with a natural 1 made -1 and a natural
+// 20 made 1 when "One always Misses, 20 Always Hits" is set. Wide and
+// saturated.
+int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMissTwentyHits);
+// Damage d after the defender's damage reduction, for a weapon of magic
+// bonus `magic`: only the "Magic Weapon" kind is applied.
+int reducedDamage(int d, const VORNplayer &defender, int magic);
+// The alert of a defender whose hit points went from `before` (effective)
+// to h (current): "" when no threshold was crossed.
+void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size);
 
 #endif

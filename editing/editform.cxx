@@ -20,6 +20,7 @@
 
 #include "combat/lists.h"
 #include "dice/vorndice.h"
+#include "editing/qkmonsters.h"
 #include "editing/weapons.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -339,6 +340,8 @@ void savePlayer(int pid) {
 
   reloadNames(0);
   closeForm();
+  // A library entry edited in the scratch slot goes back into the library.
+  if (pid == SCRATCH_SLOT) actionQkMonsters(QKM_STORE);
 }
 
 void cancelEdit() {

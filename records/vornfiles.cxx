@@ -9,7 +9,6 @@
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_File_Chooser.H>
-#include <FL/Fl_Help_View.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Tabs.H>
@@ -38,6 +37,7 @@
 #include "effects/hptotals.h"
 #include "records/settings.h"
 #include "records/vornrecords.h"
+#include "tools/srdviewer.h"
 #include "ui/adjust_page.h"
 #include "ui/combat_page.h"
 #include "ui/dialogs.h"
@@ -47,7 +47,6 @@
 #include "ui/initiative_page.h"
 #include "ui/names_page.h"
 #include "ui/notes_page.h"
-#include "ui/srd_page.h"
 #include "ui/status_page.h"
 #include "ui/system_page.h"
 #include "ui/triggers_page.h"
@@ -130,8 +129,7 @@ long readFileInto(const char *path, void *data, size_t size) {
   return static_cast<long>(n);
 }
 
-// Loads a whole text file into a buffer; a missing file leaves it empty.
-static void loadTextFile(Fl_Text_Buffer *buffer, const char *path) {
+void loadTextFile(Fl_Text_Buffer *buffer, const char *path) {
   buffer->text("");
   FILE *f = fopen(path, "rb");
   if (!f) return;
@@ -143,7 +141,7 @@ static void loadTextFile(Fl_Text_Buffer *buffer, const char *path) {
   buffer->text(text.c_str());
 }
 
-static bool saveTextBuffer(Fl_Text_Buffer *buffer, const char *path) {
+bool saveTextBuffer(Fl_Text_Buffer *buffer, const char *path) {
   char *text = buffer->text();
   bool ok = writeFileAtomic(path, text, strlen(text));
   free(text);
@@ -508,13 +506,7 @@ void initialiseSystem(int, char **) {
   systemPath(path, sizeof path, "notes.txt");
   loadTextFile(notes_buffer, path);
 
-  if (a_SRDText) {
-    systemPath(path, sizeof path, "srd/index.html");
-    if (a_SRDText->load(path) != 0) {
-      systemPath(path, sizeof path, "srd/readme.txt");
-      if (a_SRDText->load(path) != 0) a_SRDText->value("");
-    }
-  }
+  loadSrdStartPage();
   if (a_HelpList) {
     systemPath(path, sizeof path, "help.txt");
     a_HelpList->load(path);
@@ -532,6 +524,7 @@ void initialiseSystem(int, char **) {
   doOtherAction(20);
 
   setSystemFlag(0);
+  clearSrdHistory();
   doAreYouSure(nullptr);
   if (a_OTabs && a_OTTriggers) a_OTabs->value(a_OTTriggers);
 

@@ -55,6 +55,10 @@ bool writeFileAtomic(const char *path, const void *data, size_t size);
 // Reads at most size bytes of path into data; returns the count read, or -1
 // when the file cannot be opened.
 long readFileInto(const char *path, void *data, size_t size);
+// Loads a whole text file into a buffer; a missing file leaves it empty.
+void loadTextFile(Fl_Text_Buffer *buffer, const char *path);
+// Writes a whole buffer to path (as writeFileAtomic); true when it is on disk.
+bool saveTextBuffer(Fl_Text_Buffer *buffer, const char *path);
 
 // The program's end: exit(status) by default; tests replace it.
 extern void (*vornExit)(int status);

@@ -291,15 +291,19 @@ std::string quote(const std::string &s) {
 }
 }  // namespace
 
-RunningVorn::RunningVorn(const std::string &dir) {
-  std::string program = std::string(VORN_TEST_BINARY_DIR) + "/vorn";
+RunningVorn::RunningVorn(const std::string &dir, const std::vector<std::string> &command) {
+  std::vector<std::string> cmd = command;
+  if (cmd.empty()) cmd.push_back(std::string(VORN_TEST_BINARY_DIR) + "/vorn");
+  std::vector<char *> argv;
+  for (std::string &a : cmd) argv.push_back(&a[0]);
+  argv.push_back(nullptr);
   pid_ = fork();
   if (pid_ == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);
     // The program's chatter on standard output is kept out of the test log.
-    FILE *out = freopen("vorn.out", "w", stdout);
+    FILE *out = freopen("/dev/null", "w", stdout);
     (void)out;
-    execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+    execv(argv[0], argv.data());
     _exit(127);
   }
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class Fl_Widget;
 class Fl_Browser;
@@ -85,8 +86,9 @@ bool fileExists(const std::string &path);
 // driven through its windows with xdotool.
 class RunningVorn {
  public:
-  // Starts build/vorn with dir as its working directory.
-  explicit RunningVorn(const std::string &dir);
+  // Starts build/vorn with dir as its working directory, or the given
+  // command (program and arguments) when there is one.
+  explicit RunningVorn(const std::string &dir, const std::vector<std::string> &command = {});
   // Kills the program if it is still running.
   ~RunningVorn();
   // The id of the first visible window whose title matches (a regular

@@ -1,63 +1,127 @@
-// The Combat page: the action initiator sequence at the left, the nested
-// tabs "Melee", "Spell" and "Other" with the combat target lists.
+// The Combat page: the action initiator sequence and the action types at the
+// left, the nested tabs "Melee", "Spell" and "Other" at the right, the
+// details and the messages below them.
 #include "ui/combat_page.h"
 
 #include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Counter.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Output.H>
 #include <FL/Fl_Tabs.H>
 
+#include <initializer_list>
+
+#include "combat/attack.h"
 #include "combat/combattab.h"
+#include "combat/endofround.h"
 #include "ui/pages.h"
 #include "ui/vornpage.h"
-
-Fl_Output *a_CTACBreakdown = nullptr;
-Fl_Browser *a_CTWeaponDetails = nullptr;
-Fl_Browser *a_CBActionType = nullptr;
-Fl_Output *a_CTAttacksLeft = nullptr;
-Fl_Button *a_CTHelp = nullptr;
-Fl_Check_Browser *a_CTCombatMods = nullptr;
+#include "ui/windows.h"
 
 Fl_Browser *a_CBInitiators = nullptr;
+Fl_Browser *a_CBActionType = nullptr;
 Fl_Tabs *a_CTActions = nullptr;
 Fl_Tile *a_CTMelee = nullptr, *a_CTSpell = nullptr, *a_CTOther = nullptr;
+Fl_Button *a_CTCancel = nullptr, *a_CTEndOfRound = nullptr, *a_CTHelp = nullptr, *aCB_MoreDetails = nullptr;
+Fl_Browser *a_CTInitiatorDetails = nullptr, *a_CTDefenderDetails = nullptr, *a_CTMessage = nullptr;
+
 Fl_Browser *a_CTDefender = nullptr;
 Fl_Check_Browser *a_CTSpellEffects = nullptr;
 Fl_Check_Browser *a_CTSpellSaved = nullptr;
 Fl_Check_Browser *a_CTOtherActions = nullptr;
 
+Fl_Browser *a_CTWeaponUsed = nullptr, *a_CTWeaponDetails = nullptr;
+Fl_Output *a_CTAttacksLeft = nullptr, *a_CTACBreakdown = nullptr;
+Fl_Input *a_CTMeleeAC = nullptr, *a_CTMeleeBAB = nullptr, *a_CTMeleeRoll = nullptr;
+Fl_Input *a_CTMeleeACAdjustments = nullptr, *a_CTMeleeBABAdjustments = nullptr, *a_CTMeleeDmgAdjustments = nullptr;
+Fl_Input *a_CTMeleeDamage = nullptr, *a_CTMeleeStun = nullptr, *a_CTMeleeBleeding = nullptr,
+         *a_CTMeleeInactive = nullptr;
+Fl_Button *a_CTCalc1 = nullptr, *a_CTRollD20 = nullptr, *a_CTthisAttack = nullptr, *a_CTallAttacksDone = nullptr;
+Fl_Check_Browser *a_CTCombatMods = nullptr, *a_CTSpecialAttacks = nullptr;
+
+Fl_Counter *a_CTSpellLevel = nullptr;
+Fl_Input *a_CTSpellDC = nullptr, *a_CTSpellMods = nullptr, *a_CTSpellDamage = nullptr;
+Fl_Input *a_CTSpellStunned = nullptr, *a_CTSpellBleeding = nullptr, *a_CTSpellInactive = nullptr,
+         *a_CTSpellDmgMods = nullptr;
+Fl_Button *a_CTSpellCalc = nullptr, *a_CTSpellSAP = nullptr, *a_CTSpellSAM = nullptr, *a_CTSpellUSA = nullptr;
+Fl_Check_Browser *a_CTSpellModifiers = nullptr;
+Fl_Button *a_CTSpellAcceptThis = nullptr, *a_CTSpellAllDone = nullptr;
+
+Fl_Input *a_CTOtherHealHP = nullptr, *a_CTOtherHealStun = nullptr, *a_CTOtherHealBleeding = nullptr,
+         *a_CTOtherHealInactive = nullptr;
+Fl_Input *a_CTOtherHealSkillMods = nullptr;
+Fl_Browser *a_CTOtherMessages = nullptr;
+Fl_Check_Browser *a_CTOtherFlags = nullptr;
+Fl_Counter *a_CTOtherSpellLevel = nullptr;
+Fl_Button *a_CTAcceptOtherAction = nullptr;
+
+// A line of a list only counts when one is selected: a click below the last
+// line selects nothing and does nothing.
 void cb_a_CBInitiators(Fl_Browser *w, void *) {
   if (w->value() > 0) setCombatDisplay(1);
+}
+void cb_a_CBActionType(Fl_Browser *w, void *) {
+  if (w->value() > 0) setCombatDisplay(2);
+}
+void cb_a_CTCancel(Fl_Button *, void *) { setCombatDisplay(0); }
+void cb_a_CTEndOfRound(Fl_Button *, void *) {
+  endOfRound();
+  setCombatDisplay(0);
+}
+void cb_a_CTWeaponUsed(Fl_Browser *w, void *) {
+  if (w->value() > 0) setCombatDisplay(3);
 }
 void cb_a_CTDefender(Fl_Browser *w, void *) {
   if (w->value() > 0) setCombatDisplay(4);
 }
+void cb_a_CTCalc1(Fl_Button *, void *) { calcAction(0); }
+void cb_a_CTRollD20(Fl_Button *, void *) { calcAction(2); }
+void cb_a_CTCombatMods(Fl_Check_Browser *, void *) { calcCombatMods(0); }
+void cb_a_CTSpecialAttacks(Fl_Check_Browser *, void *) { doSpecialAttacks(); }
+void cb_a_CTthisAttack(Fl_Button *, void *) { acceptCombatAction(0); }
+void cb_a_CTallAttacksDone(Fl_Button *, void *) { acceptCombatAction(1); }
 void cb_a_CTSpellEffects(Fl_Check_Browser *w, void *) {
   if (w->value() > 0) setCombatDisplay(6);
 }
+void cb_a_CTSpellCalc(Fl_Button *, void *) { calcAction(1); }
+void cb_a_CTSpellModifiers(Fl_Check_Browser *, void *) { calcCombatMods(1); }
+void cb_a_CTSpellAcceptThis(Fl_Button *, void *) { acceptCombatAction(2); }
+void cb_a_CTSpellAllDone(Fl_Button *, void *) { acceptCombatAction(3); }
 void cb_a_CTOtherActions(Fl_Check_Browser *, void *) { setCombatDisplay(5); }
+void cb_a_CTAcceptOtherAction(Fl_Button *, void *) { acceptCombatAction(4); }
 
 namespace {
-Fl_Browser *selectList(int x, int y, int w, int h, const char *label, const char *tip, Fl_Color colour) {
+Fl_Browser *list(int x, int y, int w, int h, const char *label, const char *tip, Fl_Color colour) {
   Fl_Browser *b = new Fl_Browser(x, y, w, h, label);
-  b->type(FL_SELECT_BROWSER);
   b->color(colour);
   b->labelsize(12);
   b->textsize(12);
   b->align(FL_ALIGN_TOP_LEFT);
-  b->tooltip(tip);
+  if (tip) b->tooltip(tip);
+  return b;
+}
+
+Fl_Browser *selectList(int x, int y, int w, int h, const char *label, const char *tip, Fl_Color colour,
+                       Fl_Callback *cb) {
+  Fl_Browser *b = list(x, y, w, h, label, tip, colour);
+  b->type(FL_SELECT_BROWSER);
+  b->callback(cb);
   return b;
 }
 
 // A list without a callback keeps the check browser's own "call nothing",
 // so its clicks never land on the toolkit's queue of pressed widgets.
 Fl_Check_Browser *checkList(int x, int y, int w, int h, const char *label, const char *tip,
-                            Fl_Callback *cb = nullptr) {
+                            Fl_Callback *cb = nullptr, Fl_Color colour = FL_BACKGROUND2_COLOR) {
   Fl_Check_Browser *b = new Fl_Check_Browser(x, y, w, h, label);
   b->type(FL_MULTI_BROWSER);
+  b->color(colour);
   b->labelsize(12);
   b->textsize(12);
   b->align(FL_ALIGN_TOP_LEFT);
-  b->tooltip(tip);
+  if (tip) b->tooltip(tip);
   if (cb) {
     b->callback(cb);
     b->when(FL_WHEN_RELEASE_ALWAYS);
@@ -65,10 +129,156 @@ Fl_Check_Browser *checkList(int x, int y, int w, int h, const char *label, const
   return b;
 }
 
+Fl_Input *intField(int x, int y, int w, const char *label, Fl_Color colour = FL_BACKGROUND2_COLOR) {
+  Fl_Input *in = new Fl_Input(x, y, w, 22, label);
+  in->type(FL_INT_INPUT);
+  in->color(colour);
+  in->labelsize(12);
+  in->textsize(12);
+  return in;
+}
+
+Fl_Input *textField(int x, int y, int w, const char *label, const char *tip) {
+  Fl_Input *in = new Fl_Input(x, y, w, 22, label);
+  in->labelsize(12);
+  in->textsize(12);
+  in->tooltip(tip);
+  return in;
+}
+
+Fl_Button *button(int x, int y, int w, int h, const char *label, Fl_Callback *cb, Fl_Color colour = FL_BACKGROUND_COLOR) {
+  Fl_Button *b = new Fl_Button(x, y, w, h, label);
+  b->labelsize(12);
+  b->color(colour);
+  if (cb) b->callback(cb);
+  return b;
+}
+
+Fl_Counter *levelCounter(int x, int y, int w) {
+  Fl_Counter *c = new Fl_Counter(x, y, w, 22, "Spell Level");
+  c->type(FL_SIMPLE_COUNTER);
+  c->range(0, 7);
+  c->step(1);
+  c->value(1);
+  c->labelsize(12);
+  c->textsize(12);
+  c->align(FL_ALIGN_LEFT);
+  return c;
+}
+
 Fl_Tile *actionPage(int x, int y, int w, int h, const char *label) {
   Fl_Tile *t = new VornPage(x, y, w, h, label);
   t->labelsize(12);
   return t;
+}
+
+void build_melee_page(int px, int py, int pw, int ph) {
+  a_CTMelee = actionPage(px, py, pw, ph, "Melee");
+  const int ax = px + 5, top = py + 20;
+
+  a_CTWeaponUsed = selectList(ax, top, 175, 100, "Weapon to use", "Which weapon to use", FL_GREEN,
+                              (Fl_Callback *)cb_a_CTWeaponUsed);
+  a_CTWeaponDetails = list(ax, top + 120, 175, 115, "Weapon Details", "This shows the details of the weapon selected",
+                           FL_BACKGROUND2_COLOR);
+  a_CTSpecialAttacks = checkList(ax, top + 253, 175, 66, "Special Actions/Attacks", nullptr,
+                                 (Fl_Callback *)cb_a_CTSpecialAttacks, FL_GREEN);
+  for (const char *l : {"Opp. Action", "Subdual Damage", "Touch Attack", "Ranged Touch Attack"})
+    a_CTSpecialAttacks->add(l);
+
+  // The working figures, one row each, labels at the left.
+  const int fx = px + 272, row = 25;
+  a_CTMeleeBAB = intField(fx, top, 50, "BAB", FL_GREEN);
+  a_CTMeleeBABAdjustments = intField(fx, top + row, 50, "BAB Mods");
+  a_CTMeleeAC = intField(fx, top + 2 * row, 50, "A/C", FL_YELLOW);
+  a_CTMeleeACAdjustments = intField(fx, top + 3 * row, 50, "A/C Mods");
+  a_CTMeleeRoll = intField(fx, top + 4 * row, 50, "Roll", FL_GREEN);
+  a_CTRollD20 = button(fx + 55, top + 4 * row, 42, 22, "d20", (Fl_Callback *)cb_a_CTRollD20, FL_RED);
+  a_CTRollD20->tooltip("Roll another D20");
+  a_CTMeleeDamage = intField(fx, top + 5 * row, 50, "Damage");
+  a_CTMeleeDmgAdjustments = intField(fx, top + 6 * row, 50, "Damage Mods");
+  a_CTMeleeStun = intField(fx, top + 7 * row, 50, "Stunned");
+  a_CTMeleeBleeding = intField(fx, top + 8 * row, 50, "Bleeding");
+  a_CTMeleeInactive = intField(fx, top + 9 * row, 50, "Inactive");
+  a_CTCalc1 = button(fx, top + 10 * row + 2, 100, 25, "Calc", (Fl_Callback *)cb_a_CTCalc1);
+  a_CTAttacksLeft = new Fl_Output(fx, top + 11 * row + 8, 60, 34, "Attks Left");
+  a_CTAttacksLeft->labelsize(12);
+  a_CTAttacksLeft->textsize(12);
+
+  a_CTACBreakdown = new Fl_Output(ax, top + 325, 365, 20);
+  a_CTACBreakdown->textsize(12);
+  a_CTthisAttack = button(ax, top + 355, 180, 28, "Accept this Attack", (Fl_Callback *)cb_a_CTthisAttack, FL_GREEN);
+  a_CTallAttacksDone = button(ax + 185, top + 355, 180, 28, "All Attacks done", (Fl_Callback *)cb_a_CTallAttacksDone);
+  a_CTallAttacksDone->tooltip(
+      "Only select this once you've ACCEPTED all the attacks to be done. This will not adjust the defenders details.");
+
+  const int cx = px + pw - 213;
+  a_CTDefender = selectList(cx, top, 208, 165, "Defender/Receiver", "Who is defending against this attack",
+                            FL_YELLOW, (Fl_Callback *)cb_a_CTDefender);
+  a_CTCombatMods = checkList(cx, top + 185, 208, ph - 210, "Combat Mods", nullptr, (Fl_Callback *)cb_a_CTCombatMods,
+                             FL_YELLOW);
+  a_CTMelee->end();
+}
+
+void build_spell_page(int px, int py, int pw, int ph) {
+  a_CTSpell = actionPage(px, py, pw, ph, "Spell");
+  const int ax = px + 5, top = py + 20;
+  a_CTSpellEffects = checkList(ax, top, 200, 200, "Whom it Effects", "Who is effected by the spell",
+                               (Fl_Callback *)cb_a_CTSpellEffects);
+  a_CTSpellSaved = checkList(ax + 205, top, 200, 200, "Who DID NOT save", "Who did not save against the spell");
+
+  const int fx = px + pw - 98, row = 25;
+  a_CTSpellLevel = levelCounter(fx, top, 90);
+  a_CTSpellDC = intField(fx, top + row, 50, "Spell DC");
+  a_CTSpellMods = intField(fx, top + 2 * row, 50, "Spell Mods");
+  a_CTSpellDamage = textField(fx, top + 3 * row, 90, "Damage",
+                              "This can either be a number or a dice setting ie. 2d4+4. If it is the later, it will "
+                              "roll that for each one effected.");
+  a_CTSpellDmgMods = intField(fx, top + 4 * row, 50, "Damage Mods");
+  a_CTSpellStunned = intField(fx, top + 5 * row, 50, "Stunned");
+  a_CTSpellBleeding = intField(fx, top + 6 * row, 50, "Bleeding");
+  a_CTSpellInactive = intField(fx, top + 7 * row, 50, "Inactive");
+  a_CTSpellCalc = button(fx, top + 8 * row + 3, 90, 25, "Calc", (Fl_Callback *)cb_a_CTSpellCalc);
+
+  a_CTSpellSAP = button(ax, top + 210, 130, 25, "Select All Players", nullptr);
+  a_CTSpellSAM = button(ax + 135, top + 210, 130, 25, "Select All Monsters", nullptr);
+  a_CTSpellUSA = button(ax + 270, top + 210, 110, 25, "UnSelect All", nullptr);
+  a_CTSpellModifiers = checkList(ax, top + 260, 250, 85, "Spell Modifiers",
+                                 "These apply to all SELECTED who did not save", (Fl_Callback *)cb_a_CTSpellModifiers,
+                                 FL_GREEN);
+  for (const char *l : {"Save = 50%", "Save = Nothing", "NO Save", "Spell Resistance Applies", "Subtract from Slot Count"})
+    a_CTSpellModifiers->add(l);
+  a_CTSpellAcceptThis =
+      button(ax + 270, top + 260, 150, 28, "Accept this Spell", (Fl_Callback *)cb_a_CTSpellAcceptThis, FL_GREEN);
+  a_CTSpellAllDone = button(ax + 270, top + 295, 150, 28, "All Spells Done", (Fl_Callback *)cb_a_CTSpellAllDone);
+  a_CTSpellAllDone->tooltip(
+      "Only select this once you've ACCEPTED all the spell attacks to be done. This will not adjust the defenders "
+      "details.");
+  a_CTSpell->end();
+}
+
+void build_other_page(int px, int py, int pw, int ph) {
+  a_CTOther = actionPage(px, py, pw, ph, "Other");
+  const int ax = px + 5, top = py + 20;
+  a_CTOtherActions = checkList(ax, top, 200, 200, "Whom it Effects", "Who is effected by the action",
+                               (Fl_Callback *)cb_a_CTOtherActions);
+
+  const int fx = px + 285, row = 25;
+  a_CTOtherHealHP = textField(fx, top, 90, "Heal HP", "This can either be a number or a dice setting ie. 2d4+4.");
+  a_CTOtherHealStun = intField(fx, top + row, 50, "Stunned");
+  a_CTOtherHealBleeding = intField(fx, top + 2 * row, 50, "Bleeding");
+  a_CTOtherHealInactive = intField(fx, top + 3 * row, 50, "Inactive");
+  a_CTOtherHealSkillMods = intField(fx, top + 4 * row, 50, "Skill Mods");
+  a_CTOtherHealSkillMods->tooltip("This is the total of any adjustments that apply to skill checks");
+  a_CTOtherSpellLevel = levelCounter(fx, top + 5 * row, 90);
+
+  a_CTOtherFlags = checkList(px + pw - 193, top, 188, 45, "Modifiers/Options", nullptr);
+  a_CTOtherFlags->add("Stabilize");
+  a_CTOtherFlags->add("Remove from Spell Slot");
+  a_CTAcceptOtherAction =
+      button(px + pw - 193, top + 55, 188, 28, "Accept Action", (Fl_Callback *)cb_a_CTAcceptOtherAction, FL_GREEN);
+
+  a_CTOtherMessages = list(ax, top + 220, pw - 10, ph - 245, "Messages", nullptr, FL_BACKGROUND2_COLOR);
+  a_CTOther->end();
 }
 }  // namespace
 
@@ -76,33 +286,35 @@ void build_combat_page(int x, int y, int, int) {
   a_CBInitiators = selectList(x + 5, y + 20, 200, 300, "Action Initiator Sequence",
                               "Whom will perform the action. This is sorted by their INITIATIVE roll. The blue line "
                               "means they have done an action.",
-                              FL_GREEN);
-  a_CBInitiators->callback((Fl_Callback *)cb_a_CBInitiators);
+                              FL_GREEN, (Fl_Callback *)cb_a_CBInitiators);
+  a_CBActionType = selectList(x + 5, y + 340, 200, 195, "Action Type", "Which action will they perform",
+                              FL_BACKGROUND2_COLOR, (Fl_Callback *)cb_a_CBActionType);
+  for (const char *t : actionTypes) a_CBActionType->add(t);
+  a_CBActionType->deactivate();
 
-  // The sub-tabs take the right of the page; their widgets other than the
-  // target lists belong to the actions themselves.
+  a_CTCancel = button(x + 5, y + 543, 97, 25, "Cancel", (Fl_Callback *)cb_a_CTCancel, FL_RED);
+  a_CTCancel->deactivate();
+  a_CTEndOfRound = button(x + 108, y + 543, 97, 25, "End Of Round", (Fl_Callback *)cb_a_CTEndOfRound, FL_GREEN);
+  a_CTHelp = button(x + 5, y + 575, 97, 40, "HELP", (Fl_Callback *)cb_a_CTHelp, FL_CYAN);
+  aCB_MoreDetails = button(x + 108, y + 575, 40, 40, ">>", (Fl_Callback *)cb_aCB_MoreDetails);
+  aCB_MoreDetails->tooltip("Show more details about the Initiators and Defenders");
+
+  // The sub-tabs take the right of the page, the details and messages the
+  // space below them.
   const int tx = x + 215, ty = y + 5, tw = 588, th = 440;
   const int px = tx, py = ty + 25, pw = tw, ph = th - 25;
   a_CTActions = new Fl_Tabs(tx, ty, tw, th);
   a_CTActions->labelsize(12);
-
-  a_CTMelee = actionPage(px, py, pw, ph, "Melee");
-  a_CTDefender = selectList(px + pw - 215, py + 20, 210, 230, "Defender/Receiver",
-                            "Who is defending against this attack", FL_YELLOW);
-  a_CTDefender->callback((Fl_Callback *)cb_a_CTDefender);
-  a_CTMelee->end();
-
-  a_CTSpell = actionPage(px, py, pw, ph, "Spell");
-  a_CTSpellEffects = checkList(px + 5, py + 20, 200, 200, "Whom it Effects", "Who is effected by the spell",
-                               (Fl_Callback *)cb_a_CTSpellEffects);
-  a_CTSpellSaved = checkList(px + 210, py + 20, 200, 200, "Who DID NOT save", "Who did not save against the spell");
-  a_CTSpell->end();
-
-  a_CTOther = actionPage(px, py, pw, ph, "Other");
-  a_CTOtherActions = checkList(px + 5, py + 20, 200, 200, "Whom it Effects", "Who is effected by the action",
-                               (Fl_Callback *)cb_a_CTOtherActions);
-  a_CTOther->end();
-
+  build_melee_page(px, py, pw, ph);
+  build_spell_page(px, py, pw, ph);
+  build_other_page(px, py, pw, ph);
   a_CTActions->end();
   a_CTActions->value(a_CTMelee);
+  a_CTActions->deactivate();
+
+  const int dy = ty + th + 17;
+  a_CTInitiatorDetails = list(tx, dy, 290, 103, "Initiator Details", nullptr, FL_GREEN);
+  a_CTDefenderDetails = list(tx + 297, dy, tw - 297, 103, "Defender Details", nullptr, FL_YELLOW);
+  a_CTMessage = list(tx, dy + 121, tw, y + 670 - (dy + 121), "Messages", "Any messages that you may need to action on",
+                     FL_BACKGROUND2_COLOR);
 }

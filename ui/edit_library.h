@@ -1,4 +1,5 @@
-// Widgets of the Edit/Add page: quick-monster library.
+// Widgets of the Edit/Add page: the quick-monster library and the "Dump"
+// button.
 #ifndef VORN_EDIT_LIBRARY_H
 #define VORN_EDIT_LIBRARY_H
 
@@ -19,5 +20,15 @@ extern Fl_Button *aEdit_EditQkMonsters;
 extern Fl_Counter *a_EdtQkMonCRSearch;
 extern Fl_Button *aEdit_QkMonstersWildSearch;
 extern Fl_Counter *a_EdtQkMonAddCtr;
+
+// Dumps the first monster slots to standard output; built inactive, and
+// nothing switches it on.
+extern Fl_Button *aEdit_Dump;
+
+void cb_a_EdtQkMonstSearch(Fl_Input *, void *);
+void cb_aEdit_AddQkMonsters(Fl_Button *, void *);
+void cb_aEdit_EditQkMonsters(Fl_Button *, void *);
+void cb_aEdit_QkMonstersWildSearch(Fl_Button *, void *);
+void cb_aEdit_Dump(Fl_Button *, void *);
 
 #endif

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "editing/editform.h"
+#include "editing/maintenance.h"
 #include "editing/weapons.h"
 #include "records/vornrecords.h"
 #include "ui/pages.h"
@@ -95,6 +96,7 @@ void cb_aEdit_monsters(Fl_Browser *w, void *) {
 }
 void cb_aEdt_Accept(Fl_Button *, void *) { savePlayer(config.i_editID); }
 void cb_aEdt_Cancel(Fl_Button *, void *) { cancelEdit(); }
+void cb_aEdit_SpecialActions(Fl_Choice *w, void *) { doEditSpecialActions(w->value()); }
 void cb_aEdit_WeaponSelector(Fl_Browser *w, void *) { selectEditWeapon(w->value() - 1); }
 void cb_aEdit_WeaponSearch(Fl_Button *, void *) {
   searchWeaponDetails(i_prevWeaponEditted >= FIRST_RANGED_WEAPON ? 1 : 0);
@@ -359,8 +361,18 @@ void build_edit_form(int x, int y, int w, int h) {
   aEdt_Cancel->labelsize(12);
   aEdt_Cancel->callback((Fl_Callback *)cb_aEdt_Cancel);
   aEdt_Cancel->deactivate();
-  // Its items and their actions belong to record maintenance.
-  aEdit_SpecialActions = choice(tx + 330, by, 200, "Special Actions:", nullptr);
+  // In the order of the special-action codes. Every pick runs its action,
+  // also a pick of the item already shown.
+  static Fl_Menu_Item specialActions[] = {{"Delete", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0},
+                                          {"Duplicate *1", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0},
+                                          {"Duplicate *2", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0},
+                                          {"Duplicate *4", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0},
+                                          {"Add as a Standard Monster", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0},
+                                          {"Resequence IDs", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0},
+                                          {0, 0, 0, 0, 0, 0, 0, 0, 0}};
+  aEdit_SpecialActions = choice(tx + 330, by, 200, "Special Actions:", specialActions);
+  aEdit_SpecialActions->when(FL_WHEN_RELEASE | FL_WHEN_NOT_CHANGED);
+  aEdit_SpecialActions->callback((Fl_Callback *)cb_aEdit_SpecialActions);
   aEdit_SpecialActions->deactivate();
 
   deactivateWeaponSlot();

@@ -80,6 +80,7 @@ void cb_aEdit_players(Fl_Browser *, void *);
 void cb_aEdit_monsters(Fl_Browser *, void *);
 void cb_aEdt_Accept(Fl_Button *, void *);
 void cb_aEdt_Cancel(Fl_Button *, void *);
+void cb_aEdit_SpecialActions(Fl_Choice *, void *);
 void cb_aEdit_WeaponSelector(Fl_Browser *, void *);
 void cb_aEdit_WeaponSearch(Fl_Button *, void *);
 

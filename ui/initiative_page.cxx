@@ -1,7 +1,79 @@
-// the Initiatives page: built with its own part; the page stands empty until then.
+// The Initiatives page: the three actions at the top, the players' inputs at
+// the left and the monsters' in columns of 17 at the right.
 #include "ui/initiative_page.h"
+
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Input.H>
+
+#include "combat/initiative.h"
 #include "ui/pages.h"
 
 Fl_Browser *a_IActions = nullptr;
+Fl_Group *a_IPlayers = nullptr, *a_IMonsters = nullptr;
+Fl_Input *w_Initiatives[INITIATIVE_INPUTS] = {};
 
-void build_initiative_page(int, int, int, int) {}
+void cb_a_IActions(Fl_Browser *w, void *) {
+  if (w->value() > 0) doInitiativeAction(w->value());
+}
+
+namespace {
+const int PLAYER_INPUTS = 10;
+const int LAST_INPUT = 41;
+const int ROWS_PER_COLUMN = 17;
+}  // namespace
+
+Fl_Input *initiativeInput(int position) {
+  if (position < 0 || position > LAST_INPUT) return nullptr;
+  if (w_Initiatives[position]) return w_Initiatives[position];
+  int x, y;
+  Fl_Group *group;
+  if (position < PLAYER_INPUTS) {
+    x = 25;
+    y = 235 + 25 * position;
+    group = a_IPlayers;
+  } else {
+    int k = position - PLAYER_INPUTS;
+    x = 215 + 150 * (k / ROWS_PER_COLUMN);
+    y = 235 + 25 * (k % ROWS_PER_COLUMN);
+    group = a_IMonsters;
+  }
+  // Built outside whatever group happens to be open, then placed in its own.
+  Fl_Group *open = Fl_Group::current();
+  Fl_Group::current(nullptr);
+  Fl_Input *in = new Fl_Input(x, y, 25, 20);
+  Fl_Group::current(open);
+  in->type(FL_INT_INPUT);
+  in->labelsize(12);
+  in->textsize(12);
+  in->align(FL_ALIGN_RIGHT);
+  if (group) group->add(in);
+  w_Initiatives[position] = in;
+  return in;
+}
+
+void build_initiative_page(int x, int y, int, int) {
+  a_IActions = new Fl_Browser(x + 15, y + 25, 260, 62, "Select Action");
+  a_IActions->type(FL_SELECT_BROWSER);
+  a_IActions->labelsize(12);
+  a_IActions->textsize(12);
+  a_IActions->align(FL_ALIGN_TOP_LEFT);
+  a_IActions->add("New Combat/Initiatives");
+  a_IActions->add("Show new Monsters/Refresh");
+  a_IActions->add("Accept Initiatives");
+  a_IActions->callback((Fl_Callback *)cb_a_IActions);
+
+  a_IPlayers = new Fl_Group(5, 220, 190, 475, "Players Initiatives");
+  a_IPlayers->box(FL_DOWN_BOX);
+  a_IPlayers->color(FL_GREEN);
+  a_IPlayers->labelsize(12);
+  a_IPlayers->align(FL_ALIGN_TOP_LEFT);
+  a_IPlayers->end();
+
+  a_IMonsters = new Fl_Group(200, 220, 603, 475, "Monsters Initiatives");
+  a_IMonsters->box(FL_DOWN_BOX);
+  a_IMonsters->color(FL_YELLOW);
+  a_IMonsters->labelsize(12);
+  a_IMonsters->align(FL_ALIGN_TOP_LEFT);
+  a_IMonsters->end();
+}

@@ -88,6 +88,7 @@ static void build_help_window() {
   a_HelpList = new Fl_Browser(5, 5, 890, 520);
   a_HelpList->labelsize(12);
   a_HelpList->textsize(12);
+  a_HelpList->textfont(FL_COURIER);  // the help text lines up its columns with blanks
   a_HelpClose = new Fl_Button(410, 535, 80, 30, "Close");
   a_HelpClose->color(FL_GREEN);
   a_HelpClose->labelsize(12);

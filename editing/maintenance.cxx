@@ -1,0 +1,208 @@
+// Record maintenance: operations on whole creature records. Records are
+// copied between slots whole; a record that moves takes its new slot's
+// identifier, and the slot it leaves is zeroed.
+#include "editing/maintenance.h"
+
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Browser.H>
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "combat/initiative.h"
+#include "combat/lists.h"
+#include "dice/vorndice.h"
+#include "editing/editform.h"
+#include "editing/qkmonsters.h"
+#include "records/vornrecords.h"
+#include "ui/dialogs.h"
+#include "ui/disable_page.h"
+#include "ui/edit_page.h"
+
+namespace {
+const char EMPTY_ENTRY[] = "-- empty slot";
+const size_t EMPTY_ENTRY_CHARS = sizeof EMPTY_ENTRY - 1;  // 13
+const int LAST_RESERVED_EDIT = 52;  // the special actions work on slots up to 52
+const size_t PREFIX_CHARS = 4;      // "%c - "
+
+bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
+
+// A library entry left for the game master's own monsters.
+bool isEmptyEntry(const VORNplayer &p) { return strncasecmp(p.c_name, EMPTY_ENTRY, EMPTY_ENTRY_CHARS) == 0; }
+
+// A free slot that the open edit form holds for a new creature is not free
+// to take: the form's Accept would overwrite whatever was put there.
+bool heldByForm(int s) { return s == config.i_editID && aEdt_Accept && aEdt_Accept->active(); }
+
+bool isTakeable(int s) { return isFree(players[s]) && !heldByForm(s); }
+
+// Zeroes a slot; a slot vacated by a delete or a move is also marked
+// disabled (it is free all the same: no name, no hit points).
+void vacate(int s, bool disable) {
+  memset(&players[s], 0, sizeof players[s]);
+  if (disable) players[s].flags.f_disabled = -1;
+}
+
+// Copies slot e into the first empty library entry, named without its slot
+// prefix, then writes the library file (also when no entry was free).
+void addToLibrary(int e) {
+  for (int k = 0; k < QKMONSTERS_IN_FILE; k++) {
+    if (!isEmptyEntry(qkmonsters[k])) continue;
+    char name[sizeof players[e].c_name];
+    copyText(name, players[e].c_name);
+    size_t len = strlen(name);
+    qkmonsters[k] = players[e];
+    memset(qkmonsters[k].c_name, 0, sizeof qkmonsters[k].c_name);
+    copyText(qkmonsters[k].c_name, name + (len < PREFIX_CHARS ? len : PREFIX_CHARS));
+    if (config.flags.f_debug) printf("doEditSpecialActions: slot %d into library entry %d\n", e, k);
+    break;
+  }
+  saveQkMonsters();
+}
+
+// The line (from 1) of the Dis/Enable list stands for this slot, or -1.
+int disableSlotAt(int line) {
+  if (line < 1 || line > ID_COLS) return -1;
+  int s = config.i_idList[IDL_DISABLE][line - 1];
+  return isCreature(s) ? s : -1;
+}
+
+int disableLines() {
+  if (!a_OTDisableList) return 0;
+  int n = a_OTDisableList->nitems();
+  return n < ID_COLS ? n : ID_COLS;
+}
+}  // namespace
+
+void duplicatePlayer(int plyr, int cnt) {
+  if (cnt <= 0 || plyr < 0 || plyr >= MAX_PLAYERS) return;
+  if (!isListed(players[plyr])) return;
+  const VORNplayer source = players[plyr];
+  char name[sizeof source.c_name];
+  copyText(name, source.c_name);
+
+  int made = 0;
+  for (int s = FIRST_MONSTER; s <= LAST_EDIT_MONSTER && made < cnt; s++) {
+    if (!isTakeable(s)) continue;
+    VORNplayer &p = players[s];
+    p = source;
+    setCreatureName(p, s, name);
+    p.flags.f_autoStablise = 0;
+    p.flags.f_isStabilised = 0;
+    p.flags.f_disabled = 0;
+    p.i_initiative[1] = getRND(20);
+    p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
+    for (int &roll : p.i_d20Rolls) roll = getRND(20);
+    made++;
+    if (config.flags.f_debug) printf("duplicatePlayer: slot %d copied into slot %d\n", plyr, s);
+  }
+}
+
+void closeSlotGaps(int from, int to) {
+  if (from < 0) from = 0;
+  if (to >= NUM_CREATURES) to = NUM_CREATURES - 1;
+  for (int i = from; i <= to; i++) {
+    if (!isListed(players[i])) continue;
+    int j = -1;
+    for (int k = from; k < i && j < 0; k++)
+      if (isTakeable(k)) j = k;
+    if (j < 0) continue;
+    char name[sizeof players[i].c_name];
+    copyText(name, players[i].c_name);
+    players[j] = players[i];
+    setCreatureName(players[j], j, name);
+    vacate(i, true);
+    // The form keeps following the creature it has open.
+    if (config.i_editID == i) config.i_editID = j;
+    if (config.flags.f_debug) printf("closeSlotGaps: slot %d moved to %d\n", i, j);
+  }
+}
+
+void doEditSpecialActions(int action) {
+  const int e = config.i_editID;
+  if (e < 0 || e > LAST_RESERVED_EDIT) return;
+  if (action < SPECIAL_RESEQUENCE_ALL || action > SPECIAL_RESEQUENCE) return;
+  if (config.flags.f_debug) printf("doEditSpecialActions: action %d slot %d\n", action, e);
+
+  switch (action) {
+    case SPECIAL_DELETE:
+      vacate(e, true);
+      cancelEdit();
+      doInitiativeAction(2);
+      doInitiativeAction(3);
+      break;
+    case SPECIAL_DUPLICATE1:
+    case SPECIAL_DUPLICATE2:
+    case SPECIAL_DUPLICATE4: {
+      static const int copies[] = {0, 1, 2, 4};
+      savePlayer(e);
+      duplicatePlayer(e, copies[action]);
+      break;
+    }
+    case SPECIAL_ADD_STANDARD:
+      savePlayer(e);
+      addToLibrary(e);
+      break;
+    case SPECIAL_RESEQUENCE:
+      savePlayer(e);
+      closeSlotGaps(FIRST_MONSTER, NUM_CREATURES - 1);
+      reloadDisableList();
+      break;
+    case SPECIAL_RESEQUENCE_ALL:
+      closeSlotGaps(0, FIRST_MONSTER - 1);
+      closeSlotGaps(FIRST_MONSTER, NUM_CREATURES - 1);
+      reloadDisableList();
+      break;
+  }
+  reloadNames(0);
+}
+
+void reloadDisableList() {
+  int *row = config.i_idList[IDL_DISABLE];
+  for (int i = 0; i < ID_COLS; i++) row[i] = NO_CREATURE;
+  if (a_OTDisableList) a_OTDisableList->clear();
+  int lines = 0;
+  for (int s = 0; s < NUM_CREATURES; s++) {
+    if (!isListed(players[s])) continue;
+    char name[sizeof players[s].c_name];
+    copyText(name, players[s].c_name);
+    if (a_OTDisableList) a_OTDisableList->add(name);
+    row[lines++] = s;
+  }
+  if (a_OTDisableList) a_OTDisableList->redraw();
+}
+
+void checkDisableLines(int which) {
+  if (!a_OTDisableList) return;
+  if (which == 2) {
+    a_OTDisableList->check_none();
+    return;
+  }
+  for (int line = 1; line <= disableLines(); line++) {
+    int s = disableSlotAt(line);
+    if (s < 0) continue;
+    bool player = s < FIRST_MONSTER;
+    if ((which == 0 && player) || (which == 1 && !player)) a_OTDisableList->checked(line, 1);
+  }
+}
+
+void setCheckedDisabled(bool disabled) {
+  for (int line = 1; line <= disableLines(); line++) {
+    int s = disableSlotAt(line);
+    if (s >= 0 && a_OTDisableList->checked(line)) players[s].flags.f_disabled = disabled ? -1 : 0;
+  }
+}
+
+void deleteCheckedCreatures() {
+  if (doAreYouSure("Are you sure ?") != 1) return;
+  for (int line = 1; line <= disableLines(); line++) {
+    int s = disableSlotAt(line);
+    if (s >= 0 && a_OTDisableList->checked(line)) {
+      vacate(s, false);
+      if (config.flags.f_debug) printf("deleteCheckedCreatures: slot %d\n", s);
+    }
+  }
+  reloadNames(0);
+  reloadDisableList();
+}

@@ -1,7 +1,6 @@
 // Helpers shared by the tests of the timed effects, the special actions and
 // the end of round: a started system, creatures, the end-of-round window
-// answered from a timeout, the log, and probes for parts of the combat tab
-// that may not be built yet.
+// answered from a timeout, and the log.
 #ifndef VORNEFFECTSTEST_H
 #define VORNEFFECTSTEST_H
 
@@ -18,15 +17,14 @@
 #include <string>
 #include <vector>
 
-#include "combat/combattab.h"
 #include "combat/endofround.h"
-#include "combat/initiative.h"
 #include "combat/lists.h"
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/triggers.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
+#include "ui/combat_page.h"
 
 using Lines = std::vector<std::string>;
 
@@ -64,36 +62,6 @@ inline Lines logLines(const std::string &path) {
   std::istringstream in(readFile(path));
   for (std::string l; std::getline(in, l);) out.push_back(l);
   return out;
-}
-
-// A widget of the main window found by its label, or null.
-inline Fl_Widget *findWidget(Fl_Group *g, const char *label) {
-  for (int i = 0; i < g->children(); i++) {
-    Fl_Widget *w = g->child(i);
-    if (w->label() && strcmp(w->label(), label) == 0) return w;
-    if (Fl_Group *sub = w->as_group())
-      if (Fl_Widget *found = findWidget(sub, label)) return found;
-  }
-  return nullptr;
-}
-
-// The combat tab's "End Of Round" button, when the combat tab is built.
-inline Fl_Widget *endOfRoundButton() { return findWidget(testWindow(), "End Of Round"); }
-
-// True while initiative is not built yet: "Show new Monsters/Refresh" gives
-// a listed player no input.
-inline bool initiativeIsStub() {
-  VORNplayer saved = players[0];
-  int row[54];
-  memcpy(row, config.i_idList[IDL_INITINPUTS], sizeof row);
-  make(0, "Probe", 5, 5);
-  config.i_idList[IDL_INITINPUTS][0] = -1;
-  doInitiativeAction(2);
-  bool stub = config.i_idList[IDL_INITINPUTS][0] != 0;
-  players[0] = saved;
-  memcpy(config.i_idList[IDL_INITINPUTS], row, sizeof row);
-  doInitiativeAction(2);
-  return stub;
 }
 
 // The end-of-round window's answers: how often it was shown and what it
@@ -136,17 +104,12 @@ struct NoEndOfRoundWindow {
   ~NoEndOfRoundWindow() { Fl::remove_timeout(unexpectedWindow); }
 };
 
-// "End Of Round" as the combat tab's button does it. Unless the test has
-// answered it beforehand, the end-of-round window must not come.
+// The combat tab's "End Of Round". Unless the test has answered it
+// beforehand, the end-of-round window must not come.
 inline void pressEndOfRound() {
   std::unique_ptr<NoEndOfRoundWindow> guard;
   if (eorAnswers().pending == 0) guard.reset(new NoEndOfRoundWindow);
-  if (Fl_Widget *b = endOfRoundButton()) {
-    press(b);
-  } else {
-    endOfRound();
-    setCombatDisplay(0);
-  }
+  press(a_CTEndOfRound);
 }
 
 // The lines listed under a heading of the end-of-round window, up to the

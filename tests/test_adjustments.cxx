@@ -236,7 +236,6 @@ TEST_F(Adjustments, LifecycleFromLayingToExpiry) {
 }
 
 TEST_F(Adjustments, TwoRoundsFollowingXFinishOnXsInitiativeInRoundTwo) {
-  if (!endOfRoundButton()) GTEST_SKIP() << "needs the combat tab, which is not built on this branch yet";
   // Ann lays it on the monsters, to end on her own initiative: one round
   // plus the extra one.
   lay({BLESS, {ALL_MONSTERS}, 1, "2"});

@@ -13,6 +13,7 @@
 #include "dice/vorndice.h"
 #include "tests/effectstest.h"
 #include "ui/autodamage_page.h"
+#include "ui/combat_page.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -306,4 +307,44 @@ TEST_F(AutoDamage, ThePieceOfTheDamageTextNeverReadsPastIt) {
   clickLine(a_OTADList, 1);
   EXPECT_EQ(std::string(a_OTADDamage->value()), std::string(31, '1'));
   press(a_OTADCancel);
+}
+
+TEST_F(AutoDamage, FollowingItsInitiatorOnTheCombatTab) {
+  // Created on Ann's turn in a free slot: "Done this Round" is left
+  // checked, so it strikes on her turns of the next rounds.
+  VORNdamage &d = entry(0, "Flaming sphere", "4 6", 3, {11});
+  d.i_initiatorID = 0;
+  d.flags.f_flag1 = -1;
+  d.flags.f_flag2 = -1;
+  // Another that follows Bob, who never acts: it strikes at the ends of round.
+  VORNdamage &e = entry(1, "Acid", "3", 2, {1});
+  e.i_initiatorID = 1;
+  e.flags.f_flag1 = -1;
+
+  int *order = config.i_idList[IDL_INITIATORS];
+  auto annActs = [&]() {
+    for (int i = 0; i < 52; i++) order[i] = -1;
+    order[0] = 0;
+    reloadNames(1);
+    selectLine(a_CBInitiators, 1);
+    selectLine(a_CBActionType, 1);  // "Melee Attack"
+    press(a_CTCancel);
+  };
+  const int orc[3] = {40, 36, 30};
+  for (int r = 0; r < 3; r++) {
+    annActs();
+    EXPECT_EQ(players[11].i_hp[HP_CUR], orc[r]) << "round " << r + 1;
+    EXPECT_TRUE(d.flags.f_flag2);
+    if (r >= 1) answerEndOfRound(true);  // Acid, then the sphere, run out
+    pressEndOfRound();
+    EXPECT_EQ(players[11].i_hp[HP_CUR], orc[r]) << "not again at the end of round " << r + 1;
+    if (r < 2) {
+      EXPECT_FALSE(d.flags.f_flag2);
+    }
+  }
+  EXPECT_STREQ(d.c_description, "-- empty slot 0");
+  ASSERT_EQ(eorAnswers().shown, 2);
+  EXPECT_EQ(section(eorAnswers().listed[0], AUTODAMAGES_EXPIRED), (Lines{"Acid"}));
+  EXPECT_EQ(section(eorAnswers().listed[1], AUTODAMAGES_EXPIRED), (Lines{"Flaming sphere"}));
+  EXPECT_EQ(players[1].i_hp[HP_CUR], 27);  // once, at the first end of round
 }

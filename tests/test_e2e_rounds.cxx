@@ -21,6 +21,7 @@
 #include "combat/specialactions.h"
 #include "records/vornfiles.h"
 #include "tests/effectstest.h"
+#include "ui/combat_page.h"
 #include "ui/adjust_page.h"
 #include "ui/system_page.h"
 #include "ui/vornnew.h"
@@ -162,8 +163,7 @@ TEST_F(EndToEndRounds, BlessLaidOnThePartyRunsOutAfterTwoRounds) {
   EXPECT_EQ(s.action_mods[0].i_whom[0], -1);
   EXPECT_EQ(s.action_mods[0].i_whom[1], NO_CREATURE);
 
-  Fl_Widget *endOfRound = endOfRoundButton();
-  if (!endOfRound) GTEST_SKIP() << "ending rounds needs the combat tab's End Of Round button, not built on this branch yet";
+  Fl_Widget *endOfRound = a_CTEndOfRound;
 
   click(tabPoint(a_TMain, a_TCombat), "the Combat tab");
   click(middle(endOfRound), "End Of Round");

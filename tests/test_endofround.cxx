@@ -245,7 +245,6 @@ TEST_F(EndOfRound, AllDataAreSavedEveryFewRounds) {
 }
 
 TEST_F(EndOfRound, InitiativesAreRenewedEveryRoundWhenSoSet) {
-  if (initiativeIsStub()) GTEST_SKIP() << "needs the initiative tab, which is not built on this branch yet";
   VORNplayer &ann = make(0, "Ann", 20, 20);
   ann.i_initiative[0] = 3;
   ann.i_initiative[1] = 50;

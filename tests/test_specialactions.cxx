@@ -9,7 +9,6 @@
 #include <FL/Fl_Output.H>
 
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -342,20 +341,19 @@ TEST_F(SpecialActions, TheResetButtonsOfTheSettings) {
 }
 
 TEST_F(SpecialActions, ANewCombatRollsNewInitiatives) {
-  if (initiativeIsStub()) GTEST_SKIP() << "needs the initiative tab, which is not built on this branch yet";
   make(0, "Ann", 20, 20).i_initiative[0] = 2;
   make(10, "Orc", 20, 20).i_initiative[0] = 1;
+  players[0].i_initiative[1] = players[10].i_initiative[1] = 99;
   config.flags.f_rollInitRolls = -1;
-  for (int &e : config.i_idList[IDL_INITIATORS]) e = -1;
   press(aSys_Reset4NewCombat);
-  // Both are in the order of action with a rolled initiative.
+  // Both are rolled and offered on the Initiatives tab, waiting to be
+  // corrected and accepted.
   for (int s : {0, 10}) {
-    EXPECT_GE(players[s].i_initiative[1], 1 + players[s].i_initiative[0]);
-    EXPECT_LE(players[s].i_initiative[1], 20 + players[s].i_initiative[0]);
+    EXPECT_GE(players[s].i_initiative[1], 1 + players[s].i_initiative[0]) << s;
+    EXPECT_LE(players[s].i_initiative[1], 20 + players[s].i_initiative[0]) << s;
   }
-  std::vector<int> order(config.i_idList[IDL_INITIATORS], config.i_idList[IDL_INITIATORS] + 2);
-  std::sort(order.begin(), order.end());
-  EXPECT_EQ(order, (std::vector<int>{0, 10}));
+  EXPECT_EQ(config.i_idList[IDL_INITINPUTS][0], 0);
+  EXPECT_EQ(config.i_idList[IDL_INITINPUTS][10], 10);
 }
 
 TEST_F(SpecialActions, TheStatusListShowsNaturalHitPoints) {

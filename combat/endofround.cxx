@@ -1,9 +1,225 @@
-// The end of a round: built with the effects over time.
+// The end of a round: the countdown of every timed effect, the message
+// window that lists what happened, and the start of the next round.
 #include "combat/endofround.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Input.H>
+
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "combat/initiative.h"
+#include "combat/lists.h"
+#include "combat/specialactions.h"
+#include "dice/vorndice.h"
+#include "effects/adjustments.h"
+#include "effects/autodamage.h"
+#include "effects/triggers.h"
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "ui/dialogs.h"
+#include "ui/system_page.h"
 
 Fl_Double_Window *a_EORWindow = nullptr;
 Fl_Browser *a_EORMessageList = nullptr;
 Fl_Button *a_EORMessageYes = nullptr, *a_EORMessageNo = nullptr;
 
-int doEndOfRoundMessages(int) { return 0; }
-void endOfRound() {}
+namespace {
+int clampInt(long long v) {
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+void buildWindow() {
+  // Built on first use, outside whatever group happens to be open.
+  Fl_Group *open = Fl_Group::current();
+  Fl_Group::current(nullptr);
+  a_EORWindow = new Fl_Double_Window(380, 395, "VORN - End Of Round Messages");
+  a_EORWindow->labelsize(12);
+  a_EORMessageList = new Fl_Browser(15, 10, 350, 335);
+  a_EORMessageList->labelsize(12);
+  a_EORMessageList->textsize(12);
+  // The buttons have no callbacks: they report through the toolkit's queue.
+  a_EORMessageYes = new Fl_Button(60, 355, 105, 25, "Yes - Continue");
+  a_EORMessageYes->labelsize(12);
+  a_EORMessageNo = new Fl_Button(190, 355, 105, 25, "No - Do Actions");
+  a_EORMessageNo->labelsize(12);
+  a_EORWindow->end();
+  a_EORWindow->resizable(a_EORWindow);
+  a_EORWindow->set_modal();
+  Fl_Group::current(open);
+}
+
+// A line of text that came from a record: a leading "@" would be read as a
+// format code, so such a text gets an empty prefix.
+void addText(const std::string &text) {
+  if (!text.empty() && text[0] == '@') a_EORMessageList->add(("@." + text).c_str());
+  else a_EORMessageList->add(text.c_str());
+}
+
+// Step 2: creatures that could still act; their hit points are tidied.
+bool listIdleCreatures() {
+  bool shown = false;
+  char name[sizeof players[0].c_name];
+  for (int s = 0; s < NUM_CREATURES; s++) {
+    VORNplayer &p = players[s];
+    if (!p.c_name[0] || p.i_hp[HP_CUR] <= p.i_unconciousAt || p.i_doneAttacks >= p.i_noAttacks ||
+        p.flags.f_disabled)
+      continue;
+    copyText(name, p.c_name);
+    addText(name);
+    shown = true;
+    if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
+    if (p.i_hp[HP_CUR] < -20) p.i_hp[HP_CUR] = -20;
+    if (p.i_hp[HP_CUR] > 0) p.flags.f_isStabilised = 0;
+  }
+  return shown;
+}
+
+bool addAll(const std::vector<std::string> &lines) {
+  for (const std::string &l : lines) addText(l);
+  return !lines.empty();
+}
+
+// A creature bleeds when it has a bleeding rate, or is at or below its
+// disabled threshold without being stabilised.
+bool bleeds(const VORNplayer &p) {
+  return p.i_hp[HP_MAX] > 0 && !p.flags.f_disabled &&
+         ((p.i_hp[HP_CUR] <= p.i_disabledAt && !p.flags.f_isStabilised) || p.i_bleeding != 0);
+}
+
+// One creature's bleeding; the system stabilises a dying creature only when
+// `mayStabilise`. Returns the log line.
+std::string bleed(VORNplayer &p, bool mayStabilise) {
+  char name[sizeof p.c_name], line[128];
+  copyText(name, p.c_name);
+  if (p.i_bleeding != 0) {
+    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - p.i_bleeding);
+    if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
+    snprintf(line, sizeof line, "Bleed: %s (HP:%d) Cur:%d", name, p.i_bleeding, p.i_hp[HP_CUR]);
+  } else if (getRND(100) <= 10 && mayStabilise) {
+    p.flags.f_isStabilised = -1;
+    snprintf(line, sizeof line, "Bleed: %s (HP:0 Sb:1) Cur:%d", name, p.i_hp[HP_CUR]);
+  } else {
+    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - 1);
+    snprintf(line, sizeof line, "Bleed: %s (HP:1) Cur:%d", name, p.i_hp[HP_CUR]);
+  }
+  return line;
+}
+}  // namespace
+
+int doEndOfRoundMessages(int action) {
+  if (!a_EORWindow) {
+    buildWindow();
+    if (action == 0) {
+      a_EORWindow->hide();
+      return 0;
+    }
+  }
+  // Old presses of queued widgets belong to nobody now.
+  while (Fl::readqueue()) {
+  }
+  a_EORWindow->show();
+  int answer = 0;
+  while (answer == 0) {
+    Fl_Widget *w = Fl::readqueue();
+    if (!w) {
+      // Closed by its frame (the default window callback hides it): the
+      // round is not advanced.
+      if (!a_EORWindow->shown()) {
+        answer = -1;
+        break;
+      }
+      Fl::wait();
+      continue;
+    }
+    if (w == a_EORMessageYes) answer = 1;
+    else if (w == a_EORMessageNo || w == a_EORWindow) answer = -1;
+  }
+  a_EORWindow->hide();
+  return answer;
+}
+
+void bleedAtEndOfRound() {
+  bool atEnd = config.i_whenBleed == 1;
+  char name[sizeof players[0].c_name];
+  for (int s = 0; s < NUM_CREATURES; s++) {
+    VORNplayer &p = players[s];
+    if (!bleeds(p)) continue;
+    if (atEnd) {
+      // A player's dying roll is the system's only when it makes all rolls.
+      writeLog(bleed(p, s >= FIRST_MONSTER || config.flags.f_rollAllRolls).c_str());
+      copyText(name, p.c_name);
+      if (p.i_hp[HP_CUR] < -9) doSystemAlertf("%s is DEAD !!!", name);
+      else if (p.i_hp[HP_CUR] <= p.i_unconciousAt) doSystemAlertf("%s is UNCONCIOUS !!!", name);
+    } else if (p.i_doneAttacks == 0) {
+      // Those that acted bled on their initiative.
+      writeLog(bleed(p, true).c_str());
+    }
+  }
+}
+
+void endOfRound() {
+  if (!a_EORMessageList) doEndOfRoundMessages(0);
+  a_EORMessageList->clear();
+
+  bool shown = false;
+  a_EORMessageList->add("@bThe following Players/Monsters have not done all their actions:");
+  shown |= listIdleCreatures();
+
+  std::vector<std::string> lines;
+  a_EORMessageList->add("");
+  a_EORMessageList->add("@bThe following Triggers have occurred:");
+  countDownTriggers(lines);
+  shown |= addAll(lines);
+
+  lines.clear();
+  a_EORMessageList->add("");
+  a_EORMessageList->add("@bThe following Adjustments have expired:");
+  countDownAdjustments(lines);
+  shown |= addAll(lines);
+
+  lines.clear();
+  a_EORMessageList->add("");
+  a_EORMessageList->add("@bThe following Auto-Damages have expired:");
+  endOfRoundAutoDamage(lines);
+  shown |= addAll(lines);
+
+  if (shown && doEndOfRoundMessages(0) == -1) return;
+
+  if (config.i_roundCount < INT_MAX) config.i_roundCount++;
+  char round[16];
+  snprintf(round, sizeof round, "%d", config.i_roundCount);
+  if (aSys_Rounds) aSys_Rounds->value(round);
+
+  bleedAtEndOfRound();
+
+  for (int s = 0; s < NUM_CREATURES; s++) {
+    VORNplayer &p = players[s];
+    if (p.i_inactive > 0) p.i_inactive--;
+    p.i_doneAttacks = 0;
+    for (VORNweapon &w : p.w_weapons) w.i_doneAttacks = 0;
+    if (p.i_stun > 0) p.i_stun--;
+  }
+
+  if (config.i_roundsSave > 0 && config.i_roundCount % config.i_roundsSave == 0) saveAllData();
+
+  if (config.flags.f_rollInitEveryRnd) doInitiativeAction(1);
+  doInitiativeAction(2);
+  doInitiativeAction(3);
+
+  reloadNames(0);
+  reloadNames(1);
+  reloadNames(9);
+  doOtherAction(20);
+
+  writeLog("");
+  writeLogf("        New Round: %d", config.i_roundCount);
+}

@@ -1,17 +1,179 @@
 // Special actions, the resets and the status list.
 #include "combat/specialactions.h"
 
+#include <FL/Fl_Browser.H>
 #include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Output.H>
+
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
+#include "combat/initiative.h"
 #include "combat/lists.h"
+#include "dice/vorndice.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
 #include "ui/autodamage_page.h"
+#include "ui/dialogs.h"
+#include "ui/special_page.h"
+#include "ui/status_page.h"
+#include "ui/system_page.h"
 #include "ui/triggers_page.h"
 
+const char *const otherActionNames[OTHER_ACTIONS] = {
+    "Reset Players",  "Clean Players",   "Remove ALL Players",         "Reset Monsters",
+    "Clean Monsters", "Remove ALL Monsters", "Clear Triggers",         "Clear Adjustments",
+    "Reset ALL for new combat", "Set Monster HP based on HD", "Clear Auto-Damage", "New day healing & spell slots"};
+
+const char *const otherActionDescriptions[OTHER_ACTIONS] = {
+    "This will reset them back to full health",
+    "This currently does nothing",
+    "This will remove all the players currently defined",
+    "This will reset them back to full health",
+    "This currently does nothing",
+    "This will remove all the monsters currently defined",
+    "This will remove all the Triggers currently defined",
+    "This will remove all the Adjustments currently defined",
+    "This will reset the players/monsters to full health and\nclear any triggers/adjustments/auto-damages\ncurrently "
+    "defined",
+    "This will calculate the monster's Hit Points based\non their Hit Dice",
+    "This will remove all the Auto-Damages currently defined",
+    "This will heal all enabled players by LEVEL HPs and reset their\nspell slot counts"};
+
+namespace {
+const int TRIGGERS = 10, ADJUSTMENTS = 20, AUTO_DAMAGES = 10;
+
+int clampInt(long long v) {
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+int totalLevel(const VORNplayer &p) {
+  long long sum = 0;
+  for (int l : p.i_levels) sum += l;
+  return clampInt(sum);
+}
+
+// Listed, enabled creatures are the ones healed and shown.
+bool inPlay(const VORNplayer &p) { return p.c_name[0] && p.i_hp[HP_MAX] > 0 && !p.flags.f_disabled; }
+
+void forgetAttacks(VORNplayer &p) {
+  for (VORNweapon &w : p.w_weapons) w.i_doneAttacks = 0;
+  for (auto &attack : p.i_whomAttacked) attack[0] = -1;
+}
+
+void restartRounds() {
+  config.i_roundCount = 1;
+  if (aSys_Rounds) aSys_Rounds->value("1");
+}
+
+void resetPlayers() {
+  for (int s = 0; s < FIRST_MONSTER; s++) {
+    combatReset(players[s]);
+    players[s].i_initiative[1] = 0;
+  }
+}
+
+// Slots 42..51 are left alone: the same monsters as the edit form's.
+void resetMonsters() {
+  for (int s = FIRST_MONSTER; s <= LAST_EDIT_MONSTER; s++) {
+    combatReset(players[s]);
+    players[s].flags.f_disabled = 0;
+    players[s].i_initiative[1] = getRND(20);
+  }
+}
+
+void clearTriggers() {
+  if (a_OTTriggerList) a_OTTriggerList->clear();
+  for (int i = 0; i < TRIGGERS; i++) {
+    freeTrigger(i);
+    if (a_OTTriggerList) a_OTTriggerList->add(config.action_msgs[i].c_message);
+  }
+}
+
+void clearAdjustments() {
+  if (a_OTAdjustList) a_OTAdjustList->clear();
+  for (int i = 0; i < ADJUSTMENTS; i++) {
+    freeAdjustment(i);
+    if (a_OTAdjustList) a_OTAdjustList->add(config.action_mods[i].c_message);
+  }
+}
+
+void clearAutoDamages() {
+  if (a_OTADList) a_OTADList->clear();
+  for (int i = 0; i < AUTO_DAMAGES; i++) {
+    freeAutoDamage(i);
+    if (a_OTADList) a_OTADList->add(config.auto_damage[i].c_description);
+  }
+}
+
+// A monster's hit points rolled afresh from its hit dice. A hit-dice text
+// that rolls nothing (empty, or not dice) keeps the monster as it is, rather
+// than leaving it with no maximum and so out of every list.
+void monsterHPFromHitDice() {
+  char dice[sizeof players[0].c_hitDice];
+  for (int s = FIRST_MONSTER; s < NUM_CREATURES; s++) {
+    VORNplayer &p = players[s];
+    if (!inPlay(p)) continue;
+    copyText(dice, p.c_hitDice);
+    int hp = parseDice(dice);
+    if (hp < 1) continue;
+    p.i_hp[HP_MAX] = hp;
+    p.i_hp[HP_CUR] = hp;
+  }
+}
+
+void newDay() {
+  for (int s = 0; s < FIRST_MONSTER; s++) {
+    VORNplayer &p = players[s];
+    if (!inPlay(p)) continue;
+    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) + totalLevel(p));
+    if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
+    for (int level = 0; level < 10; level++) {
+      if (getSpellMax(p.spellsAvailable, level) < 0) setSpellMax(p.spellsAvailable, level, 0);
+      setSpellCur(p.spellsAvailable, level, getSpellMax(p.spellsAvailable, level));
+    }
+    p.i_inactive = 0;
+    p.i_stun = 0;
+    p.i_doneAttacks = 0;
+    p.i_bleeding = 0;
+    forgetAttacks(p);
+  }
+  clearTriggers();
+  clearAdjustments();
+  clearAutoDamages();
+  doInitiativeAction(1);
+  restartRounds();
+}
+
+void refreshStatus() {
+  if (!a_OStatusList) return;
+  a_OStatusList->clear();
+  char line[256];
+  snprintf(line, sizeof line, "Round : %d", config.i_roundCount);
+  a_OStatusList->add(line);
+  a_OStatusList->add("");
+  for (int s = 0; s < FIRST_MONSTER; s++) {
+    if (!inPlay(players[s])) continue;
+    statusLine(s, line, sizeof line);
+    a_OStatusList->add(line);
+  }
+  a_OStatusList->add("");
+  for (int s = FIRST_MONSTER; s < NUM_CREATURES; s++) {
+    if (!inPlay(players[s])) continue;
+    statusLine(s, line, sizeof line);
+    a_OStatusList->add(line);
+  }
+  a_OStatusList->redraw();
+}
+}  // namespace
+
 void freeTrigger(int slot) {
+  if (slot < 0 || slot >= TRIGGERS) return;
   VORNtriggers &t = config.action_msgs[slot];
   snprintf(t.c_message, sizeof t.c_message, "-- empty slot %d", slot);
   t.i_display = 0;
@@ -19,6 +181,7 @@ void freeTrigger(int slot) {
 }
 
 void freeAdjustment(int slot) {
+  if (slot < 0 || slot >= ADJUSTMENTS) return;
   VORNmodifiers &m = config.action_mods[slot];
   snprintf(m.c_message, sizeof m.c_message, "-- empty slot %d", slot);
   m.i_noRounds = 0;
@@ -33,6 +196,7 @@ void freeAdjustment(int slot) {
 }
 
 void freeAutoDamage(int slot) {
+  if (slot < 0 || slot >= AUTO_DAMAGES) return;
   VORNdamage &d = config.auto_damage[slot];
   d.i_whom[0] = -1;
   d.i_initiatorID = -1;
@@ -44,28 +208,84 @@ void freeAutoDamage(int slot) {
   d.i_doneRounds = 0;
 }
 
+void combatReset(VORNplayer &p) {
+  p.i_hp[HP_NL] = 0;
+  p.i_hp[HP_TMP] = 0;
+  p.flags.f_isStabilised = 0;
+  p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
+  p.i_inactive = 0;
+  p.i_stun = 0;
+  p.i_doneAttacks = 0;
+  p.i_bleeding = 0;
+  forgetAttacks(p);
+}
+
+void statusLine(int s, char *out, size_t size) {
+  if (size == 0) return;
+  out[0] = '\0';
+  if (s < 0 || s >= NUM_CREATURES) return;
+  const VORNplayer &p = players[s];
+  char name[sizeof p.c_name];
+  copyText(name, p.c_name);
+  int cur = p.i_hp[HP_CUR], max = p.i_hp[HP_MAX];
+  // Natural hit points only; the lines are only made for a maximum above 0.
+  int percent = cur < 1 ? clampInt(static_cast<long long>(cur) * 10)
+                        : (max > 0 ? clampInt(static_cast<long long>(cur) * 100 / max) : 100);
+  bool player = s < FIRST_MONSTER;
+  // An even slot has a coloured background; a name that begins with "@"
+  // on an odd slot gets an empty prefix so that it is shown as it is.
+  const char *prefix = s % 2 == 0 ? (player ? "@B223@." : "@B95@.") : (name[0] == '@' ? "@." : "");
+  int n = snprintf(out, size, "%s%-25.25s HP:%-3d/%-3d/%-3d %3d%%  AC:%-2d/%-2d/%-2d  Bld:%-2d Stn:%-2d Ina:%-2d Sbl:%-2d ",
+                   prefix, name, cur, max, p.i_hp[HP_NL], percent, p.i_armorClass[AC_NORMAL],
+                   p.i_armorClass[AC_TOUCH], p.i_armorClass[AC_FLATFOOTED], p.i_bleeding, p.i_stun, p.i_inactive,
+                   static_cast<int>(p.flags.f_isStabilised));
+  if (n < 0 || static_cast<size_t>(n) >= size) return;
+  if (player) snprintf(out + n, size - n, "Lvl:%d (%d)", totalLevel(p), p.i_xp[0]);
+  else snprintf(out + n, size - n, "CR:%.1f", static_cast<double>(p.f_challengeRating));
+}
+
+void setOtherActionDescription(int d) {
+  if (d < 0 || d >= OTHER_ACTIONS || !a_OOtherActionDescription) return;
+  a_OOtherActionDescription->value(otherActionDescriptions[d]);
+}
+
 void doOtherAction(int action) {
+  if (config.flags.f_debug) printf("doOtherAction(%d)\n", action);
   switch (action) {
+    case 0:
+      resetPlayers();
+      break;
+    case 2:
+      if (doAreYouSure("Really remove all players ?") == 1) memset(&players[0], 0, sizeof(VORNplayer) * FIRST_MONSTER);
+      break;
+    case 3:
+      resetMonsters();
+      break;
+    case 5:
+      memset(&players[FIRST_MONSTER], 0, sizeof(VORNplayer) * (NUM_CREATURES - FIRST_MONSTER));
+      break;
     case 6:
-      if (a_OTTriggerList) a_OTTriggerList->clear();
-      for (int i = 0; i < 10; i++) {
-        freeTrigger(i);
-        if (a_OTTriggerList) a_OTTriggerList->add(config.action_msgs[i].c_message);
-      }
+      clearTriggers();
       break;
     case 7:
-      if (a_OTAdjustList) a_OTAdjustList->clear();
-      for (int i = 0; i < 20; i++) {
-        freeAdjustment(i);
-        if (a_OTAdjustList) a_OTAdjustList->add(config.action_mods[i].c_message);
-      }
+      clearAdjustments();
+      break;
+    case 8:
+      for (int code : {0, 3, 6, 7, 10, 11}) doOtherAction(code);
+      doInitiativeAction(1);
+      restartRounds();
+      break;
+    case 9:
+      monsterHPFromHitDice();
       break;
     case 10:
-      if (a_OTADList) a_OTADList->clear();
-      for (int i = 0; i < 10; i++) {
-        freeAutoDamage(i);
-        if (a_OTADList) a_OTADList->add(config.auto_damage[i].c_description);
-      }
+      clearAutoDamages();
+      break;
+    case 11:
+      newDay();
+      break;
+    case 20:
+      refreshStatus();
       break;
     default:
       break;

@@ -1,5 +1,415 @@
-// Adjustments: built with the adjustments tab.
+// Adjustments: the Adjustments tab (create, edit and store adjustments, keep
+// predefined ones), the standard modifier table and the end-of-round
+// countdown of the active slots.
 #include "effects/adjustments.h"
 
-void loadStdModifiers() {}
-void doAdjustmentAction(int) {}
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Input.H>
+#include <strings.h>
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "combat/specialactions.h"
+#include "records/vornrecords.h"
+#include "ui/adjust_page.h"
+#include "ui/dialogs.h"
+
+int adjustValues[5][3];
+int prev_part_selected = -1;
+int adjustTargetMap[ADJUST_TARGET_LINES + 1];
+
+namespace {
+const int SLOTS = 20;
+const int PARTS = 5;
+const int MAX_TARGETS = 51;  // i_whom holds 52 entries, the last the end marker
+const int ALL_PLAYERS = -1;
+const int ALL_MONSTERS = -2;
+
+bool debug() { return config.flags.f_debug != 0; }
+
+bool validSlot(int slot) { return slot >= 0 && slot < SLOTS; }
+
+// The lines of the follow list stand for the creature lines of "Whom it
+// effects", without its two "All" lines.
+int followCreature(int line) {
+  if (line < 1 || line + 1 > ADJUST_TARGET_LINES) return NO_CREATURE;
+  return adjustTargetMap[line + 1];
+}
+
+void setActive(Fl_Widget *w, bool on) {
+  if (!w) return;
+  if (on) w->activate();
+  else w->deactivate();
+}
+
+// A check list rebuilt from the 20 names of a table; names read from a file
+// may lack their end.
+void fillNames(Fl_Check_Browser *b, const VORNmodifiers *mods) {
+  if (!b) return;
+  b->clear();
+  char name[sizeof mods[0].c_message];
+  for (int i = 0; i < SLOTS; i++) {
+    copyText(name, mods[i].c_message);
+    b->add(name);
+  }
+  b->redraw();
+}
+
+// "Whom it effects" gets "All Players", "All Monsters" and every listed,
+// enabled creature; the follow list the same creatures.
+void fillCreatureLists() {
+  if (a_OTAdjustEffects) {
+    a_OTAdjustEffects->clear();
+    a_OTAdjustEffects->add("All Players");
+    a_OTAdjustEffects->add("All Monsters");
+  }
+  if (a_OTAdjustIDEnds) a_OTAdjustIDEnds->clear();
+  int n = 0;
+  adjustTargetMap[n++] = ALL_PLAYERS;
+  adjustTargetMap[n++] = ALL_MONSTERS;
+  char name[sizeof players[0].c_name];
+  for (int s = 0; s < NUM_CREATURES; s++) {
+    const VORNplayer &p = players[s];
+    if (!isListed(p) || p.flags.f_disabled) continue;
+    copyText(name, p.c_name);
+    if (a_OTAdjustEffects) a_OTAdjustEffects->add(name);
+    if (a_OTAdjustIDEnds) a_OTAdjustIDEnds->add(name);
+    adjustTargetMap[n++] = s;
+  }
+  for (int i = n; i <= ADJUST_TARGET_LINES; i++) adjustTargetMap[i] = NO_CREATURE;
+  // The row of the list maps keeps what fits.
+  for (int i = 0; i < ID_COLS; i++) config.i_idList[IDL_ADJUST][i] = adjustTargetMap[i];
+}
+
+// Stores the part on show into adjustValues.
+void saveShownPart() {
+  if (prev_part_selected < 0 || prev_part_selected >= PARTS) return;
+  int *part = adjustValues[prev_part_selected];
+  part[0] = a_OTAdjustValue ? readInt(a_OTAdjustValue->value()) : 0;
+  int type = a_OTAdjustType ? whichChecked(a_OTAdjustType) : 0;
+  int effect = a_OTAdjustEffectsType ? whichChecked(a_OTAdjustEffectsType) : 0;
+  part[1] = type > 0 ? type : -1;
+  part[2] = effect > 0 ? effect : -1;
+}
+
+// Shows part p of adjustValues in the part widgets.
+void showPart(int p) {
+  const int *part = adjustValues[p];
+  char text[16];
+  snprintf(text, sizeof text, "%d", part[0]);
+  if (a_OTAdjustValue) a_OTAdjustValue->value(text);
+  if (a_OTAdjustType) {
+    a_OTAdjustType->check_none();
+    if (part[1] >= 1 && part[1] <= a_OTAdjustType->nitems()) a_OTAdjustType->checked(part[1], 1);
+  }
+  if (a_OTAdjustEffectsType) {
+    a_OTAdjustEffectsType->check_none();
+    if (part[2] >= 1 && part[2] <= a_OTAdjustEffectsType->nitems()) a_OTAdjustEffectsType->checked(part[2], 1);
+  }
+}
+
+void loadFields(const VORNmodifiers &m) {
+  char text[sizeof m.c_message];
+  copyText(text, m.c_message);
+  if (a_OTAdjustMessage) a_OTAdjustMessage->value(text);
+  char rounds[16];
+  snprintf(rounds, sizeof rounds, "%d", m.i_noRounds);
+  if (a_OTAdjustRounds) a_OTAdjustRounds->value(rounds);
+  memcpy(adjustValues, m.i_data, sizeof adjustValues);
+}
+
+// Code 0 (an active line) and -1 (a predefined line): the edit begins.
+void startEdit(int action, int slot) {
+  prev_part_selected = -1;
+  setActive(a_OTAdjustList, false);
+  setActive(a_OTAdjustSystemList, false);
+  for (Fl_Widget *w : {(Fl_Widget *)a_OTAdjustEffects, (Fl_Widget *)a_OTAdjustAccept,
+                       (Fl_Widget *)a_OTAdjustCancel, (Fl_Widget *)a_OTAdjustRounds,
+                       (Fl_Widget *)a_OTAdjustMessage, (Fl_Widget *)a_OTAdjustValue, (Fl_Widget *)a_OTAdjustType,
+                       (Fl_Widget *)a_OTAdjustPartSelect, (Fl_Widget *)a_OTAdjustEffectsType})
+    setActive(w, true);
+  if (a_OTAdjustValue) a_OTAdjustValue->value("");
+  for (Fl_Check_Browser *b : {a_OTAdjustType, a_OTAdjustPartSelect, a_OTAdjustEffectsType})
+    if (b) b->check_none();
+
+  fillCreatureLists();
+
+  int follows = NO_CREATURE;
+  if (action == -1) {
+    int line = a_OTAdjustSystemList ? a_OTAdjustSystemList->value() : 0;
+    if (validSlot(line - 1)) {
+      setActive(a_OTAdjustSystemSave, true);
+      loadFields(config.system_mods[line - 1]);
+    }
+  } else if (validSlot(slot)) {
+    const VORNmodifiers &m = config.action_mods[slot];
+    for (int line = 1; a_OTAdjustEffects && line <= a_OTAdjustEffects->nitems(); line++) {
+      int id = adjustTargetMap[line - 1];
+      for (int w = 0; w < 52 && m.i_whom[w] != NO_CREATURE; w++)
+        if (m.i_whom[w] == id) {
+          a_OTAdjustEffects->checked(line, 1);
+          break;
+        }
+    }
+    loadFields(m);
+    follows = m.i_idFollows;
+  }
+
+  if (a_OTAdjustIDEnds) {
+    a_OTAdjustIDEnds->check_none();
+    a_OTAdjustIDEnds->activate();
+    if (follows >= 0)
+      for (int line = 1; line <= a_OTAdjustIDEnds->nitems(); line++)
+        if (followCreature(line) == follows) a_OTAdjustIDEnds->checked(line, 1);
+  }
+  if (debug()) printf("doAdjustmentAction(%d): editing slot %d\n", action, slot);
+}
+
+// Back to idle after "Accept", "Cancel" or "Save as System".
+void idle() {
+  setActive(a_OTAdjustList, true);
+  setActive(a_OTAdjustSystemList, true);
+  if (a_OTAdjustList) a_OTAdjustList->check_none();
+  if (a_OTAdjustSystemList) a_OTAdjustSystemList->check_none();
+  for (Fl_Widget *w : {(Fl_Widget *)a_OTAdjustEffects, (Fl_Widget *)a_OTAdjustAccept,
+                       (Fl_Widget *)a_OTAdjustCancel, (Fl_Widget *)a_OTAdjustRounds,
+                       (Fl_Widget *)a_OTAdjustMessage, (Fl_Widget *)a_OTAdjustValue, (Fl_Widget *)a_OTAdjustType,
+                       (Fl_Widget *)a_OTAdjustSystemSave, (Fl_Widget *)a_OTAdjustPartSelect,
+                       (Fl_Widget *)a_OTAdjustEffectsType})
+    setActive(w, false);
+  if (a_OTAdjustPartSelect) a_OTAdjustPartSelect->check_none();
+  if (a_OTAdjustEffectsType) a_OTAdjustEffectsType->check_none();
+}
+
+void closeFollowList() {
+  if (!a_OTAdjustIDEnds) return;
+  a_OTAdjustIDEnds->check_none();
+  a_OTAdjustIDEnds->deactivate();
+}
+
+// Code 1: the edit is stored in the active slot it began from, or in the
+// first free one when it began from a predefined adjustment.
+void accept() {
+  saveShownPart();
+  int slot = (a_OTAdjustList ? whichChecked(a_OTAdjustList) : 0) - 1;
+  idle();
+
+  if (slot < 0) slot = firstFreeAdjustment();
+  if (!validSlot(slot)) {
+    // Every slot is taken: nothing may be written outside the table.
+    doSystemAlert("The adjustments table is full: free an adjustment first. Nothing was stored !!!!");
+    closeFollowList();
+    return;
+  }
+  VORNmodifiers &m = config.action_mods[slot];
+
+  int ids[ADJUST_TARGET_LINES];
+  int count = 0;
+  if (a_OTAdjustEffects)
+    for (int line = a_OTAdjustEffects->nitems(); line >= 1 && count < ADJUST_TARGET_LINES; line--)
+      if (a_OTAdjustEffects->checked(line) && line - 1 < ADJUST_TARGET_LINES)
+        ids[count++] = adjustTargetMap[line - 1];
+  int stored = packAdjustmentTargets(ids, count, m.i_whom);
+
+  // The follow creature is the checked line of the follow list, whichever
+  // targets are checked.
+  m.i_idFollows = NO_CREATURE;
+  int follow = a_OTAdjustIDEnds ? whichChecked(a_OTAdjustIDEnds) : 0;
+  int id = followCreature(follow);
+  if (id >= 0 && id < NUM_CREATURES) m.i_idFollows = id;
+
+  if (stored == 0) doSystemAlert("You've not selected whom it will effect !!!!");
+
+  copyText(m.c_message, a_OTAdjustMessage ? a_OTAdjustMessage->value() : "");
+  m.i_noRounds = a_OTAdjustRounds ? readInt(a_OTAdjustRounds->value()) : 0;
+  memcpy(m.i_data, adjustValues, sizeof m.i_data);
+
+  fillNames(a_OTAdjustList, config.action_mods);
+  closeFollowList();
+  if (debug()) printf("doAdjustmentAction(1): stored slot %d, %d targets, follows %d\n", slot, stored, m.i_idFollows);
+}
+
+void cancel() {
+  idle();
+  if (a_OTAdjustValue) a_OTAdjustValue->value("");
+  if (a_OTAdjustType) a_OTAdjustType->check_none();
+  closeFollowList();
+}
+
+// Code 7: the edited fields become the predefined adjustment whose click
+// began the edit; targets and the follow creature are not kept there.
+void saveAsSystem() {
+  saveShownPart();
+  int slot = (a_OTAdjustSystemList ? a_OTAdjustSystemList->value() : 0) - 1;
+  if (validSlot(slot)) {
+    VORNmodifiers &m = config.system_mods[slot];
+    copyText(m.c_message, a_OTAdjustMessage ? a_OTAdjustMessage->value() : "");
+    m.i_noRounds = a_OTAdjustRounds ? readInt(a_OTAdjustRounds->value()) : 0;
+    memcpy(m.i_data, adjustValues, sizeof m.i_data);
+  }
+  fillNames(a_OTAdjustSystemList, config.system_mods);
+  cancel();
+}
+
+// Code 3: the part clicked in "Part Selector" is shown, after the part on
+// show has been kept.
+void selectPart() {
+  if (!a_OTAdjustPartSelect) return;
+  int line = a_OTAdjustPartSelect->value();
+  if (line < 1 || line > PARTS) return;
+  saveShownPart();
+  prev_part_selected = line - 1;
+  checkOnly(a_OTAdjustPartSelect, line);
+  showPart(prev_part_selected);
+}
+
+// Code 8: at most one follow creature; the first one checked brings the
+// reminder about the extra round.
+void followClicked() {
+  if (!a_OTAdjustIDEnds) return;
+  int line = a_OTAdjustIDEnds->value();
+  int n = a_OTAdjustIDEnds->nchecked();
+  if (line < 1 || n <= 0) return;
+  if (n == 1) doSystemAlert("Please add ONE to the # Rounds to ensure that it stops on their Initiative");
+  checkOnly(a_OTAdjustIDEnds, line);
+}
+}  // namespace
+
+int whichChecked(Fl_Check_Browser *b) {
+  if (!b) return 0;
+  for (int line = b->nitems(); line >= 1; line--)
+    if (b->checked(line)) return line;
+  return 0;
+}
+
+void checkOnly(Fl_Check_Browser *b, int line) {
+  if (!b) return;
+  b->check_none();
+  if (line >= 1 && line <= b->nitems()) b->checked(line, 1);
+}
+
+bool isFreeAdjustment(int slot) {
+  if (!validSlot(slot)) return false;
+  return strncasecmp(config.action_mods[slot].c_message, "-- empty slot", 13) == 0;
+}
+
+int firstFreeAdjustment() {
+  for (int i = 0; i < SLOTS; i++)
+    if (isFreeAdjustment(i)) return i;
+  return -1;
+}
+
+int packAdjustmentTargets(const int *ids, int count, int whom[52]) {
+  bool allPlayers = false, allMonsters = false;
+  int players = 0, monsters = 0;
+  for (int i = 0; i < count; i++) {
+    if (ids[i] == ALL_PLAYERS) allPlayers = true;
+    else if (ids[i] == ALL_MONSTERS) allMonsters = true;
+    else if (ids[i] >= 0 && ids[i] < FIRST_MONSTER) players++;
+    else if (ids[i] >= FIRST_MONSTER && ids[i] < NUM_CREATURES) monsters++;
+  }
+  // Only a list too long for the record is packed; the packed list counts
+  // for exactly the same creatures.
+  bool pack = count > MAX_TARGETS;
+  bool playersAsAll = pack && !allPlayers && players == FIRST_MONSTER;
+  bool monstersAsAll = pack && !allMonsters && monsters == NUM_CREATURES - FIRST_MONSTER;
+  int n = 0;
+  for (int i = 0; i < count && n < MAX_TARGETS; i++) {
+    int id = ids[i];
+    bool isPlayer = id >= 0 && id < FIRST_MONSTER, isMonster = id >= FIRST_MONSTER && id < NUM_CREATURES;
+    if (id != ALL_PLAYERS && id != ALL_MONSTERS && !isPlayer && !isMonster) continue;
+    if (pack && isPlayer && (allPlayers || playersAsAll)) {
+      if (playersAsAll) {
+        whom[n++] = ALL_PLAYERS;
+        playersAsAll = false;
+        allPlayers = true;
+      }
+      continue;
+    }
+    if (pack && isMonster && (allMonsters || monstersAsAll)) {
+      if (monstersAsAll) {
+        whom[n++] = ALL_MONSTERS;
+        monstersAsAll = false;
+        allMonsters = true;
+      }
+      continue;
+    }
+    whom[n++] = id;
+  }
+  whom[n] = NO_CREATURE;
+  return n;
+}
+
+int countDownAdjustments(std::vector<std::string> &expired) {
+  int n = 0;
+  for (int i = 0; i < SLOTS; i++) {
+    VORNmodifiers &m = config.action_mods[i];
+    if (m.i_noRounds <= 0) continue;
+    if (--m.i_noRounds > 0) continue;
+    char name[sizeof m.c_message];
+    copyText(name, m.c_message);
+    expired.push_back(name);
+    freeAdjustment(i);
+    n++;
+  }
+  return n;
+}
+
+void loadStdModifiers() {
+#include "effects/stdmodifiers"
+}
+
+void dumpAdjustments() {
+  for (int i = 0; i < SLOTS; i++) {
+    const VORNmodifiers &m = config.system_mods[i];
+    // The name goes between double quotes of a C string: quotes and
+    // backslashes in it are escaped so that the line stays valid code.
+    char name[sizeof m.c_message], quoted[2 * sizeof m.c_message];
+    copyText(name, m.c_message);
+    size_t q = 0;
+    for (const char *c = name; *c; c++) {
+      if (*c == '"' || *c == '\\') quoted[q++] = '\\';
+      quoted[q++] = *c;
+    }
+    quoted[q] = '\0';
+    printf("strcpy(config.system_mods[%d].c_message, \"%s\");\n", i, quoted);
+    printf("config.system_mods[%d].i_noRounds = %d;\n", i, m.i_noRounds);
+    for (int j = 0; j < PARTS; j++)
+      for (int k = 0; k < 3; k++) printf("config.system_mods[%d].i_data[%d][%d] = %d;\n", i, j, k, m.i_data[j][k]);
+  }
+  fflush(stdout);
+}
+
+void doAdjustmentAction(int action) {
+  int slot = (a_OTAdjustList ? a_OTAdjustList->value() : 0) - 1;
+  switch (action) {
+    case -1:
+    case 0:
+      startEdit(action, slot);
+      break;
+    case 1:
+      accept();
+      break;
+    case 2:
+      cancel();
+      break;
+    case 3:
+      selectPart();
+      break;
+    case 7:
+      saveAsSystem();
+      break;
+    case 8:
+      followClicked();
+      break;
+    case 9:
+      fillNames(a_OTAdjustList, config.action_mods);
+      fillNames(a_OTAdjustSystemList, config.system_mods);
+      break;
+    default:
+      break;
+  }
+}

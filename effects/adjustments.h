@@ -1,9 +1,57 @@
-// Adjustments and the standard modifiers.
+// Adjustments: the Adjustments tab, the predefined adjustments and the
+// standard modifier table, and the countdown of the active adjustments.
 #ifndef VORNADJUSTMENTS_H
 #define VORNADJUSTMENTS_H
 
-// Fills the predefined adjustments with the standard modifier table.
-void loadStdModifiers();
+#include <string>
+#include <vector>
+
+class Fl_Check_Browser;
+
+// The five parts of the adjustment being edited (value, type item, effect
+// item), and the part shown in the part widgets (-1 when none is).
+extern int adjustValues[5][3];
+extern int prev_part_selected;
+
+// The creature ids behind the lines of "Whom it effects": -1 "All Players",
+// -2 "All Monsters", one slot per creature line, then -255. With every slot
+// listed the list has 54 lines and the map 55 entries, one more than a row
+// of the list maps holds, so the map is kept here (row 5 of the list maps
+// gets a copy of what fits).
+const int ADJUST_TARGET_LINES = 54;
+extern int adjustTargetMap[ADJUST_TARGET_LINES + 1];
+
+// -1 a predefined line was clicked, 0 an active line was clicked, 1
+// "Accept", 2 "Cancel", 3 a part was clicked, 7 "Save as System", 8 a click
+// in the follow list, 9 refresh both lists. Other codes do nothing.
 void doAdjustmentAction(int action);
+
+// The number (from 1) of the last checked line of b, 0 when none is.
+int whichChecked(Fl_Check_Browser *b);
+// Leaves exactly line `line` checked (none when it is not a line of b).
+void checkOnly(Fl_Check_Browser *b, int line);
+
+// Writes the standard modifier table into predefined slots 0..8.
+void loadStdModifiers();
+// Prints the 20 predefined slots to standard output as the assignment lines
+// of a header like the standard modifier table.
+void dumpAdjustments();
+
+// A slot whose name begins with "-- empty slot" is free.
+bool isFreeAdjustment(int slot);
+// The first free active slot, or -1 when all 20 are taken.
+int firstFreeAdjustment();
+
+// Packs the checked target ids (in the order visited) into at most 51
+// entries of an i_whom list closed by -255, with the same effect: when more
+// than 51 are checked, creatures already covered by a checked "All Players"
+// or "All Monsters" line are left out, and a complete set of players or
+// monsters is stored as its "All" marker. Returns the number stored.
+int packAdjustmentTargets(const int *ids, int count, int whom[52]);
+
+// The end-of-round countdown: every active adjustment in force loses a
+// round; those that reach 0 are cleared and their names appended to
+// `expired`. Returns the number expired.
+int countDownAdjustments(std::vector<std::string> &expired);
 
 #endif

@@ -1,5 +1,254 @@
-// Automatic damage: built with the auto-damage tab.
+// Automatic damage: the Auto Damage tab, applying an entry to its
+// receivers, and its end-of-round step.
 #include "effects/autodamage.h"
 
-void doAutoDamageAction(int) {}
-int calcAutoDamage(int, int) { return 0; }
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Input.H>
+#include <strings.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "combat/specialactions.h"
+#include "dice/vorndice.h"
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "ui/autodamage_page.h"
+#include "ui/dialogs.h"
+
+namespace {
+const int SLOTS = 10;
+const int MAX_RECEIVERS = 52;  // receivers looked at, up to the first -1
+const int NO_ENTRY = -1;       // ends i_whom and the creature lists' map
+
+bool debug() { return config.flags.f_debug != 0; }
+bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
+
+int clampInt(long long v) {
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+void setActive(Fl_Widget *w, bool on) {
+  if (!w) return;
+  if (on) w->activate();
+  else w->deactivate();
+}
+
+// Everything of the tab but the list; "Type:" offers one kind and is never
+// activated.
+void setEditWidgets(bool on) {
+  for (Fl_Widget *w : {(Fl_Widget *)a_OTADAccept, (Fl_Widget *)a_OTADCancel, (Fl_Widget *)a_OTADInitiateList,
+                       (Fl_Widget *)a_OTADReceiveList, (Fl_Widget *)a_OTADDescription, (Fl_Widget *)a_OTADDamage,
+                       (Fl_Widget *)a_OTADRounds, (Fl_Widget *)a_OTADRoundsDone, (Fl_Widget *)a_OTADFlags})
+    setActive(w, on);
+  setActive(a_OTADType, false);
+}
+
+void fillList() {
+  if (!a_OTADList) return;
+  a_OTADList->clear();
+  char text[sizeof config.auto_damage[0].c_description];
+  for (const VORNdamage &d : config.auto_damage) {
+    copyText(text, d.c_description);  // a description read from a file may lack its end
+    a_OTADList->add(text);
+  }
+  a_OTADList->redraw();
+}
+
+// Code 0: the list alone is offered.
+void idle() {
+  fillList();
+  setActive(a_OTADList, true);
+  setEditWidgets(false);
+}
+
+int creatureAtLine(int line) {
+  if (line < 1 || line > ID_COLS) return NO_ENTRY;
+  int s = config.i_idList[IDL_AUTODAMAGE][line - 1];
+  return isCreature(s) ? s : NO_ENTRY;
+}
+
+bool isReceiver(const VORNdamage &d, int s) {
+  for (int i = 0; i < 54 && d.i_whom[i] != NO_ENTRY; i++)
+    if (d.i_whom[i] == s) return true;
+  return false;
+}
+
+// Code 1: the clicked entry is shown for editing.
+void startEdit(int slot) {
+  if (slot < 0 || slot >= SLOTS) return;
+  const VORNdamage &d = config.auto_damage[slot];
+
+  int *row = config.i_idList[IDL_AUTODAMAGE];
+  if (a_OTADInitiateList) a_OTADInitiateList->clear();
+  if (a_OTADReceiveList) a_OTADReceiveList->clear();
+  int n = 0;
+  char name[sizeof players[0].c_name];
+  for (int s = 0; s < NUM_CREATURES; s++) {
+    if (!isListed(players[s])) continue;
+    copyText(name, players[s].c_name);
+    if (a_OTADInitiateList) a_OTADInitiateList->add(name, d.i_initiatorID == s ? 1 : 0);
+    if (a_OTADReceiveList) a_OTADReceiveList->add(name, isReceiver(d, s) ? 1 : 0);
+    row[n++] = s;
+  }
+  for (int i = n; i < ID_COLS; i++) row[i] = NO_ENTRY;
+
+  setActive(a_OTADList, false);
+  setEditWidgets(true);
+  if (a_OTADFlags) {
+    a_OTADFlags->check_none();
+    if (d.flags.f_flag1) a_OTADFlags->checked(1, 1);
+    if (d.flags.f_flag2) a_OTADFlags->checked(2, 1);
+    if (d.flags.f_flag3) a_OTADFlags->checked(3, 1);
+  }
+
+  char text[sizeof d.c_description];
+  copyText(text, d.c_description);
+  if (a_OTADDescription) a_OTADDescription->value(text);
+  char damage[sizeof d.c_damage];
+  copyText(damage, d.c_damage);
+  if (a_OTADDamage) a_OTADDamage->value(damage);
+  char number[16];
+  snprintf(number, sizeof number, "%d", d.i_noRounds);
+  if (a_OTADRounds) a_OTADRounds->value(number);
+  snprintf(number, sizeof number, "%d", d.i_doneRounds);
+  if (a_OTADRoundsDone) a_OTADRoundsDone->value(number);
+  if (a_OTADType) a_OTADType->value(d.i_type >= 0 && d.i_type < a_OTADType->size() - 1 ? d.i_type : 0);
+
+  // A new entry is by default not applied in the round it is created in.
+  if (d.i_noRounds == 0 && strncasecmp(text, "-- empty", 8) == 0 && a_OTADFlags) a_OTADFlags->checked(2, 1);
+  if (debug()) printf("doAutoDamageAction(1): editing entry %d\n", slot);
+}
+
+// Code 2: the fields are stored into the entry whose click began the edit.
+void accept(int slot) {
+  if (slot >= 0 && slot < SLOTS) {
+    VORNdamage &d = config.auto_damage[slot];
+    copyText(d.c_description, a_OTADDescription ? a_OTADDescription->value() : "");
+    copyText(d.c_damage, a_OTADDamage ? a_OTADDamage->value() : "");
+
+    int initiatorLine = 0;
+    if (a_OTADInitiateList)
+      for (int line = a_OTADInitiateList->nitems(); line >= 1; line--)
+        if (a_OTADInitiateList->checked(line)) {
+          d.i_initiatorID = creatureAtLine(line);
+          initiatorLine = line;
+        }
+    // Traced whatever the debug flag.
+    printf("doAutoDamageAction(2): entry %d initiator %d (line %d)\n", slot, d.i_initiatorID, initiatorLine);
+
+    d.i_noRounds = a_OTADRounds ? readInt(a_OTADRounds->value()) : 0;
+    d.i_doneRounds = a_OTADRoundsDone ? readInt(a_OTADRoundsDone->value()) : 0;
+    d.i_type = a_OTADType ? a_OTADType->value() : 0;
+    if (a_OTADFlags) {
+      d.flags.f_flag1 = a_OTADFlags->checked(1) ? -1 : 0;
+      d.flags.f_flag2 = a_OTADFlags->checked(2) ? -1 : 0;
+      d.flags.f_flag3 = a_OTADFlags->checked(3) ? -1 : 0;
+    }
+
+    int n = 0;
+    if (a_OTADReceiveList)
+      for (int line = a_OTADReceiveList->nitems(); line >= 1 && n < 53; line--)
+        if (a_OTADReceiveList->checked(line)) {
+          int s = creatureAtLine(line);
+          if (s != NO_ENTRY) d.i_whom[n++] = s;
+        }
+    d.i_whom[n] = NO_ENTRY;
+  }
+  idle();
+}
+}  // namespace
+
+std::string autoDamagePiece(const char (&damage)[32], int doneRounds) {
+  char text[sizeof damage];
+  copyText(text, damage);
+  std::string pieces[sizeof damage];
+  int count = 0;
+  char *save = nullptr;
+  for (char *p = strtok_r(text, " ", &save); p; p = strtok_r(nullptr, " ", &save)) pieces[count++] = p;
+  if (count == 0) return "";
+  int n = doneRounds < 1 ? 1 : doneRounds;
+  return n <= count ? pieces[n - 1] : pieces[0];
+}
+
+int calcAutoDamage(int adID, int recvID) {
+  if (adID < 0 || adID >= SLOTS) return 0;
+  VORNdamage &d = config.auto_damage[adID];
+  if (d.i_noRounds <= 0 || d.flags.f_flag2) return 0;
+
+  std::string text = autoDamagePiece(d.c_damage, d.i_doneRounds);
+  // One roll serves every receiver unless each is to be rolled again; it is
+  // made when the first receiver is met.
+  int amount = 0;
+  bool rolled = false;
+
+  char initiator[sizeof players[0].c_name] = "";
+  if (isCreature(d.i_initiatorID)) copyText(initiator, players[d.i_initiatorID].c_name);
+  char name[sizeof players[0].c_name];
+  for (int i = 0; i < MAX_RECEIVERS && d.i_whom[i] != NO_ENTRY; i++) {
+    int r = d.i_whom[i];
+    if (!isCreature(r) || (recvID != -1 && r != recvID)) continue;
+    if (!rolled || d.flags.f_flag3) amount = parseDice(text.c_str());
+    rolled = true;
+    VORNplayer &p = players[r];
+    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - amount);
+    if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
+    copyText(name, p.c_name);
+    writeLogf("AutoDamage: %s -> %s (HP:%d) Cur:%d", initiator, name, amount, p.i_hp[HP_CUR]);
+  }
+  return 0;
+}
+
+int endOfRoundAutoDamage(std::vector<std::string> &expired) {
+  int n = 0;
+  for (int i = 0; i < SLOTS; i++) {
+    VORNdamage &d = config.auto_damage[i];
+    if (d.i_noRounds <= 0) continue;
+    d.i_noRounds--;
+    if (d.i_doneRounds < INT_MAX) d.i_doneRounds++;
+    // Applied to each listed creature in turn, so every receiver gets a
+    // roll of its own; an entry that has just run out is not applied.
+    if (!d.flags.f_flag2)
+      for (int k = 0; k < NUM_CREATURES; k++)
+        if (players[k].c_name[0] && players[k].i_hp[HP_MAX] > 0) calcAutoDamage(i, k);
+    if (d.i_noRounds == 0) {
+      char text[sizeof d.c_description];
+      copyText(text, d.c_description);
+      expired.push_back(text);
+      freeAutoDamage(i);
+      n++;
+    }
+    d.flags.f_flag2 = 0;
+  }
+  return n;
+}
+
+void doAutoDamageAction(int act) {
+  int slot = (a_OTADList ? a_OTADList->value() : 0) - 1;
+  switch (act) {
+    case 0:
+    case 3:
+      idle();
+      break;
+    case 1:
+      startEdit(slot);
+      break;
+    case 2:
+      accept(slot);
+      break;
+    case 4:
+      if (a_OTADFlags && a_OTADFlags->checked(1)) doSystemAlert("Dont forget to add ONE to the number of Rounds");
+      break;
+    case 9:
+      fillList();
+      break;
+    default:
+      break;
+  }
+}

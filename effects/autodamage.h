@@ -1,9 +1,33 @@
-// Automatic damage.
+// Automatic damage: hit points taken (or given back) every round for a
+// number of rounds, without the game master rolling.
 #ifndef VORNAUTODAMAGE_H
 #define VORNAUTODAMAGE_H
 
-void doAutoDamageAction(int action);
+#include <string>
+#include <vector>
+
+// The Auto Damage tab: 0 idle (list rebuilt), 1 a line was clicked (the
+// edit begins), 2 "Accept", 3 "Cancel", 4 a click in "Flags/Options:", 9
+// refresh the list. Other codes do nothing.
+void doAutoDamageAction(int act);
+
 // Applies entry adID to receiver recvID, or to all its receivers (-1).
+// Nothing happens unless the entry has rounds left and is not marked
+// "Done this Round". Returns 0.
 int calcAutoDamage(int adID, int recvID);
+
+// The amount text of an entry for the ends of round counted so far: piece
+// doneRounds of the damage text split at blanks (0 and 1 both the first; the
+// first when there are fewer pieces); empty for an empty text. Never reads
+// past the field, however the record was stored.
+std::string autoDamagePiece(const char (&damage)[32], int doneRounds);
+
+// The end-of-round step of the automatic damages: each entry with rounds
+// left counts one round and, unless it was already applied on its
+// initiator's initiative this round, is applied to every listed creature
+// among its receivers (each with a roll of its own). The descriptions of
+// the entries that run out are appended to `expired` and the entries freed.
+// Returns the number expired.
+int endOfRoundAutoDamage(std::vector<std::string> &expired);
 
 #endif

@@ -1,4 +1,113 @@
-// Triggers: built with the triggers tab.
+// Triggers: the Triggers tab and the end-of-round countdown.
 #include "effects/triggers.h"
 
-void doTriggerAction(int) {}
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Input.H>
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "combat/specialactions.h"
+#include "records/vornrecords.h"
+#include "ui/triggers_page.h"
+
+namespace {
+const int SLOTS = 10;
+
+void setEditing(bool editing) {
+  if (a_OTTriggerList) {
+    if (editing) a_OTTriggerList->deactivate();
+    else a_OTTriggerList->activate();
+  }
+  for (Fl_Widget *w : {(Fl_Widget *)a_OTTriggerRounds, (Fl_Widget *)a_OTTriggerMessage,
+                       (Fl_Widget *)a_OTTriggerEveryRound, (Fl_Widget *)a_OTTriggerAccept,
+                       (Fl_Widget *)a_OTTriggerCancel}) {
+    if (!w) continue;
+    if (editing) w->activate();
+    else w->deactivate();
+  }
+}
+
+void fillList() {
+  if (!a_OTTriggerList) return;
+  a_OTTriggerList->clear();
+  char text[sizeof config.action_msgs[0].c_message];
+  for (const VORNtriggers &t : config.action_msgs) {
+    copyText(text, t.c_message);  // a message read from a file may lack its end
+    a_OTTriggerList->add(text);
+  }
+  a_OTTriggerList->redraw();
+}
+
+void startEdit(int slot) {
+  if (slot < 0 || slot >= SLOTS) return;
+  const VORNtriggers &t = config.action_msgs[slot];
+  setEditing(true);
+  char text[sizeof t.c_message];
+  copyText(text, t.c_message);
+  if (a_OTTriggerMessage) a_OTTriggerMessage->value(text);
+  char rounds[16];
+  snprintf(rounds, sizeof rounds, "%d", t.i_noRounds);
+  if (a_OTTriggerRounds) a_OTTriggerRounds->value(rounds);
+  if (a_OTTriggerEveryRound) a_OTTriggerEveryRound->value(t.i_display == 1 ? 1 : 0);
+}
+
+void accept(int slot) {
+  setEditing(false);
+  if (a_OTTriggerList) a_OTTriggerList->check_none();
+  if (slot >= 0 && slot < SLOTS) {
+    VORNtriggers &t = config.action_msgs[slot];
+    copyText(t.c_message, a_OTTriggerMessage ? a_OTTriggerMessage->value() : "");
+    t.i_noRounds = a_OTTriggerRounds ? readInt(a_OTTriggerRounds->value()) : 0;
+    t.i_display = a_OTTriggerEveryRound && a_OTTriggerEveryRound->value() ? 1 : 0;
+    if (config.flags.f_debug) printf("doTriggerAction(1): slot %d, %d rounds, display %d\n", slot, t.i_noRounds, t.i_display);
+  }
+  fillList();
+}
+}  // namespace
+
+void doTriggerAction(int action) {
+  // The slot is the line that began the edit: the list is inactive while
+  // editing, so it stays the list's current line.
+  int slot = (a_OTTriggerList ? a_OTTriggerList->value() : 0) - 1;
+  switch (action) {
+    case 0:
+      startEdit(slot);
+      break;
+    case 1:
+      accept(slot);
+      break;
+    case 2:
+      setEditing(false);
+      break;
+    case 9:
+      fillList();
+      break;
+    default:
+      break;
+  }
+}
+
+int countDownTriggers(std::vector<std::string> &listed) {
+  int n = 0;
+  char text[sizeof config.action_msgs[0].c_message];
+  for (int i = 0; i < SLOTS; i++) {
+    VORNtriggers &t = config.action_msgs[i];
+    if (t.i_noRounds <= 0) continue;
+    t.i_noRounds--;
+    copyText(text, t.c_message);
+    if (t.i_noRounds > 0) {
+      if (t.i_display == 1) {
+        listed.push_back(text);
+        n++;
+      }
+      continue;
+    }
+    listed.push_back(text);
+    n++;
+    freeTrigger(i);
+  }
+  return n;
+}

@@ -3,11 +3,33 @@
 #define VORN_ADJUST_PAGE_H
 
 class Fl_Check_Browser;
+class Fl_Input;
+class Fl_Button;
 
+extern Fl_Check_Browser *a_OTAdjustList;        // "Adjustments": the 20 active slots
+extern Fl_Check_Browser *a_OTAdjustSystemList;  // "Predefined Adjustments"
+extern Fl_Check_Browser *a_OTAdjustEffects;     // "Whom it effects"
+extern Fl_Check_Browser *a_OTAdjustIDEnds;      // "Initiative to Follow/Caster"
+extern Fl_Input *a_OTAdjustRounds;
+extern Fl_Input *a_OTAdjustMessage;
 extern Fl_Check_Browser *a_OTAdjustPartSelect;
-extern Fl_Check_Browser *a_OTAdjustSystemList;
+extern Fl_Input *a_OTAdjustValue;
 extern Fl_Check_Browser *a_OTAdjustType;
 extern Fl_Check_Browser *a_OTAdjustEffectsType;
-extern Fl_Check_Browser *a_OTAdjustList;
+extern Fl_Button *a_OTAdjustAccept;
+extern Fl_Button *a_OTAdjustCancel;
+extern Fl_Button *a_OTAdjustSystemSave;
+extern Fl_Button *a_OTAdjustDump;
+
+void cb_a_OTAdjustList(Fl_Check_Browser *, void *);
+void cb_a_OTAdjustSystemList(Fl_Check_Browser *, void *);
+void cb_a_OTAdjustIDEnds(Fl_Check_Browser *, void *);
+void cb_a_OTAdjustPartSelect(Fl_Check_Browser *, void *);
+void cb_a_OTAdjustType(Fl_Check_Browser *, void *);
+void cb_a_OTAdjustEffectsType(Fl_Check_Browser *, void *);
+void cb_a_OTAdjustAccept(Fl_Button *, void *);
+void cb_a_OTAdjustCancel(Fl_Button *, void *);
+void cb_a_OTAdjustSystemSave(Fl_Button *, void *);
+void cb_a_OTAdjustDump(Fl_Button *, void *);
 
 #endif

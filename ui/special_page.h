@@ -2,4 +2,15 @@
 #ifndef VORN_SPECIAL_PAGE_H
 #define VORN_SPECIAL_PAGE_H
 
+class Fl_Browser;
+class Fl_Button;
+class Fl_Output;
+
+extern Fl_Browser *a_OOActionList;             // "Select action"
+extern Fl_Button *a_OOtherAction;              // "Do action"
+extern Fl_Output *a_OOtherActionDescription;   // "What this action does"
+
+void cb_a_OOActionList(Fl_Browser *, void *);
+void cb_a_OOtherAction(Fl_Button *, void *);
+
 #endif

@@ -3,7 +3,11 @@
 #define VORN_STATUS_PAGE_H
 
 class Fl_Browser;
+class Fl_Button;
 
+extern Fl_Button *a_OStatusRefresh;
 extern Fl_Browser *a_OStatusList;
+
+void cb_a_OStatusRefresh(Fl_Button *, void *);
 
 #endif

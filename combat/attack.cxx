@@ -20,6 +20,7 @@
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
 #include "ui/dialogs.h"
+#include "combat/combatfields.h"
 
 const VORNcombatmods combatmods[15] = {
     {"Attacker flanking defender", {{2, 0}, {0, 0}}},
@@ -47,6 +48,8 @@ const char *const attackOutcomeText[5] = {
     "@B88@.!!! A possible CRITICAL Success ... roll again !!!",
 };
 
+using namespace combatfields;
+
 namespace {
 const int WEAPON_SLOTS = 12;
 const int COMBAT_MOD_ROWS = 14;
@@ -58,26 +61,6 @@ const int MAX_CRITICAL_ROLLS = 100;
 enum { SPECIAL_OPPORTUNITY = 1, SPECIAL_SUBDUAL = 2, SPECIAL_TOUCH = 3, SPECIAL_RANGED_TOUCH = 4 };
 const int DEX_NOTICE_LINES[] = {4, 7, 8, 9, 10};
 const int FLAT_FOOTED_LINE = 8;
-
-int field(Fl_Input *in) { return in ? readInt(in->value()) : 0; }
-
-void setNumber(Fl_Input *in, long long value) {
-  if (!in) return;
-  char text[24];
-  snprintf(text, sizeof text, "%d", clampToInt(value));
-  in->value(text);
-}
-
-bool checked(Fl_Check_Browser *b, int line) { return b && line <= b->nitems() && b->checked(line); }
-
-struct Name {
-  char text[sizeof(VORNplayer::c_name)];
-};
-Name nameOf(int s) {
-  Name n;
-  copyText(n.text, players[s].c_name);
-  return n;
-}
 
 // The sum of `times` rolls of a damage text, wide and saturated.
 int rollDamage(const char *damage, int times) {

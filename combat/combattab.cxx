@@ -31,11 +31,14 @@
 #include "ui/combat_page.h"
 #include "ui/dialogs.h"
 #include "ui/windows.h"
+#include "combat/combatfields.h"
 
 const char *const actionTypes[11] = {"Melee Attack",       "Missile/Thrown Attack", "Spell - Damage",
                                      "Spell - WILL Save",  "Spell - REF Save",      "Spell - FORT Save",
                                      "Spell - Touch Attk", "Spell - Ranged Touch Attk", "Heal/Stabilise",
                                      "Tuning",             "Skill Check"};
+
+using namespace combatfields;
 
 namespace {
 const int ACTION_TYPES = 11;
@@ -66,28 +69,10 @@ const char *const tuningLines[17] = {
 bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
 bool isCombatWeapon(int w) { return w >= 0 && w < COMBAT_WEAPONS; }
 
-// A creature's name, copied bounded: a name read from a file may lack its
-// terminating NUL.
-struct Name {
-  char text[sizeof(VORNplayer::c_name)];
-};
-Name nameOf(int s) {
-  Name n;
-  copyText(n.text, players[s].c_name);
-  return n;
-}
-
 void setActive(Fl_Widget *w, bool on) {
   if (!w) return;
   if (on) w->activate();
   else w->deactivate();
-}
-
-void setNumber(Fl_Input *in, long long value) {
-  if (!in) return;
-  char text[24];
-  snprintf(text, sizeof text, "%d", clampToInt(value));
-  in->value(text);
 }
 
 void empty(Fl_Input *in) {

@@ -15,25 +15,14 @@
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
 #include "ui/dialogs.h"
+#include "combat/combatfields.h"
+
+using namespace combatfields;
 
 namespace {
 const int D20_ROLLS_SCANNED = 8;  // the edit form enters seven; the eighth is read too
 
-int field(Fl_Input *in) { return in ? readInt(in->value()) : 0; }
-
-bool checked(Fl_Check_Browser *b, int line) { return b && line >= 1 && line <= b->nitems() && b->checked(line); }
-
-int add(int a, long long b) { return clampToInt(a + b); }
 int atLeastZero(int v) { return v < 0 ? 0 : v; }
-
-struct Name {
-  char text[sizeof(VORNplayer::c_name)];
-};
-Name nameOf(int s) {
-  Name n;
-  copyText(n.text, players[s].c_name);
-  return n;
-}
 
 bool anyReceiverChecked() {
   if (!a_CTOtherActions) return false;

@@ -19,36 +19,18 @@
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
 #include "ui/dialogs.h"
+#include "combat/combatfields.h"
+
+using namespace combatfields;
 
 namespace {
 const int LOWEST_SPELL_COUNT = -8;  // a signed 4-bit field
 const int TOP_COUNTER_LEVEL = 7;
 
-int field(Fl_Input *in) { return in ? readInt(in->value()) : 0; }
-
-void setNumber(Fl_Input *in, long long value) {
-  if (!in) return;
-  char text[24];
-  snprintf(text, sizeof text, "%d", clampToInt(value));
-  in->value(text);
-}
-
-bool checked(Fl_Check_Browser *b, int line) { return b && line >= 1 && line <= b->nitems() && b->checked(line); }
-
 int spellLevel() { return counterLevel(a_CTSpellLevel ? a_CTSpellLevel->value() : 1); }
 
 bool isTouchSpell(int type) { return type == ACT_SPELL_TOUCH || type == ACT_SPELL_RANGED_TOUCH; }
 
-int add(int a, long long b) { return clampToInt(a + b); }
-
-struct Name {
-  char text[sizeof(VORNplayer::c_name)];
-};
-Name nameOf(int s) {
-  Name n;
-  copyText(n.text, players[s].c_name);
-  return n;
-}
 }  // namespace
 
 SpellEffect spellEffect(bool notSaved, bool noSave, bool saveNothing, bool saveHalf) {

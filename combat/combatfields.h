@@ -1,0 +1,46 @@
+// Small helpers shared by the combat operations: numbers in inputs, checked
+// lines, saturated sums and bounded names.
+#ifndef VORNCOMBATFIELDS_H
+#define VORNCOMBATFIELDS_H
+
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Input.H>
+
+#include <cstdio>
+
+#include "combat/combattab.h"
+#include "records/vornrecords.h"
+
+namespace combatfields {
+// The number in an input by the decimal rule; 0 without the input.
+inline int field(Fl_Input *in) { return in ? readInt(in->value()) : 0; }
+
+// Shows a number in an input, held at the int limits.
+inline void setNumber(Fl_Input *in, long long value) {
+  if (!in) return;
+  char text[24];
+  snprintf(text, sizeof text, "%d", clampToInt(value));
+  in->value(text);
+}
+
+// Whether a line (from 1) of a check list is checked; false for no line.
+inline bool checked(Fl_Check_Browser *b, int line) {
+  return b && line >= 1 && line <= b->nitems() && b->checked(line);
+}
+
+// A sum held at the int limits.
+inline int add(int a, long long b) { return clampToInt(a + b); }
+
+// A creature's name, copied bounded: a name read from a file may lack its
+// terminating NUL.
+struct Name {
+  char text[sizeof(VORNplayer::c_name)];
+};
+inline Name nameOf(int s) {
+  Name n;
+  copyText(n.text, players[s].c_name);
+  return n;
+}
+}  // namespace combatfields
+
+#endif

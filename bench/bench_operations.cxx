@@ -4,9 +4,11 @@
 #include <FL/Fl_Input.H>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "bench/benchutil.h"
+#include "combat/endofround.h"
 #include "combat/lists.h"
 #include "editing/qkmonsters.h"
 #include "effects/hptotals.h"
@@ -69,3 +71,44 @@ static void BM_TreasureLevel20(benchmark::State &state) {
   for (auto _ : state) generateRndTreasure();
 }
 BENCHMARK(BM_TreasureLevel20)->Unit(benchmark::kMicrosecond);
+
+// The end of a round with every effect slot in use and every creature
+// bleeding. Nothing is listed, so no window waits for an answer: every
+// creature has done its actions and no effect expires.
+static void fillRound() {
+  benchFillCreatures();
+  benchFillAdjustments();
+  for (int s = 0; s < NUM_CREATURES; s++) {
+    players[s].i_bleeding = 1;
+    players[s].i_doneAttacks = players[s].i_noAttacks;
+  }
+  for (int i = 0; i < 10; i++) {
+    VORNtriggers &t = config.action_msgs[i];
+    snprintf(t.c_message, sizeof t.c_message, "Reinforcements %d", i);
+    t.i_noRounds = 50;
+    t.i_display = 0;
+    VORNdamage &d = config.auto_damage[i];
+    memset(&d, 0, sizeof d);
+    snprintf(d.c_description, sizeof d.c_description, "Burning oil %d", i);
+    d.i_initiatorID = -1;
+    for (int s = 0; s < 20; s++) d.i_whom[s] = (s * 5 + i) % NUM_CREATURES;
+    d.i_whom[20] = -1;
+    copyText(d.c_damage, "1d6 1d4 2");
+    d.i_noRounds = 50;
+    d.flags.f_flag3 = -1;  // a roll for each receiver
+  }
+  for (int i = 0; i < 20; i++) config.action_mods[i].i_noRounds = 50;
+  config.i_whenBleed = 1;
+  config.i_roundsSave = 0;
+}
+
+static void BM_EndOfRoundFullTables(benchmark::State &state) {
+  benchSetUp();
+  for (auto _ : state) {
+    state.PauseTiming();
+    fillRound();
+    state.ResumeTiming();
+    endOfRound();
+  }
+}
+BENCHMARK(BM_EndOfRoundFullTables)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include <FL/Fl_Check_Browser.H>
 
 #include <cstdio>
+#include <string>
 #include <cstring>
 
 #include "effects/adjustments.h"
@@ -28,8 +29,10 @@ const int MONSTER_LIST_START = 11;  // row 0: "New Monster", then the monsters
 // prefix of its own but a name beginning with "@" gets an empty one, so the
 // name is shown as it is.
 void formatLine(char *out, size_t size, const char *prefix, const char *text) {
-  const char *guard = (prefix[0] == '\0' && text[0] == '@') ? "@." : "";
-  snprintf(out, size, "%s%s%s", guard, prefix, text);
+  std::string line = (prefix[0] == '\0' && text[0] == '@') ? "@." : "";
+  line += prefix;
+  line += text;
+  copyText(out, size, line.c_str());  // cut to the line's buffer
 }
 
 void addLine(Fl_Browser *b, const char *prefix, const char *text) {

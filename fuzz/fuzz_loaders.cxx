@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include <FL/Fl_Browser.H>
+
+#include "editing/weapons.h"
 #include "fuzz/fuzzutil.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
+#include "ui/weapon_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   fuzzSetUp();
@@ -18,5 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   resetConfig();
   initialiseSystem(0, nullptr);
   loadAllData();
+  // The standard weapons are read when first searched, for both kinds of
+  // slot; every line's details are shown once.
+  for (char type : {0, 1}) {
+    memset(stdweapons, 0, sizeof stdweapons);
+    searchWeaponDetails(type);
+    for (int line = 1; a_WSearchList && line <= a_WSearchList->size(); line++) {
+      a_WSearchList->select(line);
+      doWeaponSearchAction(0);
+    }
+    doWeaponSearchAction(2);
+  }
   return 0;
 }

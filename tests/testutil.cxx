@@ -353,7 +353,7 @@ void RunningVorn::click(unsigned long window, int x, int y) {
 }
 
 void RunningVorn::type(unsigned long window, const std::string &text) {
-  runCommand("xdotool type --window " + std::to_string(window) + " --delay 20 " + quote(text));
+  runCommand("xdotool type --window " + std::to_string(window) + " --delay 20 " + quote(text) + " 2>/dev/null");
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
 }
 

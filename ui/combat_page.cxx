@@ -227,9 +227,10 @@ void build_melee_page(int px, int py, int pw, int ph) {
 void build_spell_page(int px, int py, int pw, int ph) {
   a_CTSpell = actionPage(px, py, pw, ph, "Spell");
   const int ax = px + 5, top = py + 20;
-  a_CTSpellEffects = checkList(ax, top, 200, 200, "Whom it Effects", "Who is effected by the spell",
+  // The two lists leave room for the labels of the fields at the right.
+  a_CTSpellEffects = checkList(ax, top, 185, 200, "Whom it Effects", "Who is effected by the spell",
                                (Fl_Callback *)cb_a_CTSpellEffects);
-  a_CTSpellSaved = checkList(ax + 205, top, 200, 200, "Who DID NOT save", "Who did not save against the spell");
+  a_CTSpellSaved = checkList(ax + 190, top, 185, 200, "Who DID NOT save", "Who did not save against the spell");
 
   const int fx = px + pw - 98, row = 25;
   a_CTSpellLevel = levelCounter(fx, top, 90);

@@ -14,6 +14,9 @@ double uniform16();
 // One die of val faces: 1..val. Fewer than one face rolls a random number
 // of faces (1..20) and warns in a blocking message box.
 int getRND(int val);
+// A die of no faces: a random number of faces (1..20), and the warning in a
+// blocking message box.
+int zeroFacesGuard();
 // minvalue..maxvalue-1; minvalue when the range is empty.
 int rolldie(int minvalue, int maxvalue);
 

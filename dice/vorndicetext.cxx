@@ -69,6 +69,9 @@ long long rollText(const char *dice) {
   if (count == 0) count = 1;  // d6 is one die; a negative count rolls none
   if (count > MAX_DICE_COUNT) count = MAX_DICE_COUNT;
   result += modifier;
+  // Dice of no faces are warned about once per text, not once per die: the
+  // warning waits for the game master each time.
+  if (faces < 1 && count > 0) faces = zeroFacesGuard();
   for (int i = 0; i < count; i++) result += getRND(faces);
   result = clampInt(result);
   return result < 1 ? 1 : result;

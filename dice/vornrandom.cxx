@@ -61,11 +61,14 @@ double uniform16() {
   return z * 3.0899e-5;
 }
 
+int zeroFacesGuard() {
+  int faces = getRND(20);
+  fl_alert("%s", "Possible data issue ... 0 in GET-RND");
+  return faces;
+}
+
 int getRND(int val) {
-  if (val < 1) {
-    val = getRND(20);
-    fl_alert("%s", "Possible data issue ... 0 in GET-RND");
-  }
+  if (val < 1) val = zeroFacesGuard();
   int v = static_cast<int>(uniform16() * 32767.99);
   return v % val + 1;
 }

@@ -153,6 +153,32 @@ TEST_F(DiceRoller, ZeroFacesWarnsInABlockingBox) {
   EXPECT_EQ(boxes, 1);
 }
 
+namespace {
+// Closes every message box of the toolkit as it comes, and counts them.
+int boxesClosed = 0;
+void closeBoxes(void *) {
+  for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w)) {
+    if (w->modal() && w != AYSWindow && w != alertWindow && w != (Fl_Window *)a_Exit) {
+      boxesClosed++;
+      w->hide();
+      break;
+    }
+  }
+  Fl::repeat_timeout(0.01, closeBoxes);
+}
+}  // namespace
+
+TEST_F(DiceRoller, DiceOfNoFacesWarnOncePerText) {
+  init16();
+  boxesClosed = 0;
+  Fl::add_timeout(0.0, closeBoxes);
+  int v = parseDice("20d");
+  Fl::remove_timeout(closeBoxes);
+  EXPECT_EQ(boxesClosed, 1);
+  EXPECT_GE(v, 20);
+  EXPECT_LE(v, 400);
+}
+
 TEST_F(DiceRoller, SheetColumnsAndRunningTotals) {
   init16();
   Fl_Browser *lists[8] = {a_ODRList1, a_ODRList2, a_ODRList3, a_ODRList4,

@@ -37,8 +37,8 @@ const char *const otherActionDescriptions[OTHER_ACTIONS] = {
     "This will remove all the monsters currently defined",
     "This will remove all the Triggers currently defined",
     "This will remove all the Adjustments currently defined",
-    "This will reset the players/monsters to full health and\nclear any triggers/adjustments/auto-damages\ncurrently "
-    "defined",
+    ("This will reset the players/monsters to full health and\nclear any triggers/adjustments/auto-damages\n"
+     "currently defined"),
     "This will calculate the monster's Hit Points based\non their Hit Dice",
     "This will remove all the Auto-Damages currently defined",
     "This will heal all enabled players by LEVEL HPs and reset their\nspell slot counts"};

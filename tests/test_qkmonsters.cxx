@@ -33,7 +33,7 @@ std::vector<std::string> lines(Fl_Browser *b) {
 
 std::string lineOf(const VORNplayer &p) {
   char text[80];
-  snprintf(text, sizeof text, "%s (CR: %.1f)", p.c_name, p.f_challengeRating);
+  snprintf(text, sizeof text, "%.29s (CR: %.1f)", p.c_name, p.f_challengeRating);
   return text;
 }
 

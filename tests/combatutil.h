@@ -27,11 +27,7 @@
 #include "ui/dialogs.h"
 
 inline VORNplayer &makeCreature(int slot, const char *name, int max, int cur) {
-  VORNplayer &p = players[slot];
-  memset(&p, 0, sizeof p);
-  setCreatureName(p, slot, name);
-  p.i_hp[HP_MAX] = max;
-  p.i_hp[HP_CUR] = cur;
+  VORNplayer &p = setUpCreature(slot, name, max, cur);
   p.i_unconciousAt = -1;
   p.i_noAttacks = 1;
   for (auto &pair : p.i_whomAttacked) pair[0] = -1;  // as the edit form makes them

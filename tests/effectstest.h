@@ -28,15 +28,6 @@
 
 using Lines = std::vector<std::string>;
 
-inline VORNplayer &make(int slot, const char *name, int max, int cur) {
-  VORNplayer &p = players[slot];
-  memset(&p, 0, sizeof p);
-  setCreatureName(p, slot, name);
-  p.i_hp[HP_MAX] = max;
-  p.i_hp[HP_CUR] = cur;
-  return p;
-}
-
 inline Lines lines(Fl_Browser *b) {
   Lines out;
   for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));

@@ -69,9 +69,9 @@ class Adjustments : public EffectsTest {
  protected:
   void SetUp() override {
     EffectsTest::SetUp();
-    make(0, "Ann", 20, 20);
-    make(1, "Bob", 20, 20);
-    make(10, "Orc", 10, 10);
+    setUpCreature(0, "Ann", 20, 20);
+    setUpCreature(1, "Bob", 20, 20);
+    setUpCreature(10, "Orc", 10, 10);
     reloadNames(0);
   }
 };
@@ -401,7 +401,7 @@ TEST_F(Adjustments, AFullTableStoresNothing) {
 }
 
 TEST_F(Adjustments, EveryCreatureCheckedFitsTheTargetList) {
-  for (int s = 0; s < NUM_CREATURES; s++) make(s, ("C" + std::to_string(s)).c_str(), 10, 10);
+  for (int s = 0; s < NUM_CREATURES; s++) setUpCreature(s, ("C" + std::to_string(s)).c_str(), 10, 10);
   int nextRow[ID_COLS];
   for (int i = 0; i < ID_COLS; i++) config.i_idList[IDL_ADJUST + 1][i] = 1000 + i;
   memcpy(nextRow, config.i_idList[IDL_ADJUST + 1], sizeof nextRow);

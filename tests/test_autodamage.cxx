@@ -55,11 +55,11 @@ class AutoDamage : public EffectsTest {
   void SetUp() override {
     EffectsTest::SetUp();
     config.flags.f_logfile = -1;
-    make(0, "Ann", 30, 30);
-    make(1, "Bob", 30, 30);
-    make(2, "Cid", 30, 30).flags.f_disabled = -1;  // disabled creatures are offered here
-    make(11, "Orc", 40, 40);
-    make(12, "Rat", 0, 0);  // not listed
+    setUpCreature(0, "Ann", 30, 30);
+    setUpCreature(1, "Bob", 30, 30);
+    setUpCreature(2, "Cid", 30, 30).flags.f_disabled = -1;  // disabled creatures are offered here
+    setUpCreature(11, "Orc", 40, 40);
+    setUpCreature(12, "Rat", 0, 0);  // not listed
     reloadNames(0);
   }
   Lines autoDamageLog() {

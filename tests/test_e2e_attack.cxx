@@ -92,11 +92,7 @@ TEST_F(EndToEnd, AMonsterHitsAPlayerAndTheSavedPartyShowsIt) {
   vorn.click(main, midX(a_CTthisAttack), midY(a_CTthisAttack));
   vorn.click(main, midX(a_CTallAttacksDone), midY(a_CTallAttacksDone));
 
-  vorn.closeRequest(main);
-  unsigned long exitDialog = vorn.window("^VORN: Exit$");
-  ASSERT_NE(exitDialog, 0u);
-  vorn.click(exitDialog, 235 + 45, 60 + 12);  // "Save && Exit"
-  ASSERT_EQ(vorn.waitExit(), 0);
+  vorn.saveAndExit(main);
 
   memset(players, 0, sizeof players);
   ASSERT_EQ(readFileInto(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES),

@@ -310,11 +310,7 @@ class EndToEndFight : public VornTest {
     park();
   }
   void saveAndExit() {
-    vorn->closeRequest(main);
-    unsigned long exitDialog = vorn->window("^VORN: Exit$");
-    ASSERT_NE(exitDialog, 0u) << "closing the main window did not ask";
-    vorn->click(exitDialog, 235 + 45, 60 + 12);  // "Save && Exit"
-    ASSERT_EQ(vorn->waitExit(), 0);
+    vorn->saveAndExit(main);
   }
   void start() {
     vorn.reset(new RunningVorn(dir));

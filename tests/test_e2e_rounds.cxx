@@ -102,8 +102,8 @@ class EndToEndRounds : public VornTest {
     config.flags.f_logfile = -1;
     config.i_roundsSave = 1;
     config.i_roundCount = 1;
-    make(0, "Ann", 12, 12);
-    make(1, "Bob", 10, 10);
+    setUpCreature(0, "Ann", 12, 12);
+    setUpCreature(1, "Bob", 10, 10);
     ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES));
     ASSERT_TRUE(writeFileAtomic(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES));
     ASSERT_TRUE(writeFileAtomic(gamePath("monst.dat").c_str(), &players[10], MONSTER_FILE_BYTES));

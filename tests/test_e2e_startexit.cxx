@@ -16,11 +16,7 @@ TEST_F(EndToEnd, FirstStartThenSaveAndExit) {
   vorn.click(alert, 198 + 27, 43 + 12);  // "OK"
   ASSERT_TRUE(vorn.gone("^VORN: Alert Message$"));
 
-  vorn.closeRequest(main);
-  unsigned long exitDialog = vorn.window("^VORN: Exit$");
-  ASSERT_NE(exitDialog, 0u) << "closing the main window did not ask";
-  vorn.click(exitDialog, 235 + 45, 60 + 12);  // "Save && Exit"
-  EXPECT_EQ(vorn.waitExit(), 0);
+  vorn.saveAndExit(main);
 
   EXPECT_EQ(readFile(gamePath("system.dat")).size(), 22272u);
   EXPECT_EQ(readFile(gamePath("player.dat")).size(), 19440u);

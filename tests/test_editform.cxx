@@ -23,27 +23,6 @@
 #include "ui/edit_page.h"
 
 namespace {
-VORNplayer &make(int slot, const char *name, int max) {
-  VORNplayer &p = players[slot];
-  memset(&p, 0, sizeof p);
-  setCreatureName(p, slot, name);
-  p.i_hp[HP_MAX] = max;
-  p.i_hp[HP_CUR] = max;
-  return p;
-}
-
-// Opens a listed slot by clicking its line in the edit list.
-void openSlot(int slot) {
-  reloadNames(0);
-  const int *row = config.i_idList[IDL_EDIT];
-  for (int pos = 1; pos < 52; pos++) {
-    if (row[pos] != slot) continue;
-    if (pos <= 10) selectLine(aEdit_players, pos + 1);
-    else selectLine(aEdit_monsters, pos - 10);
-    return;
-  }
-  FAIL() << "slot " << slot << " is in no edit list";
-}
 
 void pick(Fl_Choice *c, int item) {
   ASSERT_TRUE(c->active_r());
@@ -75,7 +54,7 @@ class EditForm : public VornTest {
 };
 
 TEST_F(EditForm, EveryFieldRoundTripsThroughItsConversion) {
-  VORNplayer &orc = make(11, "Orc", 10);
+  VORNplayer &orc = setUpCreature(11, "Orc", 10);
   // Fields the form does not edit keep their values.
   orc.i_castSpells = 5;
   orc.i_skills[8] = 6;
@@ -90,7 +69,7 @@ TEST_F(EditForm, EveryFieldRoundTripsThroughItsConversion) {
   orc.flags.f_flag16 = -1;
   strcpy(orc.w_weapons[10].c_description, "Hidden");
   orc.i_inGroup = 4;  // shown, not typed into
-  openSlot(11);
+  openEditSlot(11);
 
   // Plain integer fields, each given a value of its own.
 #define F(f) [](const VORNplayer &p) { return static_cast<long>(p.f); }
@@ -213,7 +192,7 @@ TEST_F(EditForm, EveryFieldRoundTripsThroughItsConversion) {
   EXPECT_STREQ(p.w_weapons[10].c_description, "Hidden");
 
   // Opened again, the form shows what the record holds.
-  openSlot(11);
+  openEditSlot(11);
   for (const auto &c : conversions) EXPECT_STREQ(c.w->value(), c.shown) << c.typed;
   EXPECT_STREQ(aEdit_CRating->value(), "0.5");
   EXPECT_STREQ(aEdit_InGroup->value(), "4");
@@ -223,7 +202,7 @@ TEST_F(EditForm, EveryFieldRoundTripsThroughItsConversion) {
   EXPECT_EQ(aEdit_Flags->checked(1), 0);
   typeInto(aEdit_CRating, "2");
   press(aEdt_Accept);
-  openSlot(11);
+  openEditSlot(11);
   EXPECT_STREQ(aEdit_CRating->value(), "2.0");
 #undef F
 }
@@ -240,8 +219,8 @@ TEST_F(EditForm, StoredNamesCarryTheSlotIdentifier) {
       {11, "abcdefghijklmnopqrstuvwxyz0123", "B - abcdefghijklmnopqrstuvwxy"},
   };
   for (const Case &c : cases) {
-    make(c.slot, "x", 5);
-    openSlot(c.slot);
+    setUpCreature(c.slot, "x", 5);
+    openEditSlot(c.slot);
     typeInto(aEdit_Name, c.typed);
     press(aEdt_Accept);
     EXPECT_STREQ(players[c.slot].c_name, c.stored) << c.typed;
@@ -254,10 +233,10 @@ TEST_F(EditForm, StoredNamesCarryTheSlotIdentifier) {
 }
 
 TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
-  make(0, "Ann", 5);
-  make(1, "Bob", 5);
+  setUpCreature(0, "Ann", 5);
+  setUpCreature(1, "Bob", 5);
   strcpy(players[2].c_name, "Not free");  // a name without a maximum: neither listed nor free
-  make(10, "Orc", 5);
+  setUpCreature(10, "Orc", 5);
   players[11].flags.f_disabled = -1;       // a deleted slot: free, and disabled
   players[11].i_whomAttacked[3][0] = 2;
   reloadNames(0);
@@ -309,8 +288,8 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
 }
 
 TEST_F(EditForm, AFullRangeOpensNothing) {
-  for (int s = 0; s < 10; s++) make(s, "P", 5);
-  for (int s = 10; s <= 41; s++) make(s, "M", 5);  // 42-51 stay free: the form does not create there
+  for (int s = 0; s < 10; s++) setUpCreature(s, "P", 5);
+  for (int s = 10; s <= 41; s++) setUpCreature(s, "M", 5);  // 42-51 stay free: the form does not create there
   reloadNames(0);
   selectLine(aEdit_players, 1);
   selectLine(aEdit_monsters, 1);
@@ -331,8 +310,8 @@ TEST_F(EditForm, AFullRangeOpensNothing) {
 }
 
 TEST_F(EditForm, PickingAnotherLineOpensItAndDropsTheChanges) {
-  make(0, "Ann", 5);
-  make(12, "Orc", 7);
+  setUpCreature(0, "Ann", 5);
+  setUpCreature(12, "Orc", 7);
   reloadNames(0);
   aEdt_Tabs->value(aEdt_Other);
   clickLine(aEdit_players, 2);  // a real click on the line
@@ -348,8 +327,8 @@ TEST_F(EditForm, PickingAnotherLineOpensItAndDropsTheChanges) {
 }
 
 TEST_F(EditForm, AcceptedWithoutMaximumTheCreatureLeavesTheLists) {
-  make(12, "Orc", 7);
-  openSlot(12);
+  setUpCreature(12, "Orc", 7);
+  openEditSlot(12);
   typeInto(aEdit_HPMax, "0");
   press(aEdt_Accept);
   EXPECT_STREQ(players[12].c_name, "C - Orc");
@@ -358,13 +337,13 @@ TEST_F(EditForm, AcceptedWithoutMaximumTheCreatureLeavesTheLists) {
 }
 
 TEST_F(EditForm, WhatARecordOrTheMapHoldsCannotMisleadTheForm) {
-  VORNplayer &odd = make(13, "x", 5);
+  VORNplayer &odd = setUpCreature(13, "x", 5);
   memset(odd.c_name, 'N', sizeof odd.c_name);     // no end to the name
   memset(odd.c_hitDice, '6', sizeof odd.c_hitDice);
   odd.i_race = 99;
   odd.i_size = -3;
   odd.i_damageReduction[0] = 77;
-  openSlot(13);
+  openEditSlot(13);
   EXPECT_EQ(std::string(aEdit_Name->value()), std::string(29, 'N'));
   EXPECT_EQ(std::string(aEdit_HitDice->value()), std::string(19, '6'));
   EXPECT_EQ(aEdit_Race->value(), 0);
@@ -382,17 +361,17 @@ TEST_F(EditForm, WhatARecordOrTheMapHoldsCannotMisleadTheForm) {
 }
 
 TEST_F(EditForm, TheNoteFollowsTheStoredName) {
-  make(11, "Orc", 5);
-  make(12, "Imp", 5);
-  openSlot(11);
+  setUpCreature(11, "Orc", 5);
+  setUpCreature(12, "Imp", 5);
+  openEditSlot(11);
   EXPECT_EQ(note(), "");
   edit_notes_buffer->text("Carries the key.");
   press(aEdt_Accept);
   EXPECT_EQ(readFile(gamePath("B - Orc.note")), "Carries the key.");
 
-  openSlot(12);
+  openEditSlot(12);
   EXPECT_EQ(note(), "");
-  openSlot(11);
+  openEditSlot(11);
   EXPECT_EQ(note(), "Carries the key.");
   typeInto(aEdit_Name, "Orc Chief");
   press(aEdt_Accept);
@@ -400,7 +379,7 @@ TEST_F(EditForm, TheNoteFollowsTheStoredName) {
   EXPECT_TRUE(fileExists(gamePath("B - Orc.note")));
 
   // An empty note writes nothing and leaves the file alone.
-  openSlot(11);
+  openEditSlot(11);
   edit_notes_buffer->text("");
   press(aEdt_Accept);
   EXPECT_EQ(readFile(gamePath("B - Orc Chief.note")), "Carries the key.");

@@ -74,14 +74,14 @@ TEST_F(EndOfRound, TheMessageWindow) {
 
 TEST_F(EndOfRound, ARoundWithNothingToTellAdvancesAtOnce) {
   const int round = config.i_roundCount;
-  VORNplayer &ann = make(0, "Ann", 20, 20);
+  VORNplayer &ann = setUpCreature(0, "Ann", 20, 20);
   ann.i_noAttacks = 1;
   ann.i_doneAttacks = 1;  // done all it could
   ann.i_stun = 2;
   ann.i_inactive = 1;
   for (VORNweapon &w : ann.w_weapons) w.i_doneAttacks = 2;
-  make(10, "Orc", 8, 0).i_unconciousAt = 0;  // unconscious: nothing to do
-  make(11, "Ogre", 8, 8).i_noAttacks = 1;
+  setUpCreature(10, "Orc", 8, 0).i_unconciousAt = 0;  // unconscious: nothing to do
+  setUpCreature(11, "Ogre", 8, 8).i_noAttacks = 1;
   players[11].flags.f_disabled = -1;  // out of the fight
   players[30].i_stun = 3;             // a slot without a name runs down as well
 
@@ -102,18 +102,18 @@ TEST_F(EndOfRound, ARoundWithNothingToTellAdvancesAtOnce) {
 
 TEST_F(EndOfRound, NoDoActionsStopsBeforeTheRoundAdvances) {
   const int round = config.i_roundCount;
-  VORNplayer &ann = make(0, "Ann", 20, 25);
+  VORNplayer &ann = setUpCreature(0, "Ann", 20, 25);
   ann.i_noAttacks = 2;
   ann.i_doneAttacks = 1;
   ann.flags.f_isStabilised = -1;
   ann.i_stun = 2;
-  VORNplayer &orc = make(10, "Orc", 20, -30);
+  VORNplayer &orc = setUpCreature(10, "Orc", 20, -30);
   orc.i_unconciousAt = -40;
   orc.i_noAttacks = 1;
-  VORNplayer &imp = make(11, "Imp", 20, -1);  // unconscious at 0: not listed, HPs left alone
+  VORNplayer &imp = setUpCreature(11, "Imp", 20, -1);  // unconscious at 0: not listed, HPs left alone
   imp.i_noAttacks = 1;
   imp.i_hp[HP_CUR] = -25;
-  make(12, "Off", 20, 20).flags.f_disabled = -1;
+  setUpCreature(12, "Off", 20, 20).flags.f_disabled = -1;
   players[12].i_noAttacks = 1;
   copyText(config.action_msgs[0].c_message, "Fuse");
   config.action_msgs[0].i_noRounds = 3;
@@ -182,7 +182,7 @@ TEST_F(EndOfRound, BleedingAndDying) {
     memset(players, 0, sizeof(VORNplayer) * NUM_CREATURES);
     config.i_whenBleed = c.whenBleed;
     config.flags.f_rollAllRolls = c.rollAll ? -1 : 0;
-    VORNplayer &p = make(c.slot, "Bleeder", c.max, c.cur);
+    VORNplayer &p = setUpCreature(c.slot, "Bleeder", c.max, c.cur);
     p.i_bleeding = c.bleeding;
     p.i_disabledAt = c.disabledAt;
     p.i_unconciousAt = c.unconAt;
@@ -209,20 +209,20 @@ TEST_F(EndOfRound, BleedingAndDying) {
 
 TEST_F(EndOfRound, ADyingPlayerLosesOneEveryRound) {
   config.i_whenBleed = 1;
-  VORNplayer &p = make(3, "Dee", 10, 0);
+  VORNplayer &p = setUpCreature(3, "Dee", 10, 0);
   p.i_unconciousAt = -1;
   for (int expected : {-1, -2, -3}) {
     pressEndOfRound();
     EXPECT_EQ(p.i_hp[HP_CUR], expected);
   }
   // Several alerts in one end of round: the last one stays.
-  make(4, "Eve", 10, -9).i_bleeding = 1;
+  setUpCreature(4, "Eve", 10, -9).i_bleeding = 1;
   pressEndOfRound();
   EXPECT_STREQ(alertMessage->value(), "4 - Eve is DEAD !!!");
 }
 
 TEST_F(EndOfRound, AllDataAreSavedEveryFewRounds) {
-  make(0, "Ann", 20, 20);
+  setUpCreature(0, "Ann", 20, 20);
   config.i_roundCount = 1;
   config.i_roundsSave = 2;
   const std::string system = gamePath("system.dat");
@@ -245,10 +245,10 @@ TEST_F(EndOfRound, AllDataAreSavedEveryFewRounds) {
 }
 
 TEST_F(EndOfRound, InitiativesAreRenewedEveryRoundWhenSoSet) {
-  VORNplayer &ann = make(0, "Ann", 20, 20);
+  VORNplayer &ann = setUpCreature(0, "Ann", 20, 20);
   ann.i_initiative[0] = 3;
   ann.i_initiative[1] = 50;
-  VORNplayer &orc = make(10, "Orc", 20, 20);
+  VORNplayer &orc = setUpCreature(10, "Orc", 20, 20);
   orc.i_initiative[0] = 1;
   orc.i_initiative[1] = 60;
   config.flags.f_rollInitEveryRnd = -1;

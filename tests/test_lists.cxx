@@ -14,15 +14,6 @@
 #include "ui/edit_page.h"
 
 namespace {
-VORNplayer &make(int slot, const char *name, int max, int cur) {
-  VORNplayer &p = players[slot];
-  memset(&p, 0, sizeof p);
-  setCreatureName(p, slot, name);
-  p.i_hp[HP_MAX] = max;
-  p.i_hp[HP_CUR] = cur;
-  return p;
-}
-
 std::vector<std::string> lines(Fl_Browser *b) {
   std::vector<std::string> out;
   for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
@@ -41,12 +32,12 @@ using Lines = std::vector<std::string>;
 class Lists : public VornTest {};
 
 TEST_F(Lists, EditListsShowListedSlotsAndMapTheirLines) {
-  make(0, "Ann", 10, 10);
-  make(1, "Nameless max", 0, 5);             // a name but no maximum: in no list
-  make(3, "Bob", 8, 1).flags.f_disabled = -1;  // disabled creatures are edited as well
-  make(11, "Orc", 6, 6);
-  make(41, "Troll", 30, 30);
-  make(45, "Ogre", 20, 20);  // beyond the edit range: combat only
+  setUpCreature(0, "Ann", 10, 10);
+  setUpCreature(1, "Nameless max", 0, 5);             // a name but no maximum: in no list
+  setUpCreature(3, "Bob", 8, 1).flags.f_disabled = -1;  // disabled creatures are edited as well
+  setUpCreature(11, "Orc", 6, 6);
+  setUpCreature(41, "Troll", 30, 30);
+  setUpCreature(45, "Ogre", 20, 20);  // beyond the edit range: combat only
   config.i_idList[IDL_EDIT][52] = 77;         // positions 52 and 53 are not the lists'
   reloadNames(0);
 
@@ -65,7 +56,7 @@ TEST_F(Lists, EditListsShowListedSlotsAndMapTheirLines) {
 }
 
 TEST_F(Lists, TenPlayersEndAtPosition10AndTheMonsterListStartsAt11) {
-  for (int s = 0; s < 10; s++) make(s, ("P" + std::to_string(s)).c_str(), 5, 5);
+  for (int s = 0; s < 10; s++) setUpCreature(s, ("P" + std::to_string(s)).c_str(), 5, 5);
   reloadNames(0);
   ASSERT_EQ(aEdit_players->size(), 11);
   EXPECT_STREQ(aEdit_players->text(11), "9 - P9");
@@ -109,9 +100,9 @@ TEST_F(Lists, InitiatorLinesShowStateFlagsAndColours) {
 }
 
 TEST_F(Lists, InitiatorListFollowsTheOrderOfActionAndSkipsWhatIsNoSlot) {
-  make(2, "Ann", 10, 10);
-  make(20, "Orc", 4, 4).i_hp[HP_TMP] = 2;  // effective hit points are shown
-  make(33, "Imp", 4, 4);
+  setUpCreature(2, "Ann", 10, 10);
+  setUpCreature(20, "Orc", 4, 4).i_hp[HP_TMP] = 2;  // effective hit points are shown
+  setUpCreature(33, "Imp", 4, 4);
   int *row = config.i_idList[IDL_INITIATORS];
   for (int i = 0; i < 52; i++) row[i] = -1;
   row[0] = 20;
@@ -130,12 +121,12 @@ TEST_F(Lists, InitiatorListFollowsTheOrderOfActionAndSkipsWhatIsNoSlot) {
 }
 
 TEST_F(Lists, CombatTargetsPutTheInitiatorsOpponentsFirst) {
-  make(0, "Ann", 10, 10);
-  make(4, "Bob", 10, 10);
-  make(5, "Cid", 10, 10).flags.f_disabled = -1;  // left out of combat
-  make(6, "Dan", 0, 0);                           // not listed
-  make(12, "Orc", 10, 10);
-  make(45, "Ogre", 10, 10);                        // beyond the edit range, still a target
+  setUpCreature(0, "Ann", 10, 10);
+  setUpCreature(4, "Bob", 10, 10);
+  setUpCreature(5, "Cid", 10, 10).flags.f_disabled = -1;  // left out of combat
+  setUpCreature(6, "Dan", 0, 0);                           // not listed
+  setUpCreature(12, "Orc", 10, 10);
+  setUpCreature(45, "Ogre", 10, 10);                        // beyond the edit range, still a target
   struct Case {
     int initiator;
     std::vector<int> order;
@@ -164,10 +155,10 @@ TEST_F(Lists, CombatTargetsPutTheInitiatorsOpponentsFirst) {
 }
 
 TEST_F(Lists, TargetLinesShowCurrentHitPointsAndSpellResistance) {
-  VORNplayer &orc = make(12, "Orc", 20, 9);
+  VORNplayer &orc = setUpCreature(12, "Orc", 20, 9);
   orc.i_hp[HP_TMP] = 5;  // the line shows the current field; the percentage counts them
   orc.i_spellResistance = 11;
-  make(13, "Imp", 8, 8);
+  setUpCreature(13, "Imp", 8, 8);
   // Checks of an earlier build are gone after a rebuild.
   config.i_actionInitID = 0;
   buildCombatTargets();
@@ -198,9 +189,9 @@ TEST_F(Lists, TargetLinesShowCurrentHitPointsAndSpellResistance) {
 
 TEST_F(Lists, NamesAreShownAsTheyAreEvenWithoutTheirEnd) {
   // A name from a file may begin with "@" or fill its field to the last byte.
-  VORNplayer &odd = make(12, "x", 5, 5);
+  VORNplayer &odd = setUpCreature(12, "x", 5, 5);
   strcpy(odd.c_name, "@B88bad");
-  VORNplayer &full = make(11, "x", 5, 5);
+  VORNplayer &full = setUpCreature(11, "x", 5, 5);
   memset(full.c_name, 'y', sizeof full.c_name);
   reloadNames(0);
   ASSERT_EQ(aEdit_monsters->size(), 3);
@@ -220,9 +211,9 @@ TEST_F(Lists, NamesAreShownAsTheyAreEvenWithoutTheirEnd) {
 }
 
 TEST_F(Lists, OtherCodesChangeNothing) {
-  make(0, "Ann", 10, 10);
+  setUpCreature(0, "Ann", 10, 10);
   reloadNames(0);
-  make(1, "Bob", 10, 10);
+  setUpCreature(1, "Bob", 10, 10);
   for (int code : {-1, 2, 8, 10, 255}) reloadNames(code);
   EXPECT_EQ(lines(aEdit_players), (Lines{"New Player", "0 - Ann"}));
 }

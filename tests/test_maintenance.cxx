@@ -28,27 +28,6 @@
 #include "ui/edit_page.h"
 
 namespace {
-VORNplayer &make(int slot, const char *name, int max) {
-  VORNplayer &p = players[slot];
-  memset(&p, 0, sizeof p);
-  setCreatureName(p, slot, name);
-  p.i_hp[HP_MAX] = max;
-  p.i_hp[HP_CUR] = max;
-  return p;
-}
-
-// Opens a listed slot by clicking its line in the edit list.
-void openSlot(int slot) {
-  reloadNames(0);
-  const int *row = config.i_idList[IDL_EDIT];
-  for (int pos = 1; pos < 52; pos++) {
-    if (row[pos] != slot) continue;
-    if (pos <= 10) selectLine(aEdit_players, pos + 1);
-    else selectLine(aEdit_monsters, pos - 10);
-    return;
-  }
-  FAIL() << "slot " << slot << " is in no edit list";
-}
 
 // The window is built once per program: the choice shows its built state
 // only until a test picks an item.
@@ -128,19 +107,19 @@ TEST_F(Maintenance, ChoiceShowsDeleteUntilPickedAndIsActiveOnlyForMonsters) {
                          "Resequence IDs"};
   for (int i = 0; i < 6; i++) EXPECT_STREQ(aEdit_SpecialActions->menu()[i].label(), items[i]);
 
-  make(2, "Hero", 10);
-  make(11, "Orc", 10);
-  openSlot(2);
+  setUpCreature(2, "Hero", 10);
+  setUpCreature(11, "Orc", 10);
+  openEditSlot(2);
   EXPECT_FALSE(aEdit_SpecialActions->active());
-  openSlot(11);
+  openEditSlot(11);
   EXPECT_TRUE(aEdit_SpecialActions->active());
 }
 
 TEST_F(Maintenance, DuplicateFourFillsTheScatteredFreeSlots) {
   // Slots 12, 13, 20 and 21 are the only free ones of 10-41.
   for (int s = 10; s <= 41; s++)
-    if (s != 11 && s != 12 && s != 13 && s != 20 && s != 21) make(s, "Wolf", 8);
-  VORNplayer &orc = make(11, "Orc", 12);
+    if (s != 11 && s != 12 && s != 13 && s != 20 && s != 21) setUpCreature(s, "Wolf", 8);
+  VORNplayer &orc = setUpCreature(11, "Orc", 12);
   orc.i_hp[HP_CUR] = 3;
   orc.i_hp[HP_NL] = 2;
   orc.i_initiative[1] = 77;
@@ -154,7 +133,7 @@ TEST_F(Maintenance, DuplicateFourFillsTheScatteredFreeSlots) {
   strcpy(orc.w_weapons[0].c_description, "Club");
   for (int &r : orc.i_d20Rolls) r = 0;
 
-  openSlot(11);
+  openEditSlot(11);
   typeInto(aEdit_Speed, "30");  // the form is accepted before the copies are made
   pickSpecial(3);
 
@@ -210,10 +189,10 @@ TEST_F(Maintenance, DuplicatesAsManyAsThereAreFreeSlots) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.item);
     memset(players, 0, sizeof players);
-    for (int s = 10; s <= 41; s++) make(s, "Wolf", 8);
+    for (int s = 10; s <= 41; s++) setUpCreature(s, "Wolf", 8);
     for (int s : c.freeSlots) memset(&players[s], 0, sizeof players[s]);
-    make(10, "Orc", 9);
-    openSlot(10);
+    setUpCreature(10, "Orc", 9);
+    openEditSlot(10);
     pickSpecial(c.item);
     for (int s : c.freeSlots) {
       bool filled = std::find(c.filled.begin(), c.filled.end(), s) != c.filled.end();
@@ -225,20 +204,20 @@ TEST_F(Maintenance, DuplicatesAsManyAsThereAreFreeSlots) {
 }
 
 TEST_F(Maintenance, EveryPickRunsItsActionAlsoOfTheItemShown) {
-  make(10, "Orc", 9);
-  openSlot(10);
+  setUpCreature(10, "Orc", 9);
+  openEditSlot(10);
   pickSpecial(1);
   EXPECT_STREQ(players[11].c_name, "B - Orc");
-  openSlot(10);
+  openEditSlot(10);
   EXPECT_EQ(aEdit_SpecialActions->value(), 1);  // "Duplicate *1" still shows
   pickSpecial(1);
   EXPECT_STREQ(players[12].c_name, "C - Orc");
 }
 
 TEST_F(Maintenance, DeleteZeroesAtOnceWithoutAQuestion) {
-  make(10, "Orc", 9);
-  make(12, "Goblin", 5);
-  openSlot(12);
+  setUpCreature(10, "Orc", 9);
+  setUpCreature(12, "Goblin", 5);
+  openEditSlot(12);
   Fl::add_timeout(1.0, noQuestion);
   pickSpecial(0);
   Fl::remove_timeout(noQuestion);
@@ -263,13 +242,13 @@ TEST_F(Maintenance, ResequenceClosesTheGapsOfTheMonsters) {
   };
   for (const Case &c : cases) {
     memset(players, 0, sizeof players);
-    make(3, "Hero", 10);
-    make(5, "Cleric", 10);  // the players keep their gaps here
+    setUpCreature(3, "Hero", 10);
+    setUpCreature(5, "Cleric", 10);  // the players keep their gaps here
     for (int s : c.listed) {
-      make(s, ("M" + std::to_string(s)).c_str(), s);
+      setUpCreature(s, ("M" + std::to_string(s)).c_str(), s);
     }
-    for (int s : c.stuck) make(s, "Ghost", 0);
-    openSlot(10);
+    for (int s : c.stuck) setUpCreature(s, "Ghost", 0);
+    openEditSlot(10);
     pickSpecial(5);
 
     for (const auto &m : c.moves) {
@@ -295,15 +274,15 @@ TEST_F(Maintenance, ResequenceClosesTheGapsOfTheMonsters) {
 }
 
 TEST_F(Maintenance, ResequenceOnTheTabNeedsACreatureThatWasEdited) {
-  make(3, "Hero", 10);
-  make(13, "Orc", 9);
-  openSlot(3);
+  setUpCreature(3, "Hero", 10);
+  setUpCreature(13, "Orc", 9);
+  openEditSlot(3);
   press(aEdt_Cancel);
   press(a_OTDisableResequence);  // no creature is being edited: nothing happens
   EXPECT_STREQ(players[3].c_name, "3 - Hero");
   EXPECT_STREQ(players[13].c_name, "D - Orc");
 
-  openSlot(13);
+  openEditSlot(13);
   press(aEdt_Accept);
   press(a_OTDisableResequence);
   EXPECT_STREQ(players[0].c_name, "0 - Hero");
@@ -315,11 +294,11 @@ TEST_F(Maintenance, ResequenceOnTheTabNeedsACreatureThatWasEdited) {
 }
 
 TEST_F(Maintenance, ResequenceFollowsTheCreatureOpenInTheForm) {
-  make(10, "Orc", 9);
-  make(14, "Ogre", 30);
-  openSlot(10);
+  setUpCreature(10, "Orc", 9);
+  setUpCreature(14, "Ogre", 30);
+  openEditSlot(10);
   press(aEdt_Accept);
-  openSlot(14);  // the form is open on the ogre while the tab moves it
+  openEditSlot(14);  // the form is open on the ogre while the tab moves it
   press(a_OTDisableResequence);
   EXPECT_STREQ(players[11].c_name, "B - Ogre");
   typeInto(aEdit_HPMax, "31");
@@ -330,10 +309,10 @@ TEST_F(Maintenance, ResequenceFollowsTheCreatureOpenInTheForm) {
 }
 
 TEST_F(Maintenance, ASlotHeldForANewMonsterIsNotTaken) {
-  make(10, "Orc", 9);
-  make(12, "Ogre", 30);
-  make(2, "Hero", 9);
-  openSlot(2);
+  setUpCreature(10, "Orc", 9);
+  setUpCreature(12, "Ogre", 30);
+  setUpCreature(2, "Hero", 9);
+  openEditSlot(2);
   press(aEdt_Accept);
   selectLine(aEdit_monsters, 1);  // "New Monster": slot 11 is held by the form
   ASSERT_EQ(config.i_editID, 11);
@@ -347,11 +326,11 @@ TEST_F(Maintenance, ASlotHeldForANewMonsterIsNotTaken) {
 }
 
 TEST_F(Maintenance, DisEnableListChecksAndFlags) {
-  make(0, "Hero", 10);
-  make(4, "Rogue", 10);
-  make(7, "Dead", 0);  // neither listed nor free: not shown
-  make(10, "Orc", 9);
-  make(45, "Troll", 40);
+  setUpCreature(0, "Hero", 10);
+  setUpCreature(4, "Rogue", 10);
+  setUpCreature(7, "Dead", 0);  // neither listed nor free: not shown
+  setUpCreature(10, "Orc", 9);
+  setUpCreature(45, "Troll", 40);
   press(a_OTDisableRefresh);
   EXPECT_EQ(lines(a_OTDisableList),
             (std::vector<std::string>{"0 - Hero", "4 - Rogue", "A - Orc", "j - Troll"}));
@@ -385,10 +364,10 @@ TEST_F(Maintenance, DisEnableListChecksAndFlags) {
 }
 
 TEST_F(Maintenance, DeleteSelectedAsksFirst) {
-  make(0, "Hero", 10);
-  make(10, "Orc", 9);
-  make(11, "Goblin", 5);
-  make(45, "Troll", 40);
+  setUpCreature(0, "Hero", 10);
+  setUpCreature(10, "Orc", 9);
+  setUpCreature(11, "Goblin", 5);
+  setUpCreature(45, "Troll", 40);
   press(a_OTDisableRefresh);
   checkLine(a_OTDisableList, 2, true);
   checkLine(a_OTDisableList, 4, true);
@@ -413,7 +392,7 @@ TEST_F(Maintenance, DeleteSelectedAsksFirst) {
 }
 
 TEST_F(Maintenance, AStaleListMapNeverReachesBeyondTheSlots) {
-  make(10, "Orc", 9);
+  setUpCreature(10, "Orc", 9);
   press(a_OTDisableRefresh);
   checkLine(a_OTDisableList, 1, true);
   // A system.dat can bring any row; lines that stand for no slot are skipped.
@@ -432,10 +411,10 @@ TEST_F(Maintenance, AddAsAStandardMonsterFillsTheFirstEmptyEntry) {
   strcpy(qkmonsters[1].c_name, "Bat");
   strcpy(qkmonsters[2].c_name, "-- EMPTY SLOT 2");  // compared without regard to case
   strcpy(qkmonsters[3].c_name, "-- empty slot 3");
-  VORNplayer &orc = make(11, "Orc Captain", 15);
+  VORNplayer &orc = setUpCreature(11, "Orc Captain", 15);
   orc.f_challengeRating = 2.0f;
   strcpy(orc.w_weapons[0].c_description, "Falchion");
-  openSlot(11);
+  openEditSlot(11);
   typeInto(aEdit_HPMax, "16");
   pickSpecial(4);
 
@@ -457,8 +436,8 @@ TEST_F(Maintenance, AddAsAStandardMonsterWithAFullLibraryStillWritesIt) {
   for (int k = 0; k < QKMONSTERS_IN_FILE; k++) snprintf(qkmonsters[k].c_name, 30, "Monster %d", k);
   std::vector<char> before = libraryImage();
   ASSERT_FALSE(fileExists(gamePath("qkmonst.dat")));
-  make(11, "Orc", 9);
-  openSlot(11);
+  setUpCreature(11, "Orc", 9);
+  openEditSlot(11);
   pickSpecial(4);
   EXPECT_EQ(libraryImage(), before);
   std::string file = readFile(gamePath("qkmonst.dat"));
@@ -468,8 +447,8 @@ TEST_F(Maintenance, AddAsAStandardMonsterWithAFullLibraryStillWritesIt) {
 }
 
 TEST_F(Maintenance, NoActionWithoutACreatureBeingEdited) {
-  make(10, "Orc", 9);
-  make(13, "Goblin", 5);
+  setUpCreature(10, "Orc", 9);
+  setUpCreature(13, "Goblin", 5);
   VORNplayer before[MAX_PLAYERS];
   memcpy(before, players, sizeof players);
   for (int action = -1; action <= 5; action++) doEditSpecialActions(action);

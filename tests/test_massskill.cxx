@@ -16,11 +16,7 @@
 
 namespace {
 void makeCreature(int slot, const char *name, int listen) {
-  VORNplayer &p = players[slot];
-  memset(&p, 0, sizeof p);
-  setCreatureName(p, slot, name);
-  p.i_hp[HP_MAX] = p.i_hp[HP_CUR] = 10;
-  p.i_skills[SKILL_LISTEN] = listen;
+  setUpCreature(slot, name, 10).i_skills[SKILL_LISTEN] = listen;
 }
 
 // A skill-check adjustment of `value` in force on one creature.

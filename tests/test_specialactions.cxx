@@ -27,7 +27,7 @@
 namespace {
 // A creature in the middle of a fight.
 VORNplayer &hurt(int slot, const char *name, int max, int cur) {
-  VORNplayer &p = make(slot, name, max, cur);
+  VORNplayer &p = setUpCreature(slot, name, max, cur);
   p.i_hp[HP_NL] = 3;
   p.i_hp[HP_TMP] = 4;
   p.flags.f_isStabilised = -1;
@@ -236,15 +236,15 @@ TEST_F(SpecialActions, ClearingEachEffectTable) {
 }
 
 TEST_F(SpecialActions, MonsterHitPointsFromTheirHitDice) {
-  VORNplayer &orc = make(10, "Orc", 5, 1);
+  VORNplayer &orc = setUpCreature(10, "Orc", 5, 1);
   copyText(orc.c_hitDice, "3d8+6");
-  VORNplayer &imp = make(45, "Imp", 5, 1);
+  VORNplayer &imp = setUpCreature(45, "Imp", 5, 1);
   memset(imp.c_hitDice, '1', sizeof imp.c_hitDice);  // no end, as a file may hold it
-  VORNplayer &off = make(11, "Off", 5, 1);
+  VORNplayer &off = setUpCreature(11, "Off", 5, 1);
   copyText(off.c_hitDice, "9d8");
   off.flags.f_disabled = -1;
-  VORNplayer &none = make(12, "Shade", 7, 3);  // no hit dice: kept as it is
-  VORNplayer &ann = make(0, "Ann", 5, 1);
+  VORNplayer &none = setUpCreature(12, "Shade", 7, 3);  // no hit dice: kept as it is
+  VORNplayer &ann = setUpCreature(0, "Ann", 5, 1);
   copyText(ann.c_hitDice, "2d4");
 
   init16At(99);
@@ -341,8 +341,8 @@ TEST_F(SpecialActions, TheResetButtonsOfTheSettings) {
 }
 
 TEST_F(SpecialActions, ANewCombatRollsNewInitiatives) {
-  make(0, "Ann", 20, 20).i_initiative[0] = 2;
-  make(10, "Orc", 20, 20).i_initiative[0] = 1;
+  setUpCreature(0, "Ann", 20, 20).i_initiative[0] = 2;
+  setUpCreature(10, "Orc", 20, 20).i_initiative[0] = 1;
   players[0].i_initiative[1] = players[10].i_initiative[1] = 99;
   config.flags.f_rollInitRolls = -1;
   press(aSys_Reset4NewCombat);
@@ -358,7 +358,7 @@ TEST_F(SpecialActions, ANewCombatRollsNewInitiatives) {
 
 TEST_F(SpecialActions, TheStatusListShowsNaturalHitPoints) {
   config.i_roundCount = 4;
-  VORNplayer &ann = make(0, "Ann", 20, -2);
+  VORNplayer &ann = setUpCreature(0, "Ann", 20, -2);
   ann.i_hp[HP_NL] = 1;
   ann.i_armorClass[0] = 15;
   ann.i_armorClass[1] = 11;
@@ -368,11 +368,11 @@ TEST_F(SpecialActions, TheStatusListShowsNaturalHitPoints) {
   ann.i_levels[0] = 3;
   ann.i_levels[2] = 2;
   ann.i_xp[0] = 12000;
-  VORNplayer &bob = make(1, "Bob", 8, 0);
+  VORNplayer &bob = setUpCreature(1, "Bob", 8, 0);
   copyText(bob.c_name, "@Bob");  // a name that looks like a format code
   bob.i_stun = 2;
-  make(2, "Cid", 8, 8).flags.f_disabled = -1;  // not shown
-  make(3, "A name much longer than the column allows", 10, 7).i_inactive = 1;
+  setUpCreature(2, "Cid", 8, 8).flags.f_disabled = -1;  // not shown
+  setUpCreature(3, "A name much longer than the column allows", 10, 7).i_inactive = 1;
   // Effective hit points do not count here.
   config.action_mods[0].i_noRounds = 3;
   config.action_mods[0].i_whom[0] = -1;
@@ -380,8 +380,8 @@ TEST_F(SpecialActions, TheStatusListShowsNaturalHitPoints) {
   config.action_mods[0].i_data[0][0] = 5;
   config.action_mods[0].i_data[0][1] = 6;
   config.action_mods[0].i_data[0][2] = 9;
-  make(10, "Orc", 11, 11).f_challengeRating = 0.5f;
-  make(11, "Ogre", 29, 30).f_challengeRating = 3.0f;
+  setUpCreature(10, "Orc", 11, 11).f_challengeRating = 0.5f;
+  setUpCreature(11, "Ogre", 29, 30).f_challengeRating = 3.0f;
 
   press(a_OStatusRefresh);
   auto col = [](std::string name) { return name + std::string(25 - name.size(), ' '); };

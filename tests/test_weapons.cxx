@@ -24,14 +24,7 @@
 #include "ui/windows.h"
 
 namespace {
-VORNplayer &make(int slot, const char *name) {
-  VORNplayer &p = players[slot];
-  memset(&p, 0, sizeof p);
-  setCreatureName(p, slot, name);
-  p.i_hp[HP_MAX] = 10;
-  p.i_hp[HP_CUR] = 10;
-  return p;
-}
+VORNplayer &make(int slot, const char *name) { return setUpCreature(slot, name, 10); }
 
 // Opens monster slot 12, listed as the first monster.
 void openMonster() {

@@ -22,7 +22,9 @@
 
 #include "records/settings.h"
 #include "records/vornfiles.h"
+#include "combat/lists.h"
 #include "records/vornrecords.h"
+#include "ui/edit_page.h"
 #include "ui/vornnew.h"
 
 std::string sourceDir() { return VORN_TEST_SOURCE_DIR; }
@@ -252,6 +254,30 @@ void cancelAnswers() {
   watchdogSet = false;
 }
 
+// ---------------------------------------------------------------- records
+VORNplayer &setUpCreature(int slot, const char *name, int max) { return setUpCreature(slot, name, max, max); }
+
+VORNplayer &setUpCreature(int slot, const char *name, int max, int cur) {
+  VORNplayer &p = players[slot];
+  memset(&p, 0, sizeof p);
+  setCreatureName(p, slot, name);
+  p.i_hp[HP_MAX] = max;
+  p.i_hp[HP_CUR] = cur;
+  return p;
+}
+
+void openEditSlot(int slot) {
+  reloadNames(0);
+  const int *row = config.i_idList[IDL_EDIT];
+  for (int pos = 1; pos < 52; pos++) {
+    if (row[pos] != slot) continue;
+    if (pos <= 10) selectLine(aEdit_players, pos + 1);
+    else selectLine(aEdit_monsters, pos - 10);
+    return;
+  }
+  FAIL() << "slot " << slot << " is in no edit list";
+}
+
 // ---------------------------------------------------------------- files
 std::string readFile(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
@@ -360,6 +386,14 @@ void RunningVorn::type(unsigned long window, const std::string &text) {
 void RunningVorn::closeRequest(unsigned long window) {
   runCommand(std::string(VORN_TEST_BINARY_DIR) + "/tests/vorn_xclose " + std::to_string(window));
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void RunningVorn::saveAndExit(unsigned long main) {
+  closeRequest(main);
+  unsigned long exitDialog = window("^VORN: Exit$");
+  ASSERT_NE(exitDialog, 0u) << "closing the main window did not ask";
+  click(exitDialog, 235 + 45, 60 + 12);  // "Save && Exit"
+  ASSERT_EQ(waitExit(), 0);
 }
 
 int RunningVorn::waitExit(double seconds) {

@@ -75,6 +75,15 @@ void chooseFile(const char *path);
 // The status of the last program end asked for (-1 when none).
 extern int exitStatus;
 
+// Puts a listed creature in a slot: the record cleared, the name stored by
+// the slot-prefix rule, maximum and current hit points (current = maximum
+// when not given).
+struct VORNplayer;
+VORNplayer &setUpCreature(int slot, const char *name, int max);
+VORNplayer &setUpCreature(int slot, const char *name, int max, int cur);
+// Opens a listed slot in the edit form by clicking its line in the edit lists.
+void openEditSlot(int slot);
+
 // Reads a whole file; empty when missing.
 std::string readFile(const std::string &path);
 bool fileExists(const std::string &path);
@@ -102,6 +111,9 @@ class RunningVorn {
   void type(unsigned long window, const std::string &text);
   // Sends a window the close request of a window manager.
   void closeRequest(unsigned long window);
+  // Closes the main window and answers "Save && Exit"; the program must
+  // end with status 0.
+  void saveAndExit(unsigned long main);
   // Waits up to `seconds` for the program to end; its exit status, or -1
   // when it is still running (or ended by a signal).
   int waitExit(double seconds = 15.0);

@@ -21,6 +21,7 @@
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/triggers.h"
+#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/dialogs.h"

@@ -150,14 +150,12 @@ float readFloat(const char *text) {
 
 // The flag check items 1-4 and the bits they stand for.
 void showFlags(const VORNflags &f) {
-  if (!aEdit_Flags) return;
   aEdit_Flags->check_none();
   const bool bits[4] = {f.f_isStabilised != 0, f.f_disabled != 0, f.f_ignoreCriticals != 0, f.f_autoStablise != 0};
   for (int i = 0; i < 4 && i < aEdit_Flags->nitems(); i++) aEdit_Flags->checked(i + 1, bits[i] ? 1 : 0);
 }
 
 void storeFlags(VORNflags &f) {
-  if (!aEdit_Flags) return;
   auto bit = [](int line) -> short { return aEdit_Flags->checked(line) ? -1 : 0; };
   f.f_isStabilised = bit(1);
   f.f_disabled = bit(2);
@@ -207,7 +205,6 @@ void activateLibrary(bool on) {
   Fl_Widget *library[] = {a_EdtQkMonList,     a_EdtQkMonstSearch,         aEdit_AddQkMonsters, aEdit_EditQkMonsters,
                           a_EdtQkMonCRSearch, aEdit_QkMonstersWildSearch, a_EdtQkMonAddCtr};
   for (Fl_Widget *w : library) {
-    if (!w) continue;
     if (on) w->activate();
     else w->deactivate();
   }
@@ -304,7 +301,7 @@ void loadCreatureNote(Fl_Text_Buffer *buffer, int s) {
 
 void editPlayer(int pid) {
   int s = slotToEdit(pid);
-  if (s < 0 || !aEdit_Name) return;
+  if (s < 0) return;
   if (config.flags.f_debug) printf("editPlayer: position %d slot %d\n", pid, s);
 
   setActive(aEdit_SpecialActions, s >= FIRST_MONSTER && s <= 52);
@@ -314,12 +311,12 @@ void editPlayer(int pid) {
   setActive(aEdt_Accept, true);
   setActive(aEdt_Cancel, true);
   setActive(aEdt_Tabs, true);
-  if (aEdt_Tabs && aEdt_Main) aEdt_Tabs->value(aEdt_Main);
+  aEdt_Tabs->value(aEdt_Main);
   loadCreatureNote(edit_notes_buffer, s);
 }
 
 void savePlayer(int pid) {
-  if (pid < 0 || pid > SCRATCH_SLOT || !aEdit_Name) return;
+  if (pid < 0 || pid > SCRATCH_SLOT) return;
   VORNplayer &p = players[pid];
   setCreatureName(p, pid, aEdit_Name->value());
   storeRecord(p);

@@ -37,19 +37,19 @@ bool crWholeIs(float cr, int whole) {
 
 // "CR Only": 0 lets every entry pass.
 bool passesCR(const VORNplayer &p) {
-  int cr = a_EdtQkMonCRSearch ? static_cast<int>(a_EdtQkMonCRSearch->value()) : 0;
+  int cr = static_cast<int>(a_EdtQkMonCRSearch->value());
   return cr <= 0 || crWholeIs(p.f_challengeRating, cr);
 }
 
 // The environment choice: index 0 (" Any") lets every entry pass; any
 // other index must be the entry's own.
 bool passesEnvironment(const VORNplayer &p) {
-  int env = a_EdtQkMonCREnvironment ? a_EdtQkMonCREnvironment->value() : 0;
+  int env = a_EdtQkMonCREnvironment->value();
   return env <= 0 || p.c_environment == env;
 }
 
 void clearList() {
-  if (a_EdtQkMonList) a_EdtQkMonList->clear();
+  a_EdtQkMonList->clear();
   int *row = config.i_idList[IDL_QKMONSTERS];
   for (int i = 0; i < ID_COLS; i++) row[i] = NO_CREATURE;
 }
@@ -62,13 +62,13 @@ void addLine(int e, int &lines) {
   // A name beginning with "@" would be read as a format code.
   snprintf(line, sizeof line, "%s%s (CR: %.1f)", name[0] == '@' ? "@." : "", name,
            static_cast<double>(qkmonsters[e].f_challengeRating));
-  if (a_EdtQkMonList) a_EdtQkMonList->add(line);
+  a_EdtQkMonList->add(line);
   config.i_idList[IDL_QKMONSTERS][lines++] = e;
 }
 
 void wildSearch() {
   char text[WILD_TEXT_CHARS + 1];
-  copyText(text, a_EdtQkMonstSearch ? a_EdtQkMonstSearch->value() : "");
+  copyText(text, a_EdtQkMonstSearch->value());
   mytolower(text);
   if (config.flags.f_debug) printf("actionQkMonsters: containing [%s]\n", text);
   clearList();
@@ -79,7 +79,7 @@ void wildSearch() {
     mytolower(name);
     if (strstr(name, text) && passesCR(qkmonsters[e])) addLine(e, lines);
   }
-  if (a_EdtQkMonList) a_EdtQkMonList->redraw();
+  a_EdtQkMonList->redraw();
 }
 
 void setActive(Fl_Widget *w, bool on) {
@@ -123,7 +123,7 @@ void searchQkMonsters(const char *name) {
     if (strncasecmp(entry, name, typed) != 0) continue;
     if (passesCR(qkmonsters[e]) && passesEnvironment(qkmonsters[e])) addLine(e, lines);
   }
-  if (a_EdtQkMonList) a_EdtQkMonList->redraw();
+  a_EdtQkMonList->redraw();
 }
 
 void actionQkMonsters(int action) {
@@ -132,7 +132,7 @@ void actionQkMonsters(int action) {
     wildSearch();
     return;
   }
-  int e = qkMonsterAtLine(a_EdtQkMonList ? a_EdtQkMonList->value() : 0);
+  int e = qkMonsterAtLine(a_EdtQkMonList->value());
   if (e < 0) {
     doSystemAlert("Please select a monster first !!!");
     return;
@@ -142,9 +142,9 @@ void actionQkMonsters(int action) {
   switch (action) {
     case QKM_ADD: {
       players[SCRATCH_SLOT] = qkmonsters[e];
-      int n = a_EdtQkMonAddCtr ? static_cast<int>(a_EdtQkMonAddCtr->value()) : 1;
+      int n = static_cast<int>(a_EdtQkMonAddCtr->value());
       duplicatePlayer(SCRATCH_SLOT, n);
-      if (a_EdtQkMonAddCtr) a_EdtQkMonAddCtr->value(1);
+      a_EdtQkMonAddCtr->value(1);
       reloadNames(0);
       break;
     }

@@ -117,7 +117,7 @@ int saveAllData() {
     failures++;
   }
 
-  if (aSys_playerFilename) copyText(config.c_partyFilename, aSys_playerFilename->value());
+  copyText(config.c_partyFilename, aSys_playerFilename->value());
   dataFilePath(path, sizeof path, config.c_partyFilename);
   if (writeFileAtomic(path, &players[0], PARTY_FILE_BYTES)) {
     if (config.flags.f_debug) printf("sAD - party file save OK (%s) !!!\n", path);
@@ -127,7 +127,7 @@ int saveAllData() {
     failures++;
   }
 
-  if (aSys_monsterFilename) copyText(config.c_monstFilename, aSys_monsterFilename->value());
+  copyText(config.c_monstFilename, aSys_monsterFilename->value());
   dataFilePath(path, sizeof path, config.c_monstFilename);
   if (writeFileAtomic(path, &players[FIRST_MONSTER], MONSTER_FILE_BYTES)) {
     if (config.flags.f_debug) printf("sAD - monster file save OK (%s) !!!\n", path);
@@ -163,7 +163,7 @@ void loadPlayerFile() {
     // Only what the file holds replaces the party.
     memcpy(&players[0], party, static_cast<size_t>(n));
     pickedFileName(config.c_partyFilename, picked.c_str());
-    if (aSys_playerFilename) aSys_playerFilename->value(config.c_partyFilename);
+    aSys_playerFilename->value(config.c_partyFilename);
   } else {
     doSystemAlertf("Unable to load Party File (%s)", picked.c_str());
   }
@@ -193,7 +193,7 @@ void loadMonsterFile() {
   int records = static_cast<int>(n / static_cast<long>(sizeof(VORNplayer)));
 
   pickedFileName(config.c_monstFilename, picked.c_str());
-  if (aSys_monsterFilename) aSys_monsterFilename->value(config.c_monstFilename);
+  aSys_monsterFilename->value(config.c_monstFilename);
 
   if (listed == 0 || doAreYouSure("Shall I merge them in ?") != 1) {
     memcpy(&players[FIRST_MONSTER], read, sizeof read);
@@ -228,7 +228,7 @@ void saveMonsterFile() {
   if (!writeFileAtomic(picked.c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES))
     doSystemAlertf("Unable to save Monster File (%s)", picked.c_str());
   pickedFileName(config.c_monstFilename, picked.c_str());
-  if (aSys_monsterFilename) aSys_monsterFilename->value(config.c_monstFilename);
+  aSys_monsterFilename->value(config.c_monstFilename);
 }
 
 // ---------------------------------------------------------------- exit
@@ -268,7 +268,6 @@ void doSystemExit() {
 
 // ---------------------------------------------------------------- settings
 void setSystemFlag(int type) {
-  if (!aSys_flags) return;
   if (type == 0) {
     aSys_flags->clear();
     for (int line = 1; line <= SETTING_FLAG_LINES; line++)
@@ -286,31 +285,22 @@ void setSystemFlag(int type) {
 
 void showSettings() {
   char number[16];
-  if (aSys_Rounds) {
-    snprintf(number, sizeof number, "%d", config.i_roundCount);
-    aSys_Rounds->value(number);
-  }
-  if (aSys_Bleeding && config.i_whenBleed >= 0 && config.i_whenBleed < aSys_Bleeding->size() - 1)
+  snprintf(number, sizeof number, "%d", config.i_roundCount);
+  aSys_Rounds->value(number);
+  if (config.i_whenBleed >= 0 && config.i_whenBleed < aSys_Bleeding->size() - 1)
     aSys_Bleeding->value(config.i_whenBleed);
-  if (aSys_saveRounds) {
-    snprintf(number, sizeof number, "%d", config.i_roundsSave);
-    aSys_saveRounds->value(number);
-  }
+  snprintf(number, sizeof number, "%d", config.i_roundsSave);
+  aSys_saveRounds->value(number);
   char name[sizeof config.c_partyFilename];
-  if (aSys_playerFilename) {
-    copyText(name, config.c_partyFilename);  // the stored name may lack its end
-    aSys_playerFilename->value(name);
-  }
-  if (aSys_monsterFilename) {
-    copyText(name, config.c_monstFilename);
-    aSys_monsterFilename->value(name);
-  }
+  copyText(name, config.c_partyFilename);  // the stored name may lack its end
+  aSys_playerFilename->value(name);
+  copyText(name, config.c_monstFilename);
+  aSys_monsterFilename->value(name);
 }
 
 // ---------------------------------------------------------------- start-up
 // Text sizes that differ from the 12 the windows are built with.
 static void setTextSize(Fl_Widget *w, int size) {
-  if (!w) return;
   if (Fl_Browser_ *b = dynamic_cast<Fl_Browser_ *>(w)) b->textsize(size);
   else if (Fl_Input_ *i = dynamic_cast<Fl_Input_ *>(w)) i->textsize(size);
   else if (Fl_Text_Display *t = dynamic_cast<Fl_Text_Display *>(w)) t->textsize(size);
@@ -323,7 +313,7 @@ static void findSystemDirectory() {
 }
 
 static void openOnCombatPage() {
-  if (a_TMain && a_TCombat) a_TMain->value(a_TCombat);
+  a_TMain->value(a_TCombat);
   setCombatDisplay(0);
 }
 
@@ -342,7 +332,7 @@ static void setTextSizes() {
   setTextSize(a_CTAttacksLeft, 24);
   setTextSize(a_OStatusList, 12);
   setTextSize(aEdit_Notes, 12);
-  if (a_CTHelp) a_CTHelp->labelsize(20);
+  a_CTHelp->labelsize(20);
 }
 
 // The game's files replace whatever the tables held.
@@ -354,61 +344,45 @@ static void loadGame() {
 
 // An unnamed system modifier is listed by its slot.
 static void listSystemModifiers() {
-  if (a_OTAdjustSystemList) a_OTAdjustSystemList->clear();
+  a_OTAdjustSystemList->clear();
   for (int i = 0; i < 20; i++) {
     VORNmodifiers &m = config.system_mods[i];
     m.c_message[sizeof m.c_message - 1] = '\0';
     if (m.c_message[0] == '\0') snprintf(m.c_message, sizeof m.c_message, "-- empty slot %d", i);
-    if (a_OTAdjustSystemList) a_OTAdjustSystemList->add(m.c_message);
+    a_OTAdjustSystemList->add(m.c_message);
   }
 }
 
 // The lists whose lines come from the program's own tables.
 static void fillFixedLists() {
-  if (a_CTCombatMods) {
-    a_CTCombatMods->clear();
-    for (int i = 0; combatmods[i].c_message[0]; i++) a_CTCombatMods->add(combatmods[i].c_message);
-  }
-  if (a_OTAdjustType) {
-    a_OTAdjustType->clear();
-    for (int i = 0; adjustments[i].title[0]; i++) a_OTAdjustType->add(adjustments[i].title);
-  }
-  if (a_OTAdjustEffectsType) {
-    a_OTAdjustEffectsType->clear();
-    for (const char *t : adjusteffecttype) a_OTAdjustEffectsType->add(t);
-  }
-  if (aEdit_Flags) {
-    aEdit_Flags->clear();
-    for (int i = 0; flagTypes[i]; i++) aEdit_Flags->add(flagTypes[i]);
-  }
-  if (a_EdtQkMonCREnvironment) {
-    a_EdtQkMonCREnvironment->clear();
-    for (int i = 0; environment[i]; i++) a_EdtQkMonCREnvironment->add(environment[i], 0, nullptr, nullptr, 0);
-    a_EdtQkMonCREnvironment->value(0);
-  }
+  a_CTCombatMods->clear();
+  for (int i = 0; combatmods[i].c_message[0]; i++) a_CTCombatMods->add(combatmods[i].c_message);
+  a_OTAdjustType->clear();
+  for (int i = 0; adjustments[i].title[0]; i++) a_OTAdjustType->add(adjustments[i].title);
+  a_OTAdjustEffectsType->clear();
+  for (const char *t : adjusteffecttype) a_OTAdjustEffectsType->add(t);
+  aEdit_Flags->clear();
+  for (int i = 0; flagTypes[i]; i++) aEdit_Flags->add(flagTypes[i]);
+  a_EdtQkMonCREnvironment->clear();
+  for (int i = 0; environment[i]; i++) a_EdtQkMonCREnvironment->add(environment[i], 0, nullptr, nullptr, 0);
+  a_EdtQkMonCREnvironment->value(0);
 }
 
 // The trigger and adjustment messages kept in the system record, and the
 // action types of the combat tab.
 static void listMessages() {
-  if (a_OTTriggerList) {
-    a_OTTriggerList->clear();
-    for (auto &t : config.action_msgs) {
-      t.c_message[sizeof t.c_message - 1] = '\0';
-      a_OTTriggerList->add(t.c_message);
-    }
+  a_OTTriggerList->clear();
+  for (auto &t : config.action_msgs) {
+    t.c_message[sizeof t.c_message - 1] = '\0';
+    a_OTTriggerList->add(t.c_message);
   }
-  if (a_OTAdjustList) {
-    a_OTAdjustList->clear();
-    for (auto &m : config.action_mods) {
-      m.c_message[sizeof m.c_message - 1] = '\0';
-      a_OTAdjustList->add(m.c_message);
-    }
+  a_OTAdjustList->clear();
+  for (auto &m : config.action_mods) {
+    m.c_message[sizeof m.c_message - 1] = '\0';
+    a_OTAdjustList->add(m.c_message);
   }
-  if (a_CBActionType) {
-    a_CBActionType->clear();
-    for (const char *t : actionTypes) a_CBActionType->add(t);
-  }
+  a_CBActionType->clear();
+  for (const char *t : actionTypes) a_CBActionType->add(t);
 }
 
 static void logStart() {
@@ -424,10 +398,8 @@ static void logStart() {
 // The standard weapons are read when first searched.
 static void clearStandardWeapons() {
   memset(stdweapons, 0, sizeof stdweapons);
-  if (aEdit_DamReductionType) {
-    aEdit_DamReductionType->clear();
-    for (const char *t : dam_reduct_types) aEdit_DamReductionType->add(t);
-  }
+  aEdit_DamReductionType->clear();
+  for (const char *t : dam_reduct_types) aEdit_DamReductionType->add(t);
 }
 
 static void createTextBuffers() {
@@ -436,10 +408,10 @@ static void createTextBuffers() {
     *b = new Fl_Text_Buffer();
     (*b)->transcoding_warning_action = nullptr;  // no blocking message box at a load
   }
-  if (a_NotesArea) a_NotesArea->buffer(notes_buffer);
-  if (aEdit_Notes) aEdit_Notes->buffer(edit_notes_buffer);
-  if (a_EDInitiatorDetails2) a_EDInitiatorDetails2->buffer(initiator_details_buffer);
-  if (a_EDDefenderDetails2) a_EDDefenderDetails2->buffer(defender_details_buffer);
+  a_NotesArea->buffer(notes_buffer);
+  aEdit_Notes->buffer(edit_notes_buffer);
+  a_EDInitiatorDetails2->buffer(initiator_details_buffer);
+  a_EDDefenderDetails2->buffer(defender_details_buffer);
 }
 
 static void loadNotesAndHelp() {
@@ -448,10 +420,8 @@ static void loadNotesAndHelp() {
   loadTextFile(notes_buffer, path);
 
   loadSrdStartPage();
-  if (a_HelpList) {
-    systemPath(path, sizeof path, "help.txt");
-    a_HelpList->load(path);
-  }
+  systemPath(path, sizeof path, "help.txt");
+  a_HelpList->load(path);
 }
 
 // The auto-damage and initiative lists and the creature lists show the
@@ -475,7 +445,7 @@ static void openOnStartPages() {
   setSystemFlag(0);
   clearSrdHistory();
   doAreYouSure(nullptr);
-  if (a_OTabs && a_OTTriggers) a_OTabs->value(a_OTTriggers);
+  a_OTabs->value(a_OTTriggers);
 }
 
 void initialiseSystem(int, char **) {

@@ -61,10 +61,9 @@ static void addPlain(Fl_Browser *b, const char *text) {
 }
 
 void doCalcXP() {
-  if (!a_OXPCalcList || !a_OXPPartyLevel || !a_OXPValue) return;
   a_OXPCalcList->clear();
   int level = readInt(a_OXPPartyLevel->value());
-  bool includeAll = a_OXPCalcIncAll && a_OXPCalcIncAll->value();
+  bool includeAll = a_OXPCalcIncAll->value() != 0;
 
   int party = 0;
   for (int i = 0; i < FIRST_MONSTER; i++)
@@ -91,7 +90,6 @@ void doCalcXP() {
 }
 
 void doAddPlayerXP() {
-  if (!a_OXPValue) return;
   int xp = readInt(a_OXPValue->value());
   writeLogf("XP: adding %d to all players", xp);
   for (int i = 0; i < FIRST_MONSTER; i++) {
@@ -124,7 +122,6 @@ void encounterLevelLines(int el, std::vector<std::string> &lines) {
 }
 
 void calcELLevel() {
-  if (!aELC_ELLevel || !aELC_Results) return;
   double v = aELC_ELLevel->value();
   int el = v < 0 ? 0 : v > 20 ? 20 : static_cast<int>(v + 0.5);
   std::vector<std::string> lines;

@@ -20,6 +20,7 @@
 #include "editing/maintenance.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
+#include "tools/challengerating.h"
 #include "ui/dialogs.h"
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
@@ -58,10 +59,11 @@ void clearList() {
 void addLine(int e, int &lines) {
   char name[sizeof qkmonsters[e].c_name];
   copyText(name, qkmonsters[e].c_name);
+  char rating[32];
+  formatChallengeRating(qkmonsters[e].f_challengeRating, rating, sizeof rating);
   char line[128];
   // A name beginning with "@" would be read as a format code.
-  snprintf(line, sizeof line, "%s%s (CR: %.1f)", name[0] == '@' ? "@." : "", name,
-           static_cast<double>(qkmonsters[e].f_challengeRating));
+  snprintf(line, sizeof line, "%s%s (CR: %s)", name[0] == '@' ? "@." : "", name, rating);
   if (a_EdtQkMonList) a_EdtQkMonList->add(line);
   config.i_idList[IDL_QKMONSTERS][lines++] = e;
 }

@@ -28,6 +28,7 @@
 #include "editing/weapons.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
+#include "tools/challengerating.h"
 #include "tools/vorntreasure.h"
 #include "tools/xp.h"
 
@@ -120,19 +121,11 @@ template <size_t N> std::string vocabulary(const char *const (&names)[N], int in
   return esc(names[index]);
 }
 
-// The challenge rating as the rules write it: the library stores 1/2 as
-// 0.5, 1/3 as 0.3, 1/6 as 0.17 and so on.
+// The challenge rating as the rules write it (1/2, 1/3 ... as fractions).
 std::string challengeRating(float cr) {
-  static const struct {
-    float value;
-    const char *text;
-  } fractions[] = {{0.5f, "1/2"}, {0.3f, "1/3"}, {0.25f, "1/4"}, {0.17f, "1/6"}, {0.13f, "1/8"}, {0.1f, "1/10"}};
   if (!std::isfinite(cr) || cr < 0 || cr > 1000) return "?";
-  for (const auto &f : fractions)
-    if (std::fabs(cr - f.value) < 0.005f) return f.text;
-  if (std::fabs(cr - std::round(cr)) < 0.005f) return num(static_cast<int>(std::round(cr)));
   char text[32];
-  snprintf(text, sizeof text, "%.2f", static_cast<double>(cr));
+  formatChallengeRating(cr, text, sizeof text);
   return text;
 }
 

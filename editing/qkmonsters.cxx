@@ -96,6 +96,21 @@ void mytolower(char *string) {
   for (; *string; string++) *string = static_cast<char>(tolower(static_cast<unsigned char>(*string)));
 }
 
+int highestLibraryCR() {
+  int highest = 0;
+  for (int e = 0; e < QKMONSTERS_IN_FILE; e++) {
+    float cr = qkmonsters[e].f_challengeRating;
+    if (cr > -1e9f && cr < 1e9f && static_cast<int>(cr) > highest) highest = static_cast<int>(cr);
+  }
+  return highest;
+}
+
+void setLibraryCRRange() {
+  // Never below the first whole rating, so the counter always moves.
+  int highest = highestLibraryCR();
+  if (a_EdtQkMonCRSearch) a_EdtQkMonCRSearch->maximum(highest < 1 ? 1 : highest);
+}
+
 int qkMonsterAtLine(int line) {
   if (line < 1 || line > QKMONSTER_LIST_LINES) return -1;
   int e = config.i_idList[IDL_QKMONSTERS][line - 1];
@@ -164,6 +179,7 @@ void actionQkMonsters(int action) {
     case QKM_STORE:
       qkmonsters[e] = players[SCRATCH_SLOT];
       saveQkMonsters();
+      setLibraryCRRange();
       break;
   }
 }

@@ -10,7 +10,9 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -98,7 +100,12 @@ TEST_F(Library, StartsEmptyWithEveryFilterOpen) {
   EXPECT_STREQ(a_EdtQkMonCREnvironment->text(), " Any");
   EXPECT_STREQ(a_EdtQkMonCREnvironment->text(11), "Any");
   EXPECT_EQ(a_EdtQkMonCRSearch->minimum(), 0);
-  EXPECT_EQ(a_EdtQkMonCRSearch->maximum(), 10);
+  // "CR Only" reaches the highest rating of the library.
+  int highest = 0;
+  for (const VORNplayer &p : qkmonsters)
+    if (p.f_challengeRating > highest) highest = static_cast<int>(p.f_challengeRating);
+  EXPECT_GT(highest, 10);
+  EXPECT_EQ(a_EdtQkMonCRSearch->maximum(), highest);
   EXPECT_EQ(a_EdtQkMonAddCtr->minimum(), 1);
   EXPECT_EQ(a_EdtQkMonAddCtr->maximum(), 10);
   EXPECT_FALSE(aEdit_Dump->active());
@@ -310,6 +317,36 @@ TEST_F(Library, EditingAnEntryRewritesTheLibraryFile) {
   EXPECT_EQ(qkmonsters[e].i_hp[HP_MAX], 41);
   for (Fl_Widget *w : libraryWidgets()) EXPECT_TRUE(w->active());
   EXPECT_TRUE(readFile(gamePath("qkmonst.dat")) == file);
+}
+
+TEST_F(Library, EveryRatingOfTheLibraryCanBeFilteredFor) {
+  // Each whole rating the library holds is in reach of the counter, and
+  // finds exactly its monsters.
+  std::map<int, int> byRating;
+  for (const VORNplayer &p : qkmonsters)
+    if (p.f_challengeRating >= 1) byRating[static_cast<int>(p.f_challengeRating)]++;
+  ASSERT_GT(byRating.size(), 10u);
+  for (const auto &r : byRating) {
+    SCOPED_TRACE(r.first);
+    EXPECT_EQ(a_EdtQkMonCRSearch->clamp(r.first), r.first);
+    setCounter(a_EdtQkMonCRSearch, r.first);
+    typeInto(a_EdtQkMonstSearch, "x");
+    typeInto(a_EdtQkMonstSearch, "");
+    EXPECT_EQ(a_EdtQkMonList->size(), std::min(r.second, QKMONSTER_LIST_LINES));
+    for (int i = 1; i <= a_EdtQkMonList->size(); i++)
+      EXPECT_EQ(static_cast<int>(qkmonsters[qkMonsterAtLine(i)].f_challengeRating), r.first);
+  }
+  int highest = byRating.rbegin()->first;
+  EXPECT_EQ(a_EdtQkMonCRSearch->clamp(highest + 1), highest);
+  setCounter(a_EdtQkMonCRSearch, 0);
+
+  // An entry raised above every other takes the counter's end along.
+  typeInto(a_EdtQkMonstSearch, "Ogre");
+  selectLine(a_EdtQkMonList, lineNamed("Ogre"));
+  press(aEdit_EditQkMonsters);
+  typeInto(aEdit_CRating, "31");
+  press(aEdt_Accept);
+  EXPECT_EQ(a_EdtQkMonCRSearch->maximum(), 31);
 }
 
 TEST_F(Library, FractionalRatingsAreShownAndStoredExactly) {

@@ -12,7 +12,6 @@
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Tile.H>
 
-#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +23,7 @@
 #include "editing/weapons.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
+#include "tools/challengerating.h"
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
 
@@ -137,17 +137,6 @@ void showChoice(Fl_Choice *c, int v) {
   c->value(v >= 0 && v < items ? v : 0);
 }
 
-// Decimal floating-point conversion; anything unreadable gives 0, and a
-// value beyond the float's range is held at its limit.
-float readFloat(const char *text) {
-  char *end = nullptr;
-  double v = strtod(text ? text : "", &end);
-  if (end == text || v != v) return 0.0f;
-  if (v > FLT_MAX) return FLT_MAX;
-  if (v < -FLT_MAX) return -FLT_MAX;
-  return static_cast<float>(v);
-}
-
 // The flag check items 1-4 and the bits they stand for.
 void showFlags(const VORNflags &f) {
   aEdit_Flags->check_none();
@@ -174,7 +163,7 @@ void showRecord(const VORNplayer &rec) {
   for (const ChoiceField &f : choiceFields) showChoice(*f.widget, *f.field(p));
   showChoice(aEdit_DamReductionType, p.i_damageReduction[0]);
   char rating[64];
-  snprintf(rating, sizeof rating, "%.1f", p.f_challengeRating);
+  formatChallengeRating(p.f_challengeRating, rating, sizeof rating);
   aEdit_CRating->value(rating);
   char dice[sizeof p.c_hitDice];
   copyText(dice, p.c_hitDice);
@@ -192,7 +181,7 @@ void storeRecord(VORNplayer &p) {
   for (const ShortField &f : drFields) p.i_damageReduction[f.index] = static_cast<short>(readInt((*f.widget)->value()));
   for (const ChoiceField &f : choiceFields) *f.field(p) = (*f.widget)->value() < 0 ? 0 : (*f.widget)->value();
   p.i_damageReduction[0] = static_cast<short>(aEdit_DamReductionType->value() < 0 ? 0 : aEdit_DamReductionType->value());
-  p.f_challengeRating = readFloat(aEdit_CRating->value());
+  p.f_challengeRating = readChallengeRating(aEdit_CRating->value());
   copyText(p.c_hitDice, aEdit_HitDice->value());
   for (int l = 0; l < 10; l++) {
     setSpellMax(p.spellsAvailable, l, readInt((*spellMax[l])->value()));

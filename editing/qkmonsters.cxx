@@ -20,6 +20,7 @@
 #include "editing/maintenance.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
+#include "tools/challengerating.h"
 #include "ui/dialogs.h"
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
@@ -58,10 +59,11 @@ void clearList() {
 void addLine(int e, int &lines) {
   char name[sizeof qkmonsters[e].c_name];
   copyText(name, qkmonsters[e].c_name);
+  char rating[32];
+  formatChallengeRating(qkmonsters[e].f_challengeRating, rating, sizeof rating);
   char line[128];
   // A name beginning with "@" would be read as a format code.
-  snprintf(line, sizeof line, "%s%s (CR: %.1f)", name[0] == '@' ? "@." : "", name,
-           static_cast<double>(qkmonsters[e].f_challengeRating));
+  snprintf(line, sizeof line, "%s%s (CR: %s)", name[0] == '@' ? "@." : "", name, rating);
   a_EdtQkMonList->add(line);
   config.i_idList[IDL_QKMONSTERS][lines++] = e;
 }
@@ -92,6 +94,21 @@ void setActive(Fl_Widget *w, bool on) {
 void mytolower(char *string) {
   if (!string) return;
   for (; *string; string++) *string = static_cast<char>(tolower(static_cast<unsigned char>(*string)));
+}
+
+int highestLibraryCR() {
+  int highest = 0;
+  for (int e = 0; e < QKMONSTERS_IN_FILE; e++) {
+    float cr = qkmonsters[e].f_challengeRating;
+    if (cr > -1e9f && cr < 1e9f && static_cast<int>(cr) > highest) highest = static_cast<int>(cr);
+  }
+  return highest;
+}
+
+void setLibraryCRRange() {
+  // Never below the first whole rating, so the counter always moves.
+  int highest = highestLibraryCR();
+  if (a_EdtQkMonCRSearch) a_EdtQkMonCRSearch->maximum(highest < 1 ? 1 : highest);
 }
 
 int qkMonsterAtLine(int line) {
@@ -162,6 +179,7 @@ void actionQkMonsters(int action) {
     case QKM_STORE:
       qkmonsters[e] = players[SCRATCH_SLOT];
       saveQkMonsters();
+      setLibraryCRRange();
       break;
   }
 }

@@ -31,6 +31,7 @@
 #include "combat/lists.h"
 #include "combat/specialactions.h"
 #include "dice/vorndice.h"
+#include "editing/qkmonsters.h"
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
@@ -98,6 +99,7 @@ void loadAllData() {
     if (config.flags.f_debug) printf("lAD - quick monster file load failed !!!\n");
     doSystemAlertf("Standard Monster Load Failed (%s)", path);
   }
+  setLibraryCRRange();
 
   if (config.flags.f_debug) printf("lAD:1\n");
   reloadNames(0);

@@ -18,14 +18,6 @@
 #include "ui/edit_elcalc.h"
 #include "ui/xpcalc_page.h"
 
-namespace {
-std::vector<std::string> lines(Fl_Browser *b) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
-  return out;
-}
-}  // namespace
-
 TEST(XpTable, AwardsByPartyLevelAndChallengeRating) {
   struct Case {
     int level;
@@ -97,9 +89,9 @@ TEST_F(XpCalc, AwardsTotalAndShare) {
 
   typeInto(a_OXPPartyLevel, "5");
   press(a_OXPCalcRefresh);
-  EXPECT_EQ(lines(a_OXPCalcList), (std::vector<std::string>{"A - Ogre (CR: 5.0) = 1500", "B - Orc (CR: 3.0) = 750",
-                                                           "C - Orc (CR: 3.0) = 750", "D - Kobold (CR: 0.5) = 0", "",
-                                                           "   XP Total: 3000 (Per Player: 750)"}));
+  EXPECT_EQ(browserLines(a_OXPCalcList),
+            (std::vector<std::string>{"A - Ogre (CR: 5.0) = 1500", "B - Orc (CR: 3.0) = 750", "C - Orc (CR: 3.0) = 750",
+                                      "D - Kobold (CR: 0.5) = 0", "", "   XP Total: 3000 (Per Player: 750)"}));
   EXPECT_STREQ(a_OXPValue->value(), "750");
 
   // The disabled monster counts when all are included; the list is rebuilt.
@@ -170,11 +162,11 @@ TEST_F(XpCalc, EncounterLevelCounterFillsTheResults) {
   EXPECT_EQ(aELC_ELLevel->maximum(), 20);
   aELC_ELLevel->value(7);
   press(aELC_ELLevel);
-  EXPECT_EQ(lines(aELC_Results), (std::vector<std::string>{"1 * CR 6,7,8", "2 * CR 5", "3 * CR 4", "4 * CR 3",
-                                                          "5 * CR 2", "", "1 * CR 6 + 1 * CR 4"}));
+  EXPECT_EQ(browserLines(aELC_Results), (std::vector<std::string>{"1 * CR 6,7,8", "2 * CR 5", "3 * CR 4", "4 * CR 3",
+                                                                 "5 * CR 2", "", "1 * CR 6 + 1 * CR 4"}));
   aELC_ELLevel->value(0);
   press(aELC_ELLevel);
-  EXPECT_EQ(lines(aELC_Results), (std::vector<std::string>{"1 * CR 0,1", "", "1 * CR 0.5 + 1 * CR 0.3"}));
+  EXPECT_EQ(browserLines(aELC_Results), (std::vector<std::string>{"1 * CR 0,1", "", "1 * CR 0.5 + 1 * CR 0.3"}));
 
   // The calculator keeps to its corner of the Edit/Add page.
   for (int i = -1; i < aEL_CalculatorGroup->children(); i++) {

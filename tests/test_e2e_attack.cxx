@@ -40,12 +40,7 @@ TEST_F(EndToEnd, AMonsterHitsAPlayerAndTheSavedPartyShowsIt) {
   orc.i_initiative[0] = 30;
   makeWeapon(orc, 0, "Axe", "7", "", {30});
   config.flags.f_logfile = -1;
-  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES));
-  ASSERT_TRUE(writeFileAtomic(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES));
-  ASSERT_TRUE(writeFileAtomic(gamePath("monst.dat").c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES));
-  std::string library = readFile(sourceDir() + "/data/qkmonst.dat");
-  ASSERT_EQ(library.size(), QKMONST_FILE_BYTES);
-  ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library.data(), library.size()));
+  ASSERT_NO_FATAL_FAILURE(saveGameFiles());
 
   RunningVorn vorn(dir);
   unsigned long main = vorn.window("^VORN Main Window");

@@ -23,7 +23,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "combat/specialactions.h"
@@ -52,17 +51,6 @@ Point lineOf(Fl_Check_Browser *b, int line) {
   b->clear();
   for (int i = 0; i < line; i++) b->add("A - Ogre (29=100%)");
   return linePoint(b, line);
-}
-
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-bool waitFor(const std::function<bool()> &done, double seconds = 10.0) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    pause(100);
-  }
-  return true;
 }
 
 template <typename T>
@@ -138,12 +126,7 @@ class EndToEndFight : public VornTest {
     config.flags.f_logfile = -1;
     config.i_roundsSave = 0;
     config.i_roundCount = 1;
-    ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES));
-    ASSERT_TRUE(writeFileAtomic(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES));
-    ASSERT_TRUE(writeFileAtomic(gamePath("monst.dat").c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES));
-    std::string library = readFile(sourceDir() + "/data/qkmonst.dat");
-    ASSERT_EQ(library.size(), QKMONST_FILE_BYTES);
-    ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library.data(), library.size()));
+    ASSERT_NO_FATAL_FAILURE(saveGameFiles());
   }
 
   // ---- driving the window

@@ -10,12 +10,10 @@
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Tile.H>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "combat/specialactions.h"
 #include "records/vornfiles.h"
@@ -27,18 +25,6 @@
 #include "ui/windows.h"
 
 namespace {
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// Waits up to `seconds` for the program to get somewhere (a file written).
-bool waitFor(const std::function<bool()> &done, double seconds = 10.0) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    pause(100);
-  }
-  return true;
-}
-
 class EndToEndRounds : public VornTest {
  protected:
   // A party of two, a fresh system with the standard table, the log on and
@@ -53,12 +39,7 @@ class EndToEndRounds : public VornTest {
     config.i_roundCount = 1;
     setUpCreature(0, "Ann", 12, 12);
     setUpCreature(1, "Bob", 10, 10);
-    ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES));
-    ASSERT_TRUE(writeFileAtomic(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES));
-    ASSERT_TRUE(writeFileAtomic(gamePath("monst.dat").c_str(), &players[10], MONSTER_FILE_BYTES));
-    std::string library = readFile(sourceDir() + "/data/qkmonst.dat");
-    ASSERT_EQ(library.size(), QKMONST_FILE_BYTES);
-    ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library.data(), library.size()));
+    ASSERT_NO_FATAL_FAILURE(saveGameFiles());
   }
   VORNsystem storedSystem() {
     VORNsystem s;

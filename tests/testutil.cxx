@@ -114,6 +114,15 @@ std::string VornTest::gamePath(const std::string &name) const { return dir + "/"
 
 void VornTest::startUp() { initialiseSystem(0, nullptr); }
 
+void VornTest::saveGameFiles() {
+  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES));
+  ASSERT_TRUE(writeFileAtomic(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES));
+  ASSERT_TRUE(writeFileAtomic(gamePath("monst.dat").c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES));
+  std::string library = readFile(sourceDir() + "/data/qkmonst.dat");
+  ASSERT_EQ(library.size(), QKMONST_FILE_BYTES);
+  ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library.data(), library.size()));
+}
+
 // ---------------------------------------------------------------- widgets
 void press(Fl_Widget *w) {
   ASSERT_NE(w, nullptr);
@@ -362,6 +371,17 @@ bool fileExists(const std::string &path) {
 
 #include <chrono>
 #include <thread>
+
+void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool waitFor(const std::function<bool()> &done, double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    pause(100);
+  }
+  return true;
+}
 
 std::string runCommand(const std::string &command) {
   std::string out;

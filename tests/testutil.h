@@ -37,6 +37,10 @@ class VornTest : public ::testing::Test {
   std::string gamePath(const std::string &name) const;
   // Runs the real start-up (initialiseSystem) in the game directory.
   void startUp();
+  // Saves the system record, the party, the monsters and the shipped
+  // monster library into the game directory: the files of a game the real
+  // program is then started on.
+  void saveGameFiles();
   std::string dir;
 
  private:
@@ -151,3 +155,8 @@ class RunningVorn {
 
 // Runs a shell command and returns its standard output.
 std::string runCommand(const std::string &command);
+// Sleeps `ms` milliseconds.
+void pause(int ms);
+// Waits up to `seconds` for the program to get somewhere (a file written,
+// a line logged); false when it never did.
+bool waitFor(const std::function<bool()> &done, double seconds = 10.0);

@@ -46,26 +46,6 @@ const int COMBAT_WEAPONS = 10;  // weapon slots 10 and 11 are never offered
 const int ATTACK_MEMORY = 12;   // pairs of i_whomAttacked
 const int MESSAGE_LINES = 6;
 
-const char *const tuningLines[17] = {
-    "Tuning Range: 60 feet, line of sight",
-    "@bRoll 1d20 + Cha mod; table below shows highest HD you can turn",
-    "00-00 Cleric level - 4",
-    "01-03 Cleric level - 3",
-    "04-06 Cleric level - 2",
-    "07-09 Cleric level - 1",
-    "10-12 Cleric level",
-    "13-15 Cleric level + 1",
-    "16-18 Cleric level + 2",
-    "19-21 Cleric level + 3",
-    "22+ Cleric level + 4",
-    "@bRoll 2d6 + Cleric level + Cha mod, gives number of HD turned/rebuked",
-    "Undead with 1/2 HD of cleric's level are destroyed/commanded",
-    "Turned undead flee for 10 rounds, if they can't, they cower",
-    "Rebuked undead cower in awe for 10 rounds",
-    "If cleric gets closer than 10', turned undead will return to normal",
-    "Commanded undead may be ordered as a standard action",
-};
-
 bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
 bool isCombatWeapon(int w) { return w >= 0 && w < COMBAT_WEAPONS; }
 
@@ -627,3 +607,24 @@ void setCombatDisplay(int flag) {
       break;
   }
 }
+
+// ---------------------------------------------------------------- tables
+const char *const tuningLines[17] = {
+    "Tuning Range: 60 feet, line of sight",
+    "@bRoll 1d20 + Cha mod; table below shows highest HD you can turn",
+    "00-00 Cleric level - 4",
+    "01-03 Cleric level - 3",
+    "04-06 Cleric level - 2",
+    "07-09 Cleric level - 1",
+    "10-12 Cleric level",
+    "13-15 Cleric level + 1",
+    "16-18 Cleric level + 2",
+    "19-21 Cleric level + 3",
+    "22+ Cleric level + 4",
+    "@bRoll 2d6 + Cleric level + Cha mod, gives number of HD turned/rebuked",
+    "Undead with 1/2 HD of cleric's level are destroyed/commanded",
+    "Turned undead flee for 10 rounds, if they can't, they cower",
+    "Rebuked undead cower in awe for 10 rounds",
+    "If cleric gets closer than 10', turned undead will return to normal",
+    "Commanded undead may be ordered as a standard action",
+};

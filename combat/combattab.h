@@ -9,6 +9,8 @@ struct VORNplayer;
 
 // The action types, in the order of the "Action Type" list.
 extern const char *const actionTypes[11];
+// The turning table, shown on the Other page for a turning attempt.
+extern const char *const tuningLines[17];
 enum {
   ACT_MELEE = 0, ACT_MISSILE = 1, ACT_SPELL_DAMAGE = 2, ACT_SPELL_WILL = 3, ACT_SPELL_REF = 4,
   ACT_SPELL_FORT = 5, ACT_SPELL_TOUCH = 6, ACT_SPELL_RANGED_TOUCH = 7, ACT_HEAL = 8, ACT_TUNING = 9,

@@ -43,15 +43,10 @@ void buildWindow() {
   Fl_Group *open = Fl_Group::current();
   Fl_Group::current(nullptr);
   a_EORWindow = new Fl_Double_Window(380, 395, "VORN - End Of Round Messages");
-  a_EORWindow->labelsize(12);
   a_EORMessageList = new Fl_Browser(15, 10, 350, 335);
-  a_EORMessageList->labelsize(12);
-  a_EORMessageList->textsize(12);
   // The buttons have no callbacks: they report through the toolkit's queue.
   a_EORMessageYes = new Fl_Button(60, 355, 105, 25, "Yes - Continue");
-  a_EORMessageYes->labelsize(12);
   a_EORMessageNo = new Fl_Button(190, 355, 105, 25, "No - Do Actions");
-  a_EORMessageNo->labelsize(12);
   a_EORWindow->end();
   a_EORWindow->resizable(a_EORWindow);
   a_EORWindow->set_modal();

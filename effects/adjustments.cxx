@@ -304,18 +304,18 @@ int firstFreeAdjustment() {
 
 int packAdjustmentTargets(const int *ids, int count, int whom[52]) {
   bool allPlayers = false, allMonsters = false;
-  int players = 0, monsters = 0;
+  int playerIds = 0, monsterIds = 0;
   for (int i = 0; i < count; i++) {
     if (ids[i] == ALL_PLAYERS) allPlayers = true;
     else if (ids[i] == ALL_MONSTERS) allMonsters = true;
-    else if (ids[i] >= 0 && ids[i] < FIRST_MONSTER) players++;
-    else if (ids[i] >= FIRST_MONSTER && ids[i] < NUM_CREATURES) monsters++;
+    else if (ids[i] >= 0 && ids[i] < FIRST_MONSTER) playerIds++;
+    else if (ids[i] >= FIRST_MONSTER && ids[i] < NUM_CREATURES) monsterIds++;
   }
   // Only a list too long for the record is packed; the packed list counts
   // for exactly the same creatures.
   bool pack = count > MAX_TARGETS;
-  bool playersAsAll = pack && !allPlayers && players == FIRST_MONSTER;
-  bool monstersAsAll = pack && !allMonsters && monsters == NUM_CREATURES - FIRST_MONSTER;
+  bool playersAsAll = pack && !allPlayers && playerIds == FIRST_MONSTER;
+  bool monstersAsAll = pack && !allMonsters && monsterIds == NUM_CREATURES - FIRST_MONSTER;
   int n = 0;
   for (int i = 0; i < count && n < MAX_TARGETS; i++) {
     int id = ids[i];

@@ -53,8 +53,14 @@
 #include "ui/triggers_page.h"
 #include "ui/windows.h"
 
+// The toolkit builds its chooser on first use from the default text size:
+// it keeps the toolkit's own 14, not the 12 of the program's windows.
 static const char *defaultFileChooser(const char *title, const char *pattern, const char *start) {
-  return fl_file_chooser(title, pattern, start, 0);
+  const Fl_Fontsize windows = FL_NORMAL_SIZE;
+  FL_NORMAL_SIZE = 14;
+  const char *chosen = fl_file_chooser(title, pattern, start, 0);
+  FL_NORMAL_SIZE = windows;
+  return chosen;
 }
 void (*vornExit)(int) = exit;
 const char *(*vornFileChooser)(const char *, const char *, const char *) = defaultFileChooser;

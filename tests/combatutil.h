@@ -78,19 +78,6 @@ inline void setOrder(std::initializer_list<int> slots) {
   reloadNames(1);
 }
 
-inline std::vector<std::string> browserLines(Fl_Browser *b) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
-  return out;
-}
-
-inline std::vector<int> checkedLines(Fl_Check_Browser *b) {
-  std::vector<int> out;
-  for (int i = 1; i <= b->nitems(); i++)
-    if (b->checked(i)) out.push_back(i);
-  return out;
-}
-
 // Picks a creature in the action initiator sequence by its slot.
 inline void chooseInitiator(int slot) {
   for (int line = 1; line <= a_CBInitiators->size(); line++)
@@ -159,7 +146,7 @@ class NoQuestions {
       self->asked++;
       AYSButton[1]->do_callback();
     }
-    if (a_EORWindow && a_EORWindow->shown() && a_EORMessageNo) {
+    if (a_EORWindow && a_EORWindow->shown()) {
       self->asked++;
       a_EORMessageNo->do_callback();
     }

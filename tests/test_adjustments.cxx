@@ -146,8 +146,8 @@ TEST_F(Adjustments, APredefinedAdjustmentIsLaidOnItsTargetsAndCountsAtOnce) {
   EXPECT_STREQ(a_OTAdjustMessage->value(), "Bless - 1m/l");
   EXPECT_STREQ(a_OTAdjustRounds->value(), "0");
   EXPECT_STREQ(a_OTAdjustValue->value(), "");
-  EXPECT_EQ(lines(a_OTAdjustEffects), (Lines{"All Players", "All Monsters", "0 - Ann", "1 - Bob", "A - Orc"}));
-  EXPECT_EQ(lines(a_OTAdjustIDEnds), (Lines{"0 - Ann", "1 - Bob", "A - Orc"}));
+  EXPECT_EQ(browserLines(a_OTAdjustEffects), (Lines{"All Players", "All Monsters", "0 - Ann", "1 - Bob", "A - Orc"}));
+  EXPECT_EQ(browserLines(a_OTAdjustIDEnds), (Lines{"0 - Ann", "1 - Bob", "A - Orc"}));
   EXPECT_TRUE(checkedLines(a_OTAdjustEffects).empty());
   EXPECT_EQ(prev_part_selected, -1);
 

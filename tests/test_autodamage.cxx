@@ -73,7 +73,7 @@ class AutoDamage : public EffectsTest {
 
 TEST_F(AutoDamage, EditingAnEntryThroughTheTab) {
   EXPECT_TRUE(idle());
-  EXPECT_EQ(lines(a_OTADList)[0], "-- empty slot 0");
+  EXPECT_EQ(browserLines(a_OTADList)[0], "-- empty slot 0");
   EXPECT_EQ(a_OTADType->size() - 1, 1);
 
   // A free line offers "Done this Round" checked.
@@ -81,8 +81,8 @@ TEST_F(AutoDamage, EditingAnEntryThroughTheTab) {
   EXPECT_FALSE(a_OTADList->active());
   EXPECT_TRUE(a_OTADAccept->active() && a_OTADReceiveList->active() && a_OTADRoundsDone->active());
   EXPECT_FALSE(a_OTADType->active());
-  EXPECT_EQ(lines(a_OTADInitiateList), (Lines{"0 - Ann", "1 - Bob", "2 - Cid", "B - Orc"}));
-  EXPECT_EQ(lines(a_OTADReceiveList), lines(a_OTADInitiateList));
+  EXPECT_EQ(browserLines(a_OTADInitiateList), (Lines{"0 - Ann", "1 - Bob", "2 - Cid", "B - Orc"}));
+  EXPECT_EQ(browserLines(a_OTADReceiveList), browserLines(a_OTADInitiateList));
   EXPECT_EQ(std::vector<int>(config.i_idList[IDL_AUTODAMAGE], config.i_idList[IDL_AUTODAMAGE] + 5),
             (std::vector<int>{0, 1, 2, 11, -1}));
   EXPECT_EQ(checkedLines(a_OTADFlags), (std::vector<int>{DONE_THIS_ROUND}));

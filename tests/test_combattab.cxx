@@ -484,15 +484,14 @@ TEST_F(CombatTab, AnAdjustmentFollowingTheInitiatorFinishesWhenItsActionTypeIsCh
   makeAdjustment(3, "Shield", 1, {0}, 1, 2, 0);     // follows someone else
   makeAdjustment(4, "Rage", 1, {10}, 2, 1);         // follows nobody
   chooseInitiator(10);
-  if (!a_EORMessageList) doEndOfRoundMessages(0);
+  if (!a_EORMessageList) doEndOfRoundMessages(0);  // built on first use
   bool windowShown = false;
-  if (a_EORWindow)
-    answerDialog([&]() {
-      if (!a_EORWindow->shown()) return false;
-      windowShown = true;
-      a_EORMessageYes->do_callback();
-      return true;
-    });
+  answerDialog([&]() {
+    if (!a_EORWindow->shown()) return false;
+    windowShown = true;
+    a_EORMessageYes->do_callback();
+    return true;
+  });
   chooseAction(ACT_MELEE);
 
   EXPECT_STREQ(config.action_mods[7].c_message, "-- empty slot 7");
@@ -501,14 +500,11 @@ TEST_F(CombatTab, AnAdjustmentFollowingTheInitiatorFinishesWhenItsActionTypeIsCh
   for (int slot : {2, 3, 4}) EXPECT_NE(std::string(config.action_mods[slot].c_message).substr(0, 8), "-- empty");
   EXPECT_NE(logText(dir).find("ADjust: Bless\n"), std::string::npos);
   EXPECT_EQ(logText(dir).find("ADjust: Haste"), std::string::npos);
-  if (a_EORWindow) {
-    EXPECT_TRUE(windowShown);
-  }
+  EXPECT_TRUE(windowShown);
 }
 
 TEST_F(CombatTab, TheFinishedAdjustmentsAreListedInTheEndOfRoundWindow) {
-  if (!a_EORMessageList) doEndOfRoundMessages(0);
-  if (!a_EORWindow) GTEST_SKIP() << "the end-of-round message window is not built yet";
+  if (!a_EORMessageList) doEndOfRoundMessages(0);  // built on first use
   makeAdjustment(7, "Bless", 1, {0}, 1, 1, 10);
   makeAdjustment(9, "@Aid", 1, {0}, 1, 1, 10);
   chooseInitiator(10);

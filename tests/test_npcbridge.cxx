@@ -83,13 +83,6 @@ TEST(NpcLines, TheCommandLine) {
 }
 
 // ---------------------------------------------------------------- the tab
-namespace {
-std::vector<std::string> listLines() {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= a_NPCText->size(); i++) lines.push_back(a_NPCText->text(i));
-  return lines;
-}
-}  // namespace
 
 // A stand-in generator first on the PATH: it records its arguments and
 // prints reply.txt, and a line on standard error.
@@ -135,7 +128,7 @@ TEST_F(NpcBridge, GenerateRunsTheCommandLineAndShowsBothOutputs) {
   EXPECT_FALSE(a_NPCSave->active());
   press(a_NPCGenerate);
   EXPECT_EQ(args(), std::vector<std::string>{"-o acibklfpS -l 7 -r Dwarf -c Cleric -a LG"});
-  EXPECT_EQ(listLines(), (std::vector<std::string>{"Name: Test Person", "npc: this went to standard error"}));
+  EXPECT_EQ(browserLines(a_NPCText), (std::vector<std::string>{"Name: Test Person", "npc: this went to standard error"}));
   // The output lies in the working directory, the system directory.
   EXPECT_TRUE(fileExists(gamePath("npc.txt")));
   EXPECT_EQ(a_NPCClass->value(), 2);
@@ -188,16 +181,17 @@ TEST_F(NpcBridge, TheListBreaksSkillLinesSkipsShortOnesAndIsReplacedEachTime) {
         "Feats: Scribe Scroll, Toughness\n");
   press(a_NPCGenerate);
   EXPECT_EQ(args().back(), "-o acibklfpS -l 3 -r HalfElf -c Wizard");
-  EXPECT_EQ(listLines(), (std::vector<std::string>{"Name: Elowen Brightwater", "Skills: Concentration 6 (+8)",
-                                                   " Spellcraft 6 (+9)", " Spot 2 (+3)",
-                                                   "Wizard spells prepared (caster level 3)", " Level 1 (2/day):",
-                                                   "    -- sleep, magic missile", "Feats: Scribe Scroll, Toughness",
-                                                   "npc: this went to standard error"}));
+  EXPECT_EQ(browserLines(a_NPCText),
+            (std::vector<std::string>{"Name: Elowen Brightwater", "Skills: Concentration 6 (+8)", " Spellcraft 6 (+9)",
+                                      " Spot 2 (+3)", "Wizard spells prepared (caster level 3)", " Level 1 (2/day):",
+                                      "    -- sleep, magic missile", "Feats: Scribe Scroll, Toughness",
+                                      "npc: this went to standard error"}));
 
   // A second press replaces the list (and the file).
   reply("Name: Somebody Else\n");
   press(a_NPCGenerate);
-  EXPECT_EQ(listLines(), (std::vector<std::string>{"Name: Somebody Else", "npc: this went to standard error"}));
+  EXPECT_EQ(browserLines(a_NPCText),
+            (std::vector<std::string>{"Name: Somebody Else", "npc: this went to standard error"}));
   EXPECT_EQ(readFile(gamePath("npc.txt")), "Name: Somebody Else\nnpc: this went to standard error\n");
 }
 
@@ -206,7 +200,7 @@ TEST_F(NpcBridge, AMissingGeneratorIsShownAsTheShellSaysIt) {
   a_NPCClass->value(5);
   a_NPCRace->value(1);
   press(a_NPCGenerate);
-  std::vector<std::string> lines = listLines();
+  std::vector<std::string> lines = browserLines(a_NPCText);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("npc"), std::string::npos);
   EXPECT_NE(lines[0].find("not found"), std::string::npos);
@@ -278,7 +272,7 @@ class RealNpc : public VornTest {
 };
 
 TEST_F(RealNpc, AChosenAlignmentIsUsedAndEmptyChoicesAreDrawnOnEveryGenerate) {
-  if (!fileExists(realNpc())) GTEST_SKIP() << "the npc generator is not built yet (" << realNpc() << ")";
+  ASSERT_TRUE(fileExists(realNpc())) << "the npc generator is built with the tests: " << realNpc();
   auto shown = [](const char *prefix) {
     for (int i = 1; i <= a_NPCText->size(); i++)
       if (strncmp(a_NPCText->text(i), prefix, strlen(prefix)) == 0) return std::string(a_NPCText->text(i));
@@ -314,7 +308,7 @@ TEST_F(RealNpc, AChosenAlignmentIsUsedAndEmptyChoicesAreDrawnOnEveryGenerate) {
 }
 
 TEST_F(RealNpc, EveryClassAndRaceAtLevels1_7And20MakesASensibleCharacter) {
-  if (!fileExists(realNpc())) GTEST_SKIP() << "the npc generator is not built yet (" << realNpc() << ")";
+  ASSERT_TRUE(fileExists(realNpc())) << "the npc generator is built with the tests: " << realNpc();
   for (int cls = 1; cls <= 11; cls++) {
     for (int race = 1; race <= 7; race++) {
       for (int level : {1, 7, 20}) {
@@ -325,8 +319,7 @@ TEST_F(RealNpc, EveryClassAndRaceAtLevels1_7And20MakesASensibleCharacter) {
         a_NPCRace->value(race);
         a_NPCLevel->value(level);
         press(a_NPCGenerate);
-        std::vector<std::string> lines;
-        for (int i = 1; i <= a_NPCText->size(); i++) lines.push_back(a_NPCText->text(i));
+        std::vector<std::string> lines = browserLines(a_NPCText);
         ASSERT_GE(lines.size(), 8u) << "the Generate button shows no character";
 
         int hp = -1, bab = -1000, con = 10, toughness = 0;

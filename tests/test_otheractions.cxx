@@ -9,6 +9,7 @@
 #include <FL/Fl_Tile.H>
 
 #include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -219,24 +220,11 @@ TEST_F(OtherActions, ASkillCheckUsesUpTheLastPreRolledD20) {
 
 TEST_F(OtherActions, ATurningAttemptShowsTheTableAndIsOnlyLogged) {
   prepare(ACT_TUNING);
-  EXPECT_EQ(browserLines(a_CTOtherMessages),
-            (Lines{"Tuning Range: 60 feet, line of sight",
-                   "@bRoll 1d20 + Cha mod; table below shows highest HD you can turn",
-                   "00-00 Cleric level - 4",
-                   "01-03 Cleric level - 3",
-                   "04-06 Cleric level - 2",
-                   "07-09 Cleric level - 1",
-                   "10-12 Cleric level",
-                   "13-15 Cleric level + 1",
-                   "16-18 Cleric level + 2",
-                   "19-21 Cleric level + 3",
-                   "22+ Cleric level + 4",
-                   "@bRoll 2d6 + Cleric level + Cha mod, gives number of HD turned/rebuked",
-                   "Undead with 1/2 HD of cleric's level are destroyed/commanded",
-                   "Turned undead flee for 10 rounds, if they can't, they cower",
-                   "Rebuked undead cower in awe for 10 rounds",
-                   "If cleric gets closer than 10', turned undead will return to normal",
-                   "Commanded undead may be ordered as a standard action"}));
+  // The whole table, line by line, with its two headings in bold.
+  EXPECT_EQ(browserLines(a_CTOtherMessages), (Lines(std::begin(tuningLines), std::end(tuningLines))));
+  ASSERT_EQ(a_CTOtherMessages->size(), 17);
+  EXPECT_STREQ(a_CTOtherMessages->text(2), "@bRoll 1d20 + Cha mod; table below shows highest HD you can turn");
+  EXPECT_STREQ(a_CTOtherMessages->text(12), "@bRoll 2d6 + Cleric level + Cha mod, gives number of HD turned/rebuked");
   tick(10);
   std::vector<VORNplayer> before(players, players + NUM_CREATURES);
   size_t from = logSize();

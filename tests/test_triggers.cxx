@@ -31,7 +31,7 @@ class Triggers : public EffectsTest {};
 
 TEST_F(Triggers, EditingThroughTheTab) {
   EXPECT_TRUE(idle());
-  EXPECT_EQ(lines(a_OTTriggerList)[9], "-- empty slot 9");
+  EXPECT_EQ(browserLines(a_OTTriggerList)[9], "-- empty slot 9");
 
   config.action_msgs[2].i_display = 1;
   config.action_msgs[2].i_noRounds = 4;
@@ -60,7 +60,7 @@ TEST_F(Triggers, EditingThroughTheTab) {
   EXPECT_EQ(std::string(config.action_msgs[2].c_message), longMessage.substr(0, 59));
   EXPECT_EQ(config.action_msgs[2].i_noRounds, 7);
   EXPECT_EQ(config.action_msgs[2].i_display, 0);
-  EXPECT_EQ(lines(a_OTTriggerList)[2], longMessage.substr(0, 59));
+  EXPECT_EQ(browserLines(a_OTTriggerList)[2], longMessage.substr(0, 59));
 
   // No leading number: 0 rounds.
   enter(4, "Reinforcements", "soon", true);

@@ -33,12 +33,6 @@ void openMonster() {
   ASSERT_EQ(config.i_editID, 12);
 }
 
-std::vector<std::string> lines(Fl_Browser *b) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
-  return out;
-}
-
 VORNweapon weapon(const char *name, const char *damage, const char *critical, int ranged) {
   VORNweapon w;
   memset(&w, 0, sizeof w);
@@ -83,7 +77,7 @@ TEST_F(Weapons, TheSlotListShowsNamesOrEmptySlots) {
   memset(orc.w_weapons[4].c_description, 'z', sizeof orc.w_weapons[4].c_description);  // no end
   strcpy(orc.w_weapons[10].c_description, "Never shown");
   openMonster();
-  EXPECT_EQ(lines(aEdit_WeaponSelector),
+  EXPECT_EQ(browserLines(aEdit_WeaponSelector),
             (Lines{"Melee Empty Slot #0", "Melee Empty Slot #1", "Club", "Melee Empty Slot #3", std::string(29, 'z'),
                    "Melee Empty Slot #5", "Ranged Empty Slot #6", "@.@Bow", "Ranged Empty Slot #8",
                    "Ranged Empty Slot #9"}));
@@ -193,7 +187,7 @@ TEST_F(Weapons, SearchListsForMeleeAndRangedSlots) {
   ASSERT_TRUE(a_WeaponWindow->shown());
   std::vector<int> all;
   for (int i = 0; i < 66; i++) all.push_back(i);
-  EXPECT_EQ(lines(a_WSearchList), names(all));
+  EXPECT_EQ(browserLines(a_WSearchList), names(all));
   press(a_WSCancel);
   EXPECT_FALSE(a_WeaponWindow->shown());
 
@@ -203,9 +197,9 @@ TEST_F(Weapons, SearchListsForMeleeAndRangedSlots) {
   for (int i = 56; i < 66; i++) ranged.push_back(i);
   for (int i = 0; i < 56; i++)
     if (i != 3) ranged.push_back(i);
-  EXPECT_EQ(lines(a_WSearchList), names(ranged));
+  EXPECT_EQ(browserLines(a_WSearchList), names(ranged));
   selectLine(a_WSearchList, 11);
-  EXPECT_EQ(lines(a_WSearchDetails), (Lines{"W0"}));
+  EXPECT_EQ(browserLines(a_WSearchDetails), (Lines{"W0"}));
   press(a_WSCancel);
 }
 
@@ -219,7 +213,7 @@ TEST_F(Weapons, TheSearchMapHoldsMoreLinesThanAListMapRow) {
   ASSERT_EQ(a_WSearchList->size(), 76);
   EXPECT_STREQ(a_WSearchList->text(11), "W0");
   selectLine(a_WSearchList, 76);
-  EXPECT_EQ(lines(a_WSearchDetails), (Lines{"W65"}));
+  EXPECT_EQ(browserLines(a_WSearchDetails), (Lines{"W65"}));
   press(a_WSAccept);
   EXPECT_STREQ(aEdit_WeaponName->value(), "W65");
 }
@@ -245,7 +239,7 @@ TEST_F(Weapons, AcceptFillsTheSlotFieldsButNotTheRecord) {
   selectLine(aEdit_WeaponSelector, 2);
   press(aEdit_WeaponSearch);
   selectLine(a_WSearchList, 6);
-  EXPECT_EQ(lines(a_WSearchDetails), (Lines{"Longsword"}));
+  EXPECT_EQ(browserLines(a_WSearchDetails), (Lines{"Longsword"}));
   press(a_WSAccept);
   EXPECT_FALSE(a_WeaponWindow->shown());
   EXPECT_EQ(aEdit_WeaponAvailable->value(), 1);
@@ -265,7 +259,7 @@ TEST_F(Weapons, AcceptFillsTheSlotFieldsButNotTheRecord) {
 
   press(aEdit_WeaponSearch);
   selectLine(a_WSearchList, 7);
-  EXPECT_EQ(lines(a_WSearchDetails), (Lines{std::string(29, 'L')}));
+  EXPECT_EQ(browserLines(a_WSearchDetails), (Lines{std::string(29, 'L')}));
   press(a_WSAccept);
   EXPECT_EQ(std::string(aEdit_WeaponDamage->value()), std::string(9, '9'));
   press(aEdit_WeaponSearch);

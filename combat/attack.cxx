@@ -173,7 +173,7 @@ void acceptAttack() {
   writeLogf("Melee: %s -> %s (HP:%d Bd:%d St:%d In:%d) Cur:%d", from.text, to.text, dmg, bleeding, stun, inactive,
             defender.i_hp[HP_CUR]);
 
-  setCombatDisplay(2);
+  setCombatDisplay(CD_ACTION_CHOSEN);
   if (a_CTallAttacksDone) a_CTallAttacksDone->activate();
 }
 }  // namespace
@@ -219,8 +219,8 @@ void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t siz
 }
 
 void calcCombatMods(int action) {
-  if (action == 1) spellModifiersClicked();
-  if (action != 0) return;
+  if (action == CM_SPELL_SAVE) spellModifiersClicked();
+  if (action != CM_MELEE) return;
   int x = actionInitiator(), d = actionDefender();
   int type = config.i_actionSelected;
   long long bab = 0, ac = 0;
@@ -232,8 +232,8 @@ void calcCombatMods(int action) {
       else ac += pair[0];
     }
   }
-  setNumber(a_CTMeleeBABAdjustments, bab + getAdjustment(x, 0));
-  setNumber(a_CTMeleeACAdjustments, ac + getAdjustment(d, 1));
+  setNumber(a_CTMeleeBABAdjustments, bab + getAdjustment(x, ADJ_TO_HIT));
+  setNumber(a_CTMeleeACAdjustments, ac + getAdjustment(d, ADJ_ARMOR_CLASS));
 
   if (a_CTCombatMods && a_CTCombatMods->value() == FLAT_FOOTED_LINE && d >= 0)
     setNumber(a_CTMeleeAC, players[d].i_armorClass[checked(a_CTCombatMods, FLAT_FOOTED_LINE) ? AC_FLATFOOTED
@@ -263,13 +263,13 @@ void doSpecialAttacks() {
 
 int calcAction(int action) {
   switch (action) {
-    case 0:
+    case CA_JUDGE_ATTACK:
       judgeAttack();
       break;
-    case 1:
+    case CA_SPELL_SAVES:
       calcSpellSaves();
       break;
-    case 2:
+    case CA_ROLL_D20:
       setNumber(a_CTMeleeRoll, getRND(20));
       break;
     default:
@@ -280,20 +280,20 @@ int calcAction(int action) {
 
 void acceptCombatAction(int action) {
   switch (action) {
-    case 0:
+    case ACCEPT_ATTACK:
       acceptAttack();
       break;
-    case 1:
-      reloadNames(1);
-      setCombatDisplay(0);
+    case ACCEPT_ALL_ATTACKS_DONE:
+      reloadNames(RN_INITIATORS);
+      setCombatDisplay(CD_CHOOSE_INITIATOR);
       break;
-    case 2:
+    case ACCEPT_SPELL:
       acceptSpell();
       break;
-    case 3:
+    case ACCEPT_ALL_SPELLS_DONE:
       allSpellsDone();
       break;
-    case 4:
+    case ACCEPT_OTHER_ACTION:
       acceptOtherAction();
       break;
     default:

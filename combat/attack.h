@@ -22,17 +22,31 @@ extern const VORNcombatmods combatmods[15];
 // when that is 0, the last bonus above 0. 0 for a slot out of range.
 int getWeaponAttackBonus(int p, int w);
 
-// 0: the melee modifier fields from the ticked combat modifiers; 1: the
-// save rule group of the spell modifiers.
+// The codes of calcCombatMods.
+enum CombatModsAction {
+  CM_MELEE = 0,      // the melee modifier fields from the ticked combat modifiers
+  CM_SPELL_SAVE = 1  // the save rule group of the spell modifiers
+};
 void calcCombatMods(int action);
 // The "Special Actions/Attacks" list: touch attacks change the attack bonus
 // and the armour class.
 void doSpecialAttacks();
-// 0: "Calc" judges the attack; 1: the spell "Calc" rolls the saves; 2: "d20"
-// rolls a new d20. Returns 0.
+// The codes of calcAction.
+enum CalcAction {
+  CA_JUDGE_ATTACK = 0,  // "Calc" of the Melee sub-tab
+  CA_SPELL_SAVES = 1,   // "Calc" of the Spell sub-tab: saves, touch attacks, spell resistance
+  CA_ROLL_D20 = 2       // "d20": a new attack roll
+};
+// Returns 0.
 int calcAction(int action);
-// 0: "Accept this Attack"; 1: "All Attacks done"; 2: "Accept this Spell";
-// 3: "All Spells Done"; 4: "Accept Action" of the other actions.
+// The codes of acceptCombatAction.
+enum AcceptAction {
+  ACCEPT_ATTACK = 0,           // "Accept this Attack"
+  ACCEPT_ALL_ATTACKS_DONE = 1, // "All Attacks done"
+  ACCEPT_SPELL = 2,            // "Accept this Spell"
+  ACCEPT_ALL_SPELLS_DONE = 3,  // "All Spells Done"
+  ACCEPT_OTHER_ACTION = 4      // "Accept Action" of the Other sub-tab
+};
 void acceptCombatAction(int action);
 
 // The outcome of an attack roll, the words of line 4 of the messages.

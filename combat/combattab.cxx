@@ -66,6 +66,9 @@ const char *const tuningLines[17] = {
     "Commanded undead may be ordered as a standard action",
 };
 
+void defenderDetails();
+void weaponDetails();
+
 bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
 bool isCombatWeapon(int w) { return w >= 0 && w < COMBAT_WEAPONS; }
 
@@ -126,7 +129,7 @@ void rewriteWeaponLine(int x, int line, bool marked) {
   a_CTWeaponUsed->text(line, text);
 }
 
-// ---------------------------------------------------------------- flag 0, 1
+// ---------------------------------------------------------------- choosing the initiator
 void chooseInitiator() {
   setActive(a_CBInitiators, true);
   for (Fl_Widget *w : {(Fl_Widget *)a_CBActionType, (Fl_Widget *)a_CTActions, (Fl_Widget *)a_CTMelee,
@@ -182,7 +185,7 @@ void initiatorChosen() {
   }
 
   // The status lines are refreshed; the chosen initiator is the white one.
-  reloadNames(1);
+  reloadNames(RN_INITIATORS);
   if (n <= a_CBInitiators->size()) {
     char line[128];
     snprintf(line, sizeof line, "@B255@.%s (%d=%d%% %d:%d)", name.text, getHPs(x), getHPpercentage(x), p.i_noAttacks,
@@ -192,7 +195,7 @@ void initiatorChosen() {
   config.i_actionWeaponSelected = -1;
 }
 
-// ---------------------------------------------------------------- flag 2
+// ---------------------------------------------------------------- the action type is chosen
 // Bleeding or dying on the creature's first action of the round.
 void bleedOnInitiative(int x) {
   VORNplayer &p = players[x];
@@ -233,7 +236,7 @@ void bleedOnInitiative(int x) {
 // Adjustments with one round left that end on this creature's initiative
 // finish now, and are announced in the end-of-round message window.
 void finishFollowingAdjustments(int x) {
-  if (!a_EORMessageList) doEndOfRoundMessages(0);
+  if (!a_EORMessageList) doEndOfRoundMessages(EOR_BUILD_OR_SHOW);
   if (a_EORMessageList) {
     a_EORMessageList->clear();
     a_EORMessageList->add("Modifiers that finish now:");
@@ -250,8 +253,8 @@ void finishFollowingAdjustments(int x) {
     finished++;
   }
   if (finished == 0) return;
-  reloadNames(9);  // the adjustment list shows the freed slots
-  if (a_EORWindow) doEndOfRoundMessages(0);
+  reloadNames(RN_EFFECT_LISTS);  // the adjustment list shows the freed slots
+  if (a_EORWindow) doEndOfRoundMessages(EOR_BUILD_OR_SHOW);
 }
 
 void autoDamageOnInitiative(int x) {
@@ -319,7 +322,7 @@ void prepareOther(int x, int type) {
     addLinef(a_CTOtherMessages, "Concentration: %d", s[SKILL_CONCENTRATION]);
     addLinef(a_CTOtherMessages, "Sleight of Hand: %d", s[SKILL_SOH]);
     setActive(a_CTOtherHealSkillMods, true);
-    setNumber(a_CTOtherHealSkillMods, getAdjustment(x, 6));
+    setNumber(a_CTOtherHealSkillMods, getAdjustment(x, ADJ_SKILL_CHECKS));
   } else if (type == ACT_HEAL) {
     for (Fl_Widget *w : {(Fl_Widget *)a_CTOtherHealHP, (Fl_Widget *)a_CTOtherHealBleeding,
                          (Fl_Widget *)a_CTOtherHealStun, (Fl_Widget *)a_CTOtherHealInactive,
@@ -373,9 +376,9 @@ void proposeRememberedAttack(int x) {
       if (config.i_idList[IDL_WEAPONS][line - 1] == w) rewriteWeaponLine(x, line, true);
   if (int line = targetLineOf(d)) markTargetLine(line, true);
 
-  setCombatDisplay(7);
-  setCombatDisplay(8);
-  if (monsterOrAllRolls() && actionWeapon() >= 0) calcAction(0);
+  defenderDetails();
+  weaponDetails();
+  if (monsterOrAllRolls() && actionWeapon() >= 0) calcAction(CA_JUDGE_ATTACK);
 }
 
 void actionChosen() {
@@ -412,9 +415,9 @@ void actionChosen() {
   finishFollowingAdjustments(x);
   autoDamageOnInitiative(x);
 
-  setNumber(a_CTMeleeBABAdjustments, getAdjustment(x, 0));
-  setNumber(a_CTMeleeDmgAdjustments, getAdjustment(x, 3));
-  setNumber(a_CTSpellDmgMods, getAdjustment(x, 3));
+  setNumber(a_CTMeleeBABAdjustments, getAdjustment(x, ADJ_TO_HIT));
+  setNumber(a_CTMeleeDmgAdjustments, getAdjustment(x, ADJ_DAMAGE));
+  setNumber(a_CTSpellDmgMods, getAdjustment(x, ADJ_DAMAGE));
 
   if (type == ACT_MELEE || type == ACT_MISSILE) prepareMelee(x);
   else if (type >= ACT_HEAL && type <= ACT_SKILL_CHECK) prepareOther(x, type);
@@ -434,7 +437,7 @@ void actionChosen() {
   if (type == ACT_SPELL_TOUCH || type == ACT_SPELL_RANGED_TOUCH) {
     if (a_CTSpellDC) a_CTSpellDC->label("Attack Roll");
     int bab = p.i_bab[type == ACT_SPELL_TOUCH ? BAB_MELEE : BAB_RANGED][0];
-    setNumber(a_CTSpellMods, static_cast<long long>(bab) + getAdjustment(x, 0));
+    setNumber(a_CTSpellMods, static_cast<long long>(bab) + getAdjustment(x, ADJ_TO_HIT));
     for (Fl_Widget *w : {(Fl_Widget *)a_CTSpellLevel, (Fl_Widget *)a_CTSpellUSA, (Fl_Widget *)a_CTSpellSAP,
                          (Fl_Widget *)a_CTSpellSAM})
       setActive(w, false);
@@ -452,7 +455,7 @@ void actionChosen() {
   if (a_CTSpell) a_CTSpell->redraw();
 }
 
-// ---------------------------------------------------------------- flags 3-8
+// ---------------------------------------------------------------- weapon, defender, targets, details
 void weaponChosen() {
   int x = actionInitiator();
   if (x < 0 || !a_CTWeaponUsed) return;
@@ -463,7 +466,7 @@ void weaponChosen() {
   for (int line = 1; line <= a_CTWeaponUsed->size(); line++) rewriteWeaponLine(x, line, false);
   rewriteWeaponLine(x, n, true);
   config.i_actionWeaponSelected = w;
-  setCombatDisplay(8);
+  weaponDetails();
 }
 
 void defenderChosen() {
@@ -474,7 +477,7 @@ void defenderChosen() {
   for (int line = 1; line <= a_CTDefender->size(); line++) markTargetLine(line, false);
   markTargetLine(n, true);
   config.i_actionRecvID = d;
-  setCombatDisplay(7);
+  defenderDetails();
 }
 
 // A touch spell has at most one target.
@@ -507,7 +510,7 @@ void defenderDetails() {
   if (a_EDDefenderDetails1) a_EDDefenderDetails1->add(breakdown);
 
   setNumber(a_CTMeleeAC, ac[AC_NORMAL]);
-  setNumber(a_CTMeleeACAdjustments, getAdjustment(d, 1));
+  setNumber(a_CTMeleeACAdjustments, getAdjustment(d, ADJ_ARMOR_CLASS));
   loadCreatureNote(defender_details_buffer, d);
 
   // A stunned or unconscious defender is easier to hit.
@@ -516,7 +519,7 @@ void defenderDetails() {
     if (p.i_stun > 0 && a_CTCombatMods->nitems() >= 7) a_CTCombatMods->checked(7, 1);
     if (getHPs(d) <= p.i_unconciousAt && a_CTCombatMods->nitems() >= 6) a_CTCombatMods->checked(6, 1);
   }
-  calcCombatMods(0);
+  calcCombatMods(CM_MELEE);
 
   char notice[160];
   damageReductionNotice(d, notice, sizeof notice);
@@ -599,28 +602,28 @@ void setCombatDisplay(int flag) {
     printf("setCombatDisplay(%d): initiator %d defender %d weapon %d action %d\n", flag, config.i_actionInitID,
            config.i_actionRecvID, config.i_actionWeaponSelected, config.i_actionSelected);
   switch (flag) {
-    case 0:
+    case CD_CHOOSE_INITIATOR:
       chooseInitiator();
       break;
-    case 1:
+    case CD_INITIATOR_CHOSEN:
       initiatorChosen();
       break;
-    case 2:
+    case CD_ACTION_CHOSEN:
       actionChosen();
       break;
-    case 3:
+    case CD_WEAPON_CHOSEN:
       weaponChosen();
       break;
-    case 4:
+    case CD_DEFENDER_CHOSEN:
       defenderChosen();
       break;
-    case 6:
+    case CD_SPELL_TARGET_CLICKED:
       spellTargetClicked();
       break;
-    case 7:
+    case CD_DEFENDER_DETAILS:
       defenderDetails();
       break;
-    case 8:
+    case CD_WEAPON_DETAILS:
       weaponDetails();
       break;
     default:

@@ -15,11 +15,19 @@ enum {
   ACT_SKILL_CHECK = 10
 };
 
-// One transition or refresh of the combat tab: 0 choose an initiator, 1 an
-// initiator is chosen, 2 an action type is chosen (and again after each
-// accepted attack or spell), 3 a weapon is chosen, 4 a defender is chosen,
-// 5 nothing, 6 a spell target is clicked, 7 the defender details, 8 the
-// weapon details. Other values do nothing.
+// The transitions and refreshes of the combat tab, the codes of
+// setCombatDisplay. Other values do nothing.
+enum CombatDisplay {
+  CD_CHOOSE_INITIATOR = 0,
+  CD_INITIATOR_CHOSEN = 1,
+  CD_ACTION_CHOSEN = 2,  // also again after each accepted attack or spell
+  CD_WEAPON_CHOSEN = 3,
+  CD_DEFENDER_CHOSEN = 4,
+  CD_NOTHING = 5,        // a click in the Other sub-tab's target list
+  CD_SPELL_TARGET_CLICKED = 6,
+  CD_DEFENDER_DETAILS = 7,
+  CD_WEAPON_DETAILS = 8
+};
 void setCombatDisplay(int flag);
 
 // The initiator, defender and weapon of the action being prepared when they

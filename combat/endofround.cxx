@@ -118,7 +118,7 @@ std::string bleed(VORNplayer &p, bool mayStabilise) {
 int doEndOfRoundMessages(int action) {
   if (!a_EORWindow) {
     buildWindow();
-    if (action == 0) {
+    if (action == EOR_BUILD_OR_SHOW) {
       a_EORWindow->hide();
       return 0;
     }
@@ -134,14 +134,14 @@ int doEndOfRoundMessages(int action) {
       // Closed by its frame (the default window callback hides it): the
       // round is not advanced.
       if (!a_EORWindow->shown()) {
-        answer = -1;
+        answer = EOR_DO_ACTIONS;
         break;
       }
       Fl::wait();
       continue;
     }
-    if (w == a_EORMessageYes) answer = 1;
-    else if (w == a_EORMessageNo || w == a_EORWindow) answer = -1;
+    if (w == a_EORMessageYes) answer = EOR_CONTINUE;
+    else if (w == a_EORMessageNo || w == a_EORWindow) answer = EOR_DO_ACTIONS;
   }
   a_EORWindow->hide();
   return answer;
@@ -167,7 +167,7 @@ void bleedAtEndOfRound() {
 }
 
 void endOfRound() {
-  if (!a_EORMessageList) doEndOfRoundMessages(0);
+  if (!a_EORMessageList) doEndOfRoundMessages(EOR_BUILD_OR_SHOW);
   a_EORMessageList->clear();
 
   bool shown = false;
@@ -192,7 +192,7 @@ void endOfRound() {
   endOfRoundAutoDamage(lines);
   shown |= addAll(lines);
 
-  if (shown && doEndOfRoundMessages(0) == -1) return;
+  if (shown && doEndOfRoundMessages(EOR_BUILD_OR_SHOW) == EOR_DO_ACTIONS) return;
 
   if (config.i_roundCount < INT_MAX) config.i_roundCount++;
   char round[16];
@@ -211,14 +211,14 @@ void endOfRound() {
 
   if (config.i_roundsSave > 0 && config.i_roundCount % config.i_roundsSave == 0) saveAllData();
 
-  if (config.flags.f_rollInitEveryRnd) doInitiativeAction(1);
-  doInitiativeAction(2);
-  doInitiativeAction(3);
+  if (config.flags.f_rollInitEveryRnd) doInitiativeAction(IA_NEW_COMBAT);
+  doInitiativeAction(IA_REFRESH);
+  doInitiativeAction(IA_ACCEPT);
 
-  reloadNames(0);
-  reloadNames(1);
-  reloadNames(9);
-  doOtherAction(20);
+  reloadNames(RN_EDIT_LISTS);
+  reloadNames(RN_INITIATORS);
+  reloadNames(RN_EFFECT_LISTS);
+  doOtherAction(OA_REFRESH_STATUS);
 
   writeLog("");
   writeLogf("        New Round: %d", config.i_roundCount);

@@ -58,17 +58,17 @@ void showCreatures(int action) {
     labelInput(in, i);
     in->activate();
     in->tooltip(PLAYER_TIP);
-    if (action == 2) {
+    if (action == IA_REFRESH) {
       showNumber(in, "%d", p.i_initiative[1]);
     } else if (config.flags.f_rollInitRolls || config.flags.f_rollAllRolls) {
-      long long roll = static_cast<long long>(getRND(20)) + getAdjustment(i, 4) + p.i_initiative[0];
+      long long roll = static_cast<long long>(getRND(20)) + getAdjustment(i, ADJ_INITIATIVE) + p.i_initiative[0];
       p.i_initiative[1] = clampToInt(roll);
       showNumber(in, "%d", p.i_initiative[1]);
     } else {
       // The player rolls at the table and adds the roll to this bonus. A
       // negative bonus keeps its own sign, so that the untouched hint still
       // reads back as the bonus ("+-3" would read as 0).
-      int bonus = clampToInt(static_cast<long long>(p.i_initiative[0]) + getAdjustment(i, 4));
+      int bonus = clampToInt(static_cast<long long>(p.i_initiative[0]) + getAdjustment(i, ADJ_INITIATIVE));
       showNumber(in, bonus < 0 ? "%d" : "+%d", bonus);
     }
     if (config.flags.f_debug) printf("doInitiativeAction(%d): input %d player %d %s\n", action, j, i, in->value());
@@ -88,7 +88,7 @@ void showCreatures(int action) {
     labelInput(in, i);
     // Monsters are always rolled for a new combat, and never with their
     // initiative adjustment.
-    if (action == 1) p.i_initiative[1] = clampToInt(static_cast<long long>(getRND(20)) + p.i_initiative[0]);
+    if (action == IA_NEW_COMBAT) p.i_initiative[1] = clampToInt(static_cast<long long>(getRND(20)) + p.i_initiative[0]);
     showNumber(in, "%d", p.i_initiative[1]);
     in->activate();
     if (config.flags.f_debug) printf("doInitiativeAction(%d): input %d monster %d %s\n", action, j, i, in->value());
@@ -127,18 +127,18 @@ void acceptInitiatives() {
   }
   if (config.flags.f_debug)
     for (int i = 0; i < a; i++) printf("doInitiativeAction(3): %d slot %d init %d\n", i, order[i], players[order[i]].i_initiative[1]);
-  reloadNames(1);
+  reloadNames(RN_INITIATORS);
 }
 }  // namespace
 
 void doInitiativeAction(int action) {
   if (config.flags.f_debug) printf("doInitiativeAction(%d)\n", action);
   switch (action) {
-    case 1:
-    case 2:
+    case IA_NEW_COMBAT:
+    case IA_REFRESH:
       showCreatures(action);
       break;
-    case 3:
+    case IA_ACCEPT:
       acceptInitiatives();
       break;
     default:

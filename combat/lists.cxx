@@ -123,9 +123,9 @@ void reloadInitiators() {
 }
 
 void reloadEffectLists() {
-  if (a_OTTriggerList && a_OTTriggerList->active()) doTriggerAction(9);
-  if (a_OTAdjustList && a_OTAdjustList->active()) doAdjustmentAction(9);
-  if (a_OTADList && a_OTADList->active()) doAutoDamageAction(9);
+  if (a_OTTriggerList && a_OTTriggerList->active()) doTriggerAction(TA_REFRESH);
+  if (a_OTAdjustList && a_OTAdjustList->active()) doAdjustmentAction(AA_REFRESH);
+  if (a_OTADList && a_OTADList->active()) doAutoDamageAction(AD_REFRESH);
 }
 
 // "%s (%d=%d%%)" of a target; with spell resistance for the spell lists.
@@ -142,13 +142,13 @@ void targetText(int s, bool withSR, char *out, size_t size) {
 
 void reloadNames(int type) {
   switch (type) {
-    case 0:
+    case RN_EDIT_LISTS:
       reloadEditLists();
       break;
-    case 1:
+    case RN_INITIATORS:
       reloadInitiators();
       break;
-    case 9:
+    case RN_EFFECT_LISTS:
       reloadEffectLists();
       break;
     default:

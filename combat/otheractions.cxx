@@ -105,6 +105,6 @@ void acceptOtherAction() {
     writeLogf("Skill Check: %s", name.text);
     useLastD20Roll(initiator);
   }
-  reloadNames(1);
-  setCombatDisplay(0);
+  reloadNames(RN_INITIATORS);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
 }

@@ -146,7 +146,7 @@ void newDay() {
   clearTriggers();
   clearAdjustments();
   clearAutoDamages();
-  doInitiativeAction(1);
+  doInitiativeAction(IA_NEW_COMBAT);
   restartRounds();
 }
 
@@ -252,43 +252,45 @@ void setOtherActionDescription(int d) {
 void doOtherAction(int action) {
   if (config.flags.f_debug) printf("doOtherAction(%d)\n", action);
   switch (action) {
-    case 0:
+    case OA_RESET_PLAYERS:
       resetPlayers();
       break;
-    case 2:
+    case OA_REMOVE_ALL_PLAYERS:
       if (doAreYouSure("Really remove all players ?") == 1) memset(&players[0], 0, sizeof(VORNplayer) * FIRST_MONSTER);
       break;
-    case 3:
+    case OA_RESET_MONSTERS:
       resetMonsters();
       break;
-    case 5:
+    case OA_REMOVE_ALL_MONSTERS:
       memset(&players[FIRST_MONSTER], 0, sizeof(VORNplayer) * (NUM_CREATURES - FIRST_MONSTER));
       break;
-    case 6:
+    case OA_CLEAR_TRIGGERS:
       clearTriggers();
       break;
-    case 7:
+    case OA_CLEAR_ADJUSTMENTS:
       clearAdjustments();
       break;
-    case 8:
-      for (int code : {0, 3, 6, 7, 10, 11}) doOtherAction(code);
-      doInitiativeAction(1);
+    case OA_RESET_FOR_NEW_COMBAT:
+      for (int code : {OA_RESET_PLAYERS, OA_RESET_MONSTERS, OA_CLEAR_TRIGGERS, OA_CLEAR_ADJUSTMENTS,
+                       OA_CLEAR_AUTO_DAMAGES, OA_NEW_DAY})
+        doOtherAction(code);
+      doInitiativeAction(IA_NEW_COMBAT);
       restartRounds();
       break;
-    case 9:
+    case OA_MONSTER_HP_FROM_HIT_DICE:
       monsterHPFromHitDice();
       break;
-    case 10:
+    case OA_CLEAR_AUTO_DAMAGES:
       clearAutoDamages();
       break;
-    case 11:
+    case OA_NEW_DAY:
       newDay();
       break;
-    case 20:
+    case OA_REFRESH_STATUS:
       refreshStatus();
       break;
     default:
       break;
   }
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
 }

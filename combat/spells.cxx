@@ -45,14 +45,14 @@ long long spellSaveScore(int target, int actionType, int d20) {
   const VORNplayer &t = players[target];
   switch (actionType) {
     case ACT_SPELL_WILL:
-      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_WISDOM] + getAdjustment(target, 2);
+      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_WISDOM] + getAdjustment(target, ADJ_SAVES);
     case ACT_SPELL_REF:
-      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_REFLEX] + getAdjustment(target, 2);
+      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_REFLEX] + getAdjustment(target, ADJ_SAVES);
     case ACT_SPELL_FORT:
-      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_FORTITUDE] + getAdjustment(target, 2);
+      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_FORTITUDE] + getAdjustment(target, ADJ_SAVES);
     case ACT_SPELL_TOUCH:
     case ACT_SPELL_RANGED_TOUCH:
-      return static_cast<long long>(t.i_armorClass[AC_TOUCH]) + getAdjustment(target, 1) - 1;
+      return static_cast<long long>(t.i_armorClass[AC_TOUCH]) + getAdjustment(target, ADJ_ARMOR_CLASS) - 1;
     default:
       return d20;  // "Spell - Damage": the bare d20
   }
@@ -205,11 +205,11 @@ void acceptSpell() {
   if (checked(a_CTSpellModifiers, SPELL_SUBTRACT_SLOT)) useSpellSlot(caster, spellLevel());
   caster.i_doneAttacks = add(caster.i_doneAttacks, 1);
 
-  setCombatDisplay(2);
+  setCombatDisplay(CD_ACTION_CHOSEN);
   if (a_CTSpellAllDone) a_CTSpellAllDone->activate();
 }
 
 void allSpellsDone() {
-  reloadNames(1);
-  setCombatDisplay(0);
+  reloadNames(RN_INITIATORS);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
 }

@@ -338,7 +338,7 @@ void savePlayer(int pid) {
   }
   if (config.flags.f_debug) printf("savePlayer: slot %d %.29s\n", pid, p.c_name);
 
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   closeForm();
   // A library entry edited in the scratch slot goes back into the library.
   if (pid == SCRATCH_SLOT) actionQkMonsters(QKM_STORE);

@@ -129,8 +129,8 @@ void doEditSpecialActions(int action) {
     case SPECIAL_DELETE:
       vacate(e, true);
       cancelEdit();
-      doInitiativeAction(2);
-      doInitiativeAction(3);
+      doInitiativeAction(IA_REFRESH);
+      doInitiativeAction(IA_ACCEPT);
       break;
     case SPECIAL_DUPLICATE1:
     case SPECIAL_DUPLICATE2:
@@ -155,7 +155,7 @@ void doEditSpecialActions(int action) {
       reloadDisableList();
       break;
   }
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
 }
 
 void reloadDisableList() {
@@ -203,6 +203,6 @@ void deleteCheckedCreatures() {
       if (config.flags.f_debug) printf("deleteCheckedCreatures: slot %d\n", s);
     }
   }
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   reloadDisableList();
 }

@@ -145,7 +145,7 @@ void actionQkMonsters(int action) {
       int n = a_EdtQkMonAddCtr ? static_cast<int>(a_EdtQkMonAddCtr->value()) : 1;
       duplicatePlayer(SCRATCH_SLOT, n);
       if (a_EdtQkMonAddCtr) a_EdtQkMonAddCtr->value(1);
-      reloadNames(0);
+      reloadNames(RN_EDIT_LISTS);
       break;
     }
     case QKM_EDIT: {

@@ -121,7 +121,7 @@ void loadFields(const VORNmodifiers &m) {
   memcpy(adjustValues, m.i_data, sizeof adjustValues);
 }
 
-// Code 0 (an active line) and -1 (a predefined line): the edit begins.
+// AA_EDIT_ACTIVE and AA_EDIT_PREDEFINED: the edit begins.
 void startEdit(int action, int slot) {
   prev_part_selected = -1;
   setActive(a_OTAdjustList, false);
@@ -138,7 +138,7 @@ void startEdit(int action, int slot) {
   fillCreatureLists();
 
   int follows = NO_CREATURE;
-  if (action == -1) {
+  if (action == AA_EDIT_PREDEFINED) {
     int line = a_OTAdjustSystemList ? a_OTAdjustSystemList->value() : 0;
     if (validSlot(line - 1)) {
       setActive(a_OTAdjustSystemSave, true);
@@ -190,7 +190,7 @@ void closeFollowList() {
   a_OTAdjustIDEnds->deactivate();
 }
 
-// Code 1: the edit is stored in the active slot it began from, or in the
+// AA_ACCEPT: the edit is stored in the active slot it began from, or in the
 // first free one when it began from a predefined adjustment.
 void accept() {
   saveShownPart();
@@ -239,7 +239,7 @@ void cancel() {
   closeFollowList();
 }
 
-// Code 7: the edited fields become the predefined adjustment whose click
+// AA_SAVE_AS_SYSTEM: the edited fields become the predefined adjustment whose click
 // began the edit; targets and the follow creature are not kept there.
 void saveAsSystem() {
   saveShownPart();
@@ -254,7 +254,7 @@ void saveAsSystem() {
   cancel();
 }
 
-// Code 3: the part clicked in "Part Selector" is shown, after the part on
+// AA_SELECT_PART: the part clicked in "Part Selector" is shown, after the part on
 // show has been kept.
 void selectPart() {
   if (!a_OTAdjustPartSelect) return;
@@ -266,7 +266,7 @@ void selectPart() {
   showPart(prev_part_selected);
 }
 
-// Code 8: at most one follow creature; the first one checked brings the
+// AA_FOLLOW_CLICKED: at most one follow creature; the first one checked brings the
 // reminder about the extra round.
 void followClicked() {
   if (!a_OTAdjustIDEnds) return;
@@ -386,26 +386,26 @@ void dumpAdjustments() {
 void doAdjustmentAction(int action) {
   int slot = (a_OTAdjustList ? a_OTAdjustList->value() : 0) - 1;
   switch (action) {
-    case -1:
-    case 0:
+    case AA_EDIT_PREDEFINED:
+    case AA_EDIT_ACTIVE:
       startEdit(action, slot);
       break;
-    case 1:
+    case AA_ACCEPT:
       accept();
       break;
-    case 2:
+    case AA_CANCEL:
       cancel();
       break;
-    case 3:
+    case AA_SELECT_PART:
       selectPart();
       break;
-    case 7:
+    case AA_SAVE_AS_SYSTEM:
       saveAsSystem();
       break;
-    case 8:
+    case AA_FOLLOW_CLICKED:
       followClicked();
       break;
-    case 9:
+    case AA_REFRESH:
       fillNames(a_OTAdjustList, config.action_mods);
       fillNames(a_OTAdjustSystemList, config.system_mods);
       break;

@@ -61,7 +61,7 @@ void fillList() {
   a_OTADList->redraw();
 }
 
-// Code 0: the list alone is offered.
+// AD_IDLE: the list alone is offered.
 void idle() {
   fillList();
   setActive(a_OTADList, true);
@@ -80,7 +80,7 @@ bool isReceiver(const VORNdamage &d, int s) {
   return false;
 }
 
-// Code 1: the clicked entry is shown for editing.
+// AD_EDIT: the clicked entry is shown for editing.
 void startEdit(int slot) {
   if (slot < 0 || slot >= SLOTS) return;
   const VORNdamage &d = config.auto_damage[slot];
@@ -126,7 +126,7 @@ void startEdit(int slot) {
   if (debug()) printf("doAutoDamageAction(1): editing entry %d\n", slot);
 }
 
-// Code 2: the fields are stored into the entry whose click began the edit.
+// AD_ACCEPT: the fields are stored into the entry whose click began the edit.
 void accept(int slot) {
   if (slot >= 0 && slot < SLOTS) {
     VORNdamage &d = config.auto_damage[slot];
@@ -232,20 +232,20 @@ int endOfRoundAutoDamage(std::vector<std::string> &expired) {
 void doAutoDamageAction(int act) {
   int slot = (a_OTADList ? a_OTADList->value() : 0) - 1;
   switch (act) {
-    case 0:
-    case 3:
+    case AD_IDLE:
+    case AD_CANCEL:
       idle();
       break;
-    case 1:
+    case AD_EDIT:
       startEdit(slot);
       break;
-    case 2:
+    case AD_ACCEPT:
       accept(slot);
       break;
-    case 4:
+    case AD_FLAGS_CLICKED:
       if (a_OTADFlags && a_OTADFlags->checked(1)) doSystemAlert("Dont forget to add ONE to the number of Rounds");
       break;
-    case 9:
+    case AD_REFRESH:
       fillList();
       break;
     default:

@@ -55,7 +55,7 @@ void check() {
     if (s < 0) continue;
     bool rolled = false;
     int d20 = massSkillD20(s, how, &rolled);
-    long long total = static_cast<long long>(d20) + players[s].i_skills[skill] + getAdjustment(s, 6);
+    long long total = static_cast<long long>(d20) + players[s].i_skills[skill] + getAdjustment(s, ADJ_SKILL_CHECKS);
     long long margin = total >= dc ? total - dc : dc - total;
     char name[sizeof players[s].c_name];
     copyText(name, players[s].c_name);
@@ -98,7 +98,7 @@ void setMassSkillLines(bool party) {
 
 void doMassSkillCheck(int option) {
   if (!aMSC_DoingList) return;
-  if (option == 0) refresh();
-  else if (option == 2) check();
+  if (option == MSC_REFRESH_LIST) refresh();
+  else if (option == MSC_MAKE_CHECK) check();
   if (a_TMassSkillCheck) a_TMassSkillCheck->redraw();
 }

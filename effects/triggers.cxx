@@ -73,16 +73,16 @@ void doTriggerAction(int action) {
   // editing, so it stays the list's current line.
   int slot = (a_OTTriggerList ? a_OTTriggerList->value() : 0) - 1;
   switch (action) {
-    case 0:
+    case TA_EDIT:
       startEdit(slot);
       break;
-    case 1:
+    case TA_ACCEPT:
       accept(slot);
       break;
-    case 2:
+    case TA_CANCEL:
       setEditing(false);
       break;
-    case 9:
+    case TA_REFRESH:
       fillList();
       break;
     default:

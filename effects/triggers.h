@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
-// The Triggers tab: 0 a line was clicked (the edit begins), 1 "Accept",
-// 2 "Cancel", 9 refresh the list. Other codes do nothing.
+// The codes of doTriggerAction, the Triggers tab. Other codes do nothing.
+enum TriggerAction {
+  TA_EDIT = 0,  // a line was clicked: the edit begins
+  TA_ACCEPT = 1,
+  TA_CANCEL = 2,
+  TA_REFRESH = 9  // the list rebuilt
+};
 void doTriggerAction(int action);
 
 // The end-of-round countdown: every trigger with rounds left loses one; the

@@ -75,7 +75,7 @@ inline void setOrder(std::initializer_list<int> slots) {
   for (int i = 0; i < NUM_CREATURES; i++) row[i] = -1;
   int i = 0;
   for (int s : slots) row[i++] = s;
-  reloadNames(1);
+  reloadNames(RN_INITIATORS);
 }
 
 inline std::vector<std::string> browserLines(Fl_Browser *b) {

@@ -41,7 +41,7 @@ class Attack : public VornTest {
 
   // Initiator, melee, its first weapon and a defender, through the lists.
   void prepare(int attacker, int defender, int type = ACT_MELEE) {
-    setCombatDisplay(0);
+    setCombatDisplay(CD_CHOOSE_INITIATOR);
     chooseInitiator(attacker);
     chooseAction(type);
     chooseWeapon(0);
@@ -141,7 +141,7 @@ TEST_F(Attack, TheRollIsJudgedByItsMarginNaturalsAndCriticals) {
 }
 
 TEST_F(Attack, CalcWithoutAWeaponAsksForOne) {
-  setCombatDisplay(0);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
   chooseInitiator(10);
   chooseAction(ACT_MELEE);
   ASSERT_EQ(config.i_actionWeaponSelected, -1);
@@ -316,7 +316,7 @@ TEST_F(Attack, AcceptedAttacksAreCountedRememberedAndLogged) {
 }
 
 TEST_F(Attack, NoDefenderNoAttack) {
-  setCombatDisplay(0);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
   chooseInitiator(10);
   chooseAction(ACT_MELEE);
   chooseWeapon(0);
@@ -332,7 +332,7 @@ TEST_F(Attack, OnlyTheFirstTwelveAttacksOfARoundAreRemembered) {
   VORNplayer &orc = players[10];
   orc.i_noAttacks = 14;
   orc.i_xp[0] = 12345;  // the field that follows the attack memory
-  setCombatDisplay(0);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
   chooseInitiator(10);
   chooseAction(ACT_MELEE);
   for (int attack = 0; attack < 14; attack++) {
@@ -406,7 +406,7 @@ TEST_F(Attack, CombatModifiersAddToTheAttackOrToTheArmourClass) {
 
   // For another action type the table counts nothing.
   config.i_actionSelected = ACT_HEAL;
-  calcCombatMods(0);
+  calcCombatMods(CM_MELEE);
   EXPECT_STREQ(a_CTMeleeBABAdjustments->value(), "1");
   EXPECT_STREQ(a_CTMeleeACAdjustments->value(), "2");
 }

@@ -45,7 +45,7 @@ class OtherActions : public VornTest {
 
   // Ann's action; her target lines are Orc, Ann, Bob, Cid.
   void prepare(int type) {
-    setCombatDisplay(0);
+    setCombatDisplay(CD_CHOOSE_INITIATOR);
     chooseInitiator(0);
     chooseAction(type);
   }

@@ -81,7 +81,7 @@ class Spells : public VornTest {
   // The caster and the spell, through the lists. For Ann (a player) the
   // target lines are Orc, Imp, Ogre, Ann, Cid.
   void prepare(int caster, int type) {
-    setCombatDisplay(0);
+    setCombatDisplay(CD_CHOOSE_INITIATOR);
     chooseInitiator(caster);
     chooseAction(type);
   }

@@ -25,11 +25,11 @@ Fl_Input *a_OTADRoundsDone = nullptr;
 Fl_Check_Browser *a_OTADFlags = nullptr;
 Fl_Choice *a_OTADType = nullptr;
 
-void cb_a_OTADList(Fl_Check_Browser *, void *) { doAutoDamageAction(1); }
-void cb_a_OTADAccept(Fl_Button *, void *) { doAutoDamageAction(2); }
-void cb_a_OTADCancel(Fl_Button *, void *) { doAutoDamageAction(3); }
+void cb_a_OTADList(Fl_Check_Browser *, void *) { doAutoDamageAction(AD_EDIT); }
+void cb_a_OTADAccept(Fl_Button *, void *) { doAutoDamageAction(AD_ACCEPT); }
+void cb_a_OTADCancel(Fl_Button *, void *) { doAutoDamageAction(AD_CANCEL); }
 void cb_a_OTADInitiateList(Fl_Check_Browser *w, void *) { checkOnly(w, w->value()); }
-void cb_a_OTADFlags(Fl_Check_Browser *, void *) { doAutoDamageAction(4); }
+void cb_a_OTADFlags(Fl_Check_Browser *, void *) { doAutoDamageAction(AD_FLAGS_CLICKED); }
 
 namespace {
 Fl_Check_Browser *checkList(int x, int y, int w, int h, const char *label, Fl_Callback *cb) {

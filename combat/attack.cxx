@@ -10,10 +10,8 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "combat/combattab.h"
-#include "combat/lists.h"
-#include "combat/otheractions.h"
-#include "combat/spells.h"
+#include "combat/combataction.h"
+#include "combat/rules.h"
 #include "dice/vorndice.h"
 #include "effects/hptotals.h"
 #include "records/vornfiles.h"
@@ -40,14 +38,6 @@ const VORNcombatmods combatmods[15] = {
     {"", {{0, 0}, {0, 0}}},
 };
 
-const char *const attackOutcomeText[5] = {
-    "!!! You've missed them ... bad luck !!!",
-    "@B63@.!!! Success ... you've hit them !!!",
-    "@B88@.!!! A CRITICAL Success ... you smacked 'em bad !!!",
-    "!!! Almost a CRITICAL Success ... bad luck !!!",
-    "@B88@.!!! A possible CRITICAL Success ... roll again !!!",
-};
-
 using namespace combatfields;
 
 namespace {
@@ -69,6 +59,7 @@ int rollDamage(const char *damage, int times) {
   for (int i = 0; i < times; i++) total += parseDice(damage);
   return clampToInt(total);
 }
+}  // namespace
 
 void judgeAttack() {
   int x = actionInitiator(), w = actionWeapon();
@@ -118,14 +109,14 @@ void judgeAttack() {
   if (config.flags.f_debug) printf("calcAction(0): margin %d natural %d outcome %d\n", margin, natural, outcome);
 }
 
-void acceptAttack() {
+bool acceptAttack() {
   int d = actionDefender();
   if (d < 0) {
     doSystemAlert("Please select a DEFENDER !!!!");
-    return;
+    return false;
   }
   int x = actionInitiator(), w = actionWeapon();
-  if (x < 0) return;
+  if (x < 0) return false;
   VORNplayer &attacker = players[x], &defender = players[d];
   int before = getHPs(d);
 
@@ -172,11 +163,8 @@ void acceptAttack() {
   Name from = nameOf(x), to = nameOf(d);
   writeLogf("Melee: %s -> %s (HP:%d Bd:%d St:%d In:%d) Cur:%d", from.text, to.text, dmg, bleeding, stun, inactive,
             defender.i_hp[HP_CUR]);
-
-  setCombatDisplay(CD_ACTION_CHOSEN);
-  if (a_CTallAttacksDone) a_CTallAttacksDone->activate();
+  return true;
 }
-}  // namespace
 
 int getWeaponAttackBonus(int p, int w) {
   if (p < 0 || p >= MAX_PLAYERS || w < 0 || w >= WEAPON_SLOTS) return 0;
@@ -191,40 +179,11 @@ int getWeaponAttackBonus(int p, int w) {
   return weapon.i_attackBonus[0];
 }
 
-int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMissTwentyHits) {
-  long long margin = static_cast<long long>(bab) + babMods - ac - acMods + roll;
-  if (oneMissTwentyHits && roll == 1) margin = -1;
-  if (oneMissTwentyHits && roll == 20) margin = 1;
-  return clampToInt(margin);
-}
-
-int reducedDamage(int d, const VORNplayer &defender, int magic) {
-  const short *dr = defender.i_damageReduction;
-  if (dr[1] == 0 || dr[0] != 1 || magic >= dr[2]) return d;
-  return d > dr[1] ? d - dr[1] : 0;
-}
-
-void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size) {
-  out[0] = '\0';
-  char name[sizeof defender.c_name];
-  copyText(name, defender.c_name);
-  int h = defender.i_hp[HP_CUR];
-  if (h <= defender.i_unconciousAt && before > defender.i_unconciousAt) {
-    if (h < -9) snprintf(out, size, "%s is now splatted (truely DEAD!) !!", name);
-    else if (h <= -5) snprintf(out, size, "%s is now whupped bad !!", name);
-    else snprintf(out, size, "%s is now unconcious !!", name);
-  } else if (h <= defender.i_disabledAt && before > defender.i_disabledAt) {
-    snprintf(out, size, "%s is now disabled !!", name);
-  }
-}
-
-void calcCombatMods(int action) {
-  if (action == CM_SPELL_SAVE) spellModifiersClicked();
-  if (action != CM_MELEE) return;
+void meleeCombatMods() {
   int x = actionInitiator(), d = actionDefender();
   int type = config.i_actionSelected;
   long long bab = 0, ac = 0;
-  if (a_CTCombatMods && (type == 0 || type == 1)) {
+  if (a_CTCombatMods && (type == ACT_MELEE || type == ACT_MISSILE)) {
     for (int line = 1; line <= a_CTCombatMods->nitems() && line <= COMBAT_MOD_ROWS; line++) {
       if (!a_CTCombatMods->checked(line)) continue;
       const int *pair = combatmods[line - 1].i_modifications[type];
@@ -259,44 +218,4 @@ void doSpecialAttacks() {
   if (!checked(a_CTSpecialAttacks, SPECIAL_TOUCH) && !checked(a_CTSpecialAttacks, SPECIAL_RANGED_TOUCH) && x >= 0 &&
       w >= 0)
     setNumber(a_CTMeleeBAB, getWeaponAttackBonus(x, w));
-}
-
-int calcAction(int action) {
-  switch (action) {
-    case CA_JUDGE_ATTACK:
-      judgeAttack();
-      break;
-    case CA_SPELL_SAVES:
-      calcSpellSaves();
-      break;
-    case CA_ROLL_D20:
-      setNumber(a_CTMeleeRoll, getRND(20));
-      break;
-    default:
-      break;
-  }
-  return 0;
-}
-
-void acceptCombatAction(int action) {
-  switch (action) {
-    case ACCEPT_ATTACK:
-      acceptAttack();
-      break;
-    case ACCEPT_ALL_ATTACKS_DONE:
-      reloadNames(RN_INITIATORS);
-      setCombatDisplay(CD_CHOOSE_INITIATOR);
-      break;
-    case ACCEPT_SPELL:
-      acceptSpell();
-      break;
-    case ACCEPT_ALL_SPELLS_DONE:
-      allSpellsDone();
-      break;
-    case ACCEPT_OTHER_ACTION:
-      acceptOtherAction();
-      break;
-    default:
-      break;
-  }
 }

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "combat/combattab.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 
 namespace combatfields {

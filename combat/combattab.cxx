@@ -1,6 +1,7 @@
 // The combat tab: choosing the initiator, the action type, the weapon and
-// the defender, and what happens on a creature's initiative when its action
-// is prepared (bleeding, adjustments that end on its turn, automatic damage).
+// the defender, what happens on a creature's initiative when its action is
+// prepared (bleeding, adjustments that end on its turn, automatic damage),
+// and the "Calc" and "Accept" buttons, which end in a transition.
 #include "combat/combattab.h"
 
 #include <FL/Fl_Browser.H>
@@ -21,9 +22,11 @@
 #include "combat/attack.h"
 #include "combat/endofround.h"
 #include "combat/lists.h"
-#include "combat/specialactions.h"
+#include "combat/otheractions.h"
+#include "combat/spells.h"
 #include "dice/vorndice.h"
 #include "editing/editform.h"
+#include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
 #include "records/vornfiles.h"
@@ -42,7 +45,6 @@ using namespace combatfields;
 
 namespace {
 const int ACTION_TYPES = 11;
-const int COMBAT_WEAPONS = 10;  // weapon slots 10 and 11 are never offered
 const int ATTACK_MEMORY = 12;   // pairs of i_whomAttacked
 const int MESSAGE_LINES = 6;
 
@@ -70,7 +72,6 @@ void defenderDetails();
 void weaponDetails();
 
 bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
-bool isCombatWeapon(int w) { return w >= 0 && w < COMBAT_WEAPONS; }
 
 void setActive(Fl_Widget *w, bool on) {
   if (!w) return;
@@ -200,11 +201,10 @@ void initiatorChosen() {
 void bleedOnInitiative(int x) {
   VORNplayer &p = players[x];
   if (config.i_whenBleed != 0 || p.i_doneAttacks != 0) return;
-  bool dying = p.i_hp[HP_CUR] <= p.i_disabledAt && !p.flags.f_isStabilised;
-  if (!dying && p.i_bleeding == 0) return;
+  if (!isDying(p) && p.i_bleeding == 0) return;
   Name name = nameOf(x);
 
-  if (getRND(100) < 11 && monsterOrAllRolls()) {
+  if (stabilisesByItself(getRND(100)) && monsterOrAllRolls()) {
     p.flags.f_isStabilised = -1;
     writeLogf("Bleed: %s (HP:0 Sb:1) Cur:%d", name.text, p.i_hp[HP_CUR]);
     return;
@@ -222,7 +222,7 @@ void bleedOnInitiative(int x) {
   AYSButton[2]->deactivate();
 
   if (answer == 1) {
-    int loss = p.i_bleeding != 0 ? p.i_bleeding : 1;
+    int loss = bleedingLoss(p);
     p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) - loss);
     writeLogf("Bleed: %s (HP:%d) Cur:%d", name.text, loss, p.i_hp[HP_CUR]);
     p.i_doneAttacks = 1;
@@ -378,7 +378,7 @@ void proposeRememberedAttack(int x) {
 
   defenderDetails();
   weaponDetails();
-  if (monsterOrAllRolls() && actionWeapon() >= 0) calcAction(CA_JUDGE_ATTACK);
+  if (monsterOrAllRolls() && actionWeapon() >= 0) judgeAttack();
 }
 
 void actionChosen() {
@@ -519,7 +519,7 @@ void defenderDetails() {
     if (p.i_stun > 0 && a_CTCombatMods->nitems() >= 7) a_CTCombatMods->checked(7, 1);
     if (getHPs(d) <= p.i_unconciousAt && a_CTCombatMods->nitems() >= 6) a_CTCombatMods->checked(6, 1);
   }
-  calcCombatMods(CM_MELEE);
+  meleeCombatMods();
 
   char notice[160];
   damageReductionNotice(d, notice, sizeof notice);
@@ -561,18 +561,6 @@ void weaponDetails() {
   if (a_CTMessage) a_CTMessage->redraw();
 }
 }  // namespace
-
-int actionInitiator() { return isCreature(config.i_actionInitID) ? config.i_actionInitID : -1; }
-int actionDefender() { return isCreature(config.i_actionRecvID) ? config.i_actionRecvID : -1; }
-int actionWeapon() { return isCombatWeapon(config.i_actionWeaponSelected) ? config.i_actionWeaponSelected : -1; }
-
-bool monsterOrAllRolls() { return config.i_actionInitID >= FIRST_MONSTER || config.flags.f_rollAllRolls; }
-
-void setCombatMessage(int line, const char *text) {
-  if (!a_CTMessage || line < 1 || line > MESSAGE_LINES) return;
-  while (a_CTMessage->size() < line) a_CTMessage->add("");
-  a_CTMessage->text(line, text);
-}
 
 void damageReductionNotice(int d, char *out, size_t size) {
   out[0] = '\0';
@@ -625,6 +613,63 @@ void setCombatDisplay(int flag) {
       break;
     case CD_WEAPON_DETAILS:
       weaponDetails();
+      break;
+    default:
+      break;
+  }
+}
+
+void calcCombatMods(int action) {
+  switch (action) {
+    case CM_MELEE:
+      meleeCombatMods();
+      break;
+    case CM_SPELL_SAVE:
+      spellModifiersClicked();
+      break;
+    default:
+      break;
+  }
+}
+
+int calcAction(int action) {
+  switch (action) {
+    case CA_JUDGE_ATTACK:
+      judgeAttack();
+      break;
+    case CA_SPELL_SAVES:
+      calcSpellSaves();
+      break;
+    case CA_ROLL_D20:
+      setNumber(a_CTMeleeRoll, getRND(20));
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void acceptCombatAction(int action) {
+  switch (action) {
+    case ACCEPT_ATTACK:
+      if (!acceptAttack()) break;
+      actionChosen();
+      if (a_CTallAttacksDone) a_CTallAttacksDone->activate();
+      break;
+    case ACCEPT_SPELL:
+      if (!acceptSpell()) break;
+      actionChosen();
+      if (a_CTSpellAllDone) a_CTSpellAllDone->activate();
+      break;
+    case ACCEPT_OTHER_ACTION:
+      if (!acceptOtherAction()) break;
+      reloadNames(RN_INITIATORS);
+      chooseInitiator();
+      break;
+    case ACCEPT_ALL_ATTACKS_DONE:
+    case ACCEPT_ALL_SPELLS_DONE:
+      reloadNames(RN_INITIATORS);
+      chooseInitiator();
       break;
     default:
       break;

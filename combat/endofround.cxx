@@ -16,6 +16,7 @@
 
 #include "combat/initiative.h"
 #include "combat/lists.h"
+#include "combat/rules.h"
 #include "combat/specialactions.h"
 #include "dice/vorndice.h"
 #include "effects/adjustments.h"
@@ -88,27 +89,20 @@ bool addAll(const std::vector<std::string> &lines) {
   return !lines.empty();
 }
 
-// A creature bleeds when it has a bleeding rate, or is at or below its
-// disabled threshold without being stabilised.
-bool bleeds(const VORNplayer &p) {
-  return p.i_hp[HP_MAX] > 0 && !p.flags.f_disabled &&
-         ((p.i_hp[HP_CUR] <= p.i_disabledAt && !p.flags.f_isStabilised) || p.i_bleeding != 0);
-}
-
 // One creature's bleeding; the system stabilises a dying creature only when
 // `mayStabilise`. Returns the log line.
 std::string bleed(VORNplayer &p, bool mayStabilise) {
   char name[sizeof p.c_name], line[128];
   copyText(name, p.c_name);
   if (p.i_bleeding != 0) {
-    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - p.i_bleeding);
+    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - bleedingLoss(p));
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
     snprintf(line, sizeof line, "Bleed: %s (HP:%d) Cur:%d", name, p.i_bleeding, p.i_hp[HP_CUR]);
-  } else if (getRND(100) <= 10 && mayStabilise) {
+  } else if (stabilisesByItself(getRND(100)) && mayStabilise) {
     p.flags.f_isStabilised = -1;
     snprintf(line, sizeof line, "Bleed: %s (HP:0 Sb:1) Cur:%d", name, p.i_hp[HP_CUR]);
   } else {
-    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - 1);
+    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - bleedingLoss(p));
     snprintf(line, sizeof line, "Bleed: %s (HP:1) Cur:%d", name, p.i_hp[HP_CUR]);
   }
   return line;
@@ -152,7 +146,7 @@ void bleedAtEndOfRound() {
   char name[sizeof players[0].c_name];
   for (int s = 0; s < NUM_CREATURES; s++) {
     VORNplayer &p = players[s];
-    if (!bleeds(p)) continue;
+    if (!bleedsAtEndOfRound(p)) continue;
     if (atEnd) {
       // A player's dying roll is the system's only when it makes all rolls.
       writeLog(bleed(p, s >= FIRST_MONSTER || config.flags.f_rollAllRolls).c_str());

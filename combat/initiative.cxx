@@ -7,10 +7,10 @@
 
 #include <cstdio>
 
-#include "combat/combattab.h"
 #include "combat/lists.h"
 #include "dice/vorndice.h"
 #include "effects/hptotals.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/initiative_page.h"
 

@@ -14,6 +14,9 @@
 #include "combat/initiative.h"
 #include "combat/lists.h"
 #include "dice/vorndice.h"
+#include "effects/adjustments.h"
+#include "effects/autodamage.h"
+#include "effects/triggers.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
 #include "ui/autodamage_page.h"
@@ -172,41 +175,8 @@ void refreshStatus() {
 }
 }  // namespace
 
-void freeTrigger(int slot) {
-  if (slot < 0 || slot >= TRIGGERS) return;
-  VORNtriggers &t = config.action_msgs[slot];
-  snprintf(t.c_message, sizeof t.c_message, "-- empty slot %d", slot);
-  t.i_display = 0;
-  t.i_noRounds = 0;
-}
 
-void freeAdjustment(int slot) {
-  if (slot < 0 || slot >= ADJUSTMENTS) return;
-  VORNmodifiers &m = config.action_mods[slot];
-  snprintf(m.c_message, sizeof m.c_message, "-- empty slot %d", slot);
-  m.i_noRounds = 0;
-  m.i_idFollows = NO_CREATURE;
-  m.i_whom[0] = NO_CREATURE;
-  m.i_whom[1] = NO_CREATURE;
-  for (auto &part : m.i_data) {
-    part[0] = 0;
-    part[1] = -1;
-    part[2] = 0;
-  }
-}
 
-void freeAutoDamage(int slot) {
-  if (slot < 0 || slot >= AUTO_DAMAGES) return;
-  VORNdamage &d = config.auto_damage[slot];
-  d.i_whom[0] = -1;
-  d.i_initiatorID = -1;
-  d.i_type = 0;
-  d.i_noRounds = 0;
-  d.c_damage[0] = '\0';
-  snprintf(d.c_description, sizeof d.c_description, "-- empty slot %d", slot);
-  memset(&d.flags, 0, sizeof d.flags);
-  d.i_doneRounds = 0;
-}
 
 void combatReset(VORNplayer &p) {
   p.i_hp[HP_NL] = 0;

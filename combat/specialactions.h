@@ -33,11 +33,6 @@ void doOtherAction(int action);
 // Shows what action d (0..11) does; other values leave the field alone.
 void setOtherActionDescription(int d);
 
-// The free state of each effect table's slot.
-void freeTrigger(int slot);
-void freeAdjustment(int slot);
-void freeAutoDamage(int slot);
-
 // The combat reset of one creature: back to full hit points, no non-lethal
 // damage, temporary hit points, bleeding, stun or inactivity, no attacks
 // done or remembered.

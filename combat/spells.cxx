@@ -10,9 +10,9 @@
 
 #include <cstdio>
 
-#include "combat/attack.h"
-#include "combat/combattab.h"
+#include "combat/combataction.h"
 #include "combat/lists.h"
+#include "combat/rules.h"
 #include "dice/vorndice.h"
 #include "effects/hptotals.h"
 #include "records/vornfiles.h"
@@ -24,54 +24,10 @@
 using namespace combatfields;
 
 namespace {
-const int LOWEST_SPELL_COUNT = -8;  // a signed 4-bit field
-const int TOP_COUNTER_LEVEL = 7;
-
 int spellLevel() { return counterLevel(a_CTSpellLevel ? a_CTSpellLevel->value() : 1); }
 
 bool isTouchSpell(int type) { return type == ACT_SPELL_TOUCH || type == ACT_SPELL_RANGED_TOUCH; }
-
 }  // namespace
-
-SpellEffect spellEffect(bool notSaved, bool noSave, bool saveNothing, bool saveHalf) {
-  if (notSaved || noSave) return SPELL_EFFECT_FULL;
-  if (saveNothing) return SPELL_EFFECT_NONE;
-  if (saveHalf) return SPELL_EFFECT_HALF;
-  return SPELL_EFFECT_NONE;
-}
-
-long long spellSaveScore(int target, int actionType, int d20) {
-  if (target < 0 || target >= NUM_CREATURES) return d20;
-  const VORNplayer &t = players[target];
-  switch (actionType) {
-    case ACT_SPELL_WILL:
-      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_WISDOM] + getAdjustment(target, ADJ_SAVES);
-    case ACT_SPELL_REF:
-      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_REFLEX] + getAdjustment(target, ADJ_SAVES);
-    case ACT_SPELL_FORT:
-      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_FORTITUDE] + getAdjustment(target, ADJ_SAVES);
-    case ACT_SPELL_TOUCH:
-    case ACT_SPELL_RANGED_TOUCH:
-      return static_cast<long long>(t.i_armorClass[AC_TOUCH]) + getAdjustment(target, ADJ_ARMOR_CLASS) - 1;
-    default:
-      return d20;  // "Spell - Damage": the bare d20
-  }
-}
-
-bool spellResisted(int spellResistance, int d20, int level) {
-  return static_cast<long long>(d20) + level < spellResistance;
-}
-
-void useSpellSlot(VORNplayer &p, int level) {
-  int count = getSpellCur(p.spellsAvailable, level);
-  if (count > LOWEST_SPELL_COUNT) setSpellCur(p.spellsAvailable, level, count - 1);
-}
-
-int counterLevel(double value) {
-  if (!(value >= 0)) return 0;  // also a value that is no number
-  if (value > TOP_COUNTER_LEVEL) return TOP_COUNTER_LEVEL;
-  return static_cast<int>(value);
-}
 
 void spellLevelChanged() {
   int x = actionInitiator();
@@ -153,9 +109,9 @@ void calcSpellSaves() {
   notSaved->redraw();
 }
 
-void acceptSpell() {
+bool acceptSpell() {
   int x = actionInitiator();
-  if (x < 0) return;
+  if (x < 0) return false;
   VORNplayer &caster = players[x];
   const char *damage = a_CTSpellDamage ? a_CTSpellDamage->value() : "";
   int damageMods = field(a_CTSpellDmgMods);
@@ -204,12 +160,5 @@ void acceptSpell() {
 
   if (checked(a_CTSpellModifiers, SPELL_SUBTRACT_SLOT)) useSpellSlot(caster, spellLevel());
   caster.i_doneAttacks = add(caster.i_doneAttacks, 1);
-
-  setCombatDisplay(CD_ACTION_CHOSEN);
-  if (a_CTSpellAllDone) a_CTSpellAllDone->activate();
-}
-
-void allSpellsDone() {
-  reloadNames(RN_INITIATORS);
-  setCombatDisplay(CD_CHOOSE_INITIATOR);
+  return true;
 }

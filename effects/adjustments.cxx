@@ -12,7 +12,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "combat/specialactions.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
 #include "ui/dialogs.h"
@@ -289,6 +288,21 @@ void checkOnly(Fl_Check_Browser *b, int line) {
   if (!b) return;
   b->check_none();
   if (line >= 1 && line <= b->nitems()) b->checked(line, 1);
+}
+
+void freeAdjustment(int slot) {
+  if (slot < 0 || slot >= SLOTS) return;
+  VORNmodifiers &m = config.action_mods[slot];
+  snprintf(m.c_message, sizeof m.c_message, "-- empty slot %d", slot);
+  m.i_noRounds = 0;
+  m.i_idFollows = NO_CREATURE;
+  m.i_whom[0] = NO_CREATURE;
+  m.i_whom[1] = NO_CREATURE;
+  for (auto &part : m.i_data) {
+    part[0] = 0;
+    part[1] = -1;
+    part[2] = 0;
+  }
 }
 
 bool isFreeAdjustment(int slot) {

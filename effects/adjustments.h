@@ -45,6 +45,9 @@ void loadStdModifiers();
 // of a header like the standard modifier table.
 void dumpAdjustments();
 
+// Frees active slot `slot` (0-19): "-- empty slot N", no rounds, nobody
+// targeted or followed, every part empty.
+void freeAdjustment(int slot);
 // A slot whose name begins with "-- empty slot" is free.
 bool isFreeAdjustment(int slot);
 // The first free active slot, or -1 when all 20 are taken.

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "combat/specialactions.h"
 #include "dice/vorndice.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -164,6 +163,19 @@ void accept(int slot) {
   idle();
 }
 }  // namespace
+
+void freeAutoDamage(int slot) {
+  if (slot < 0 || slot >= SLOTS) return;
+  VORNdamage &d = config.auto_damage[slot];
+  d.i_whom[0] = -1;
+  d.i_initiatorID = -1;
+  d.i_type = 0;
+  d.i_noRounds = 0;
+  d.c_damage[0] = '\0';
+  snprintf(d.c_description, sizeof d.c_description, "-- empty slot %d", slot);
+  memset(&d.flags, 0, sizeof d.flags);
+  d.i_doneRounds = 0;
+}
 
 std::string autoDamagePiece(const char (&damage)[32], int doneRounds) {
   char text[sizeof damage];

@@ -18,6 +18,10 @@ enum AutoDamageAction {
 };
 void doAutoDamageAction(int act);
 
+// Frees entry `slot` (0-9): "-- empty slot N", no rounds, damage, initiator,
+// receivers or flags.
+void freeAutoDamage(int slot);
+
 // Applies entry adID to receiver recvID, or to all its receivers (-1).
 // Nothing happens unless the entry has rounds left and is not marked
 // "Done this Round". Returns 0.

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "combat/specialactions.h"
 #include "records/vornrecords.h"
 #include "ui/triggers_page.h"
 
@@ -110,4 +109,12 @@ int countDownTriggers(std::vector<std::string> &listed) {
     freeTrigger(i);
   }
   return n;
+}
+
+void freeTrigger(int slot) {
+  if (slot < 0 || slot >= SLOTS) return;
+  VORNtriggers &t = config.action_msgs[slot];
+  snprintf(t.c_message, sizeof t.c_message, "-- empty slot %d", slot);
+  t.i_display = 0;
+  t.i_noRounds = 0;
 }

@@ -15,6 +15,10 @@ enum TriggerAction {
 };
 void doTriggerAction(int action);
 
+// Frees slot `slot` (0-9): "-- empty slot N", no rounds, not shown every
+// round.
+void freeTrigger(int slot);
+
 // The end-of-round countdown: every trigger with rounds left loses one; the
 // messages to list (those shown every round and those that occur now) are
 // appended to `listed`, and a trigger that occurs is freed. Returns the

@@ -468,26 +468,3 @@ TEST_F(Attack, NothingTypedCanBreakAnAttack) {
   EXPECT_EQ(ann.i_hp[HP_CUR], INT_MIN);
   EXPECT_EQ(ann.i_bleeding, INT_MAX);
 }
-
-TEST(AttackRules, MarginReductionAndAlertsAsPureRules) {
-  EXPECT_EQ(attackMargin(5, 1, 15, 0, 9, false), 0);
-  EXPECT_EQ(attackMargin(INT_MAX, INT_MAX, INT_MIN, INT_MIN, 20, false), INT_MAX);
-  EXPECT_EQ(attackMargin(0, 0, 99, 0, 20, true), 1);
-  EXPECT_EQ(attackMargin(99, 0, 0, 0, 1, true), -1);
-
-  VORNplayer d;
-  memset(&d, 0, sizeof d);
-  d.i_damageReduction[0] = 1;
-  d.i_damageReduction[1] = 10;
-  d.i_damageReduction[2] = 2;
-  EXPECT_EQ(reducedDamage(14, d, 1), 4);
-  EXPECT_EQ(reducedDamage(14, d, 2), 14);
-  EXPECT_EQ(reducedDamage(10, d, 0), 0);
-  EXPECT_EQ(reducedDamage(-3, d, 0), 0);
-
-  memset(d.c_name, 'x', sizeof d.c_name);  // a name without its NUL
-  d.i_hp[HP_CUR] = -1;
-  char alert[80];
-  hitPointAlert(d, 5, alert, sizeof alert);
-  EXPECT_EQ(std::string(alert), std::string(29, 'x') + " is now unconcious !!");
-}

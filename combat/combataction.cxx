@@ -3,20 +3,19 @@
 
 #include <FL/Fl_Browser.H>
 
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
 
 namespace {
 const int MESSAGE_LINES = 6;
-
-bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
 }  // namespace
 
 int actionInitiator() { return isCreature(config.i_actionInitID) ? config.i_actionInitID : -1; }
 int actionDefender() { return isCreature(config.i_actionRecvID) ? config.i_actionRecvID : -1; }
 int actionWeapon() { return isCombatWeapon(config.i_actionWeaponSelected) ? config.i_actionWeaponSelected : -1; }
 
-bool monsterOrAllRolls() { return config.i_actionInitID >= FIRST_MONSTER || config.flags.f_rollAllRolls; }
+bool monsterOrAllRolls() { return systemRollsFor(config.i_actionInitID); }
 
 void setCombatMessage(int line, const char *text) {
   if (!a_CTMessage || line < 1 || line > MESSAGE_LINES) return;

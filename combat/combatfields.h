@@ -1,5 +1,5 @@
 // Small helpers shared by the combat operations: numbers in inputs, checked
-// lines, saturated sums and bounded names.
+// lines, saturated sums and the names of creature slots.
 #ifndef VORNCOMBATFIELDS_H
 #define VORNCOMBATFIELDS_H
 
@@ -31,16 +31,8 @@ inline bool checked(Fl_Check_Browser *b, int line) {
 // A sum held at the int limits.
 inline int add(int a, long long b) { return clampToInt(a + b); }
 
-// A creature's name, copied bounded: a name read from a file may lack its
-// terminating NUL.
-struct Name {
-  char text[sizeof(VORNplayer::c_name)];
-};
-inline Name nameOf(int s) {
-  Name n;
-  copyText(n.text, players[s].c_name);
-  return n;
-}
+// The name of creature slot s, copied bounded.
+inline Name nameOf(int s) { return ::nameOf(players[s]); }
 }  // namespace combatfields
 
 #endif

@@ -29,10 +29,12 @@
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
 #include "ui/dialogs.h"
+#include "ui/widgetutil.h"
 #include "ui/windows.h"
 #include "combat/combatfields.h"
 
@@ -71,29 +73,14 @@ const char *const tuningLines[17] = {
 void defenderDetails();
 void weaponDetails();
 
-bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
-
-void setActive(Fl_Widget *w, bool on) {
-  if (!w) return;
-  if (on) w->activate();
-  else w->deactivate();
-}
-
 void empty(Fl_Input *in) {
   if (in) in->value("");
 }
 
-// Adds a line whose text is shown as it is: a text beginning with "@" gets
-// an empty format prefix so that the browser does not read it as codes.
+// Adds a line whose text is shown as it is.
 void addPlain(Fl_Browser *b, const char *text) {
   if (!b) return;
-  if (text[0] == '@') {
-    char line[200];
-    snprintf(line, sizeof line, "@.%s", text);
-    b->add(line);
-  } else {
-    b->add(text);
-  }
+  b->add(plainLine(text).c_str());
 }
 
 void addLinef(Fl_Browser *b, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
@@ -117,7 +104,7 @@ void fillActionTypes() {
 void weaponLine(const VORNweapon &w, bool marked, char *out, size_t size) {
   char description[sizeof w.c_description];
   copyText(description, w.c_description);
-  const char *prefix = marked ? "@B255@." : (description[0] == '@' ? "@." : "");
+  const char *prefix = marked ? "@B255@." : plainPrefix(description);
   snprintf(out, size, "%s%s (%d/%d)", prefix, description, w.i_noAttacks, w.i_doneAttacks);
 }
 

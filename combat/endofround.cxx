@@ -22,6 +22,7 @@
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/triggers.h"
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/dialogs.h"
@@ -32,12 +33,6 @@ Fl_Browser *a_EORMessageList = nullptr;
 Fl_Button *a_EORMessageYes = nullptr, *a_EORMessageNo = nullptr;
 
 namespace {
-int clampInt(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-
 void buildWindow() {
   // Built on first use, outside whatever group happens to be open.
   Fl_Group *open = Fl_Group::current();
@@ -58,24 +53,18 @@ void buildWindow() {
   Fl_Group::current(open);
 }
 
-// A line of text that came from a record: a leading "@" would be read as a
-// format code, so such a text gets an empty prefix.
-void addText(const std::string &text) {
-  if (!text.empty() && text[0] == '@') a_EORMessageList->add(("@." + text).c_str());
-  else a_EORMessageList->add(text.c_str());
-}
+// A line of text that came from a record, shown as it is.
+void addText(const std::string &text) { a_EORMessageList->add(plainLine(text).c_str()); }
 
 // Step 2: creatures that could still act; their hit points are tidied.
 bool listIdleCreatures() {
   bool shown = false;
-  char name[sizeof players[0].c_name];
   for (int s = 0; s < NUM_CREATURES; s++) {
     VORNplayer &p = players[s];
     if (!p.c_name[0] || p.i_hp[HP_CUR] <= p.i_unconciousAt || p.i_doneAttacks >= p.i_noAttacks ||
         p.flags.f_disabled)
       continue;
-    copyText(name, p.c_name);
-    addText(name);
+    addText(nameOf(p).text);
     shown = true;
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
     if (p.i_hp[HP_CUR] < -20) p.i_hp[HP_CUR] = -20;
@@ -92,18 +81,18 @@ bool addAll(const std::vector<std::string> &lines) {
 // One creature's bleeding; the system stabilises a dying creature only when
 // `mayStabilise`. Returns the log line.
 std::string bleed(VORNplayer &p, bool mayStabilise) {
-  char name[sizeof p.c_name], line[128];
-  copyText(name, p.c_name);
+  Name name = nameOf(p);
+  char line[128];
   if (p.i_bleeding != 0) {
-    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - bleedingLoss(p));
+    p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) - bleedingLoss(p));
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
-    snprintf(line, sizeof line, "Bleed: %s (HP:%d) Cur:%d", name, p.i_bleeding, p.i_hp[HP_CUR]);
+    snprintf(line, sizeof line, "Bleed: %s (HP:%d) Cur:%d", name.text, p.i_bleeding, p.i_hp[HP_CUR]);
   } else if (stabilisesByItself(getRND(100)) && mayStabilise) {
     p.flags.f_isStabilised = -1;
-    snprintf(line, sizeof line, "Bleed: %s (HP:0 Sb:1) Cur:%d", name, p.i_hp[HP_CUR]);
+    snprintf(line, sizeof line, "Bleed: %s (HP:0 Sb:1) Cur:%d", name.text, p.i_hp[HP_CUR]);
   } else {
-    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - bleedingLoss(p));
-    snprintf(line, sizeof line, "Bleed: %s (HP:1) Cur:%d", name, p.i_hp[HP_CUR]);
+    p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) - bleedingLoss(p));
+    snprintf(line, sizeof line, "Bleed: %s (HP:1) Cur:%d", name.text, p.i_hp[HP_CUR]);
   }
   return line;
 }
@@ -143,16 +132,15 @@ int doEndOfRoundMessages(int action) {
 
 void bleedAtEndOfRound() {
   bool atEnd = config.i_whenBleed == 1;
-  char name[sizeof players[0].c_name];
   for (int s = 0; s < NUM_CREATURES; s++) {
     VORNplayer &p = players[s];
     if (!bleedsAtEndOfRound(p)) continue;
     if (atEnd) {
       // A player's dying roll is the system's only when it makes all rolls.
-      writeLog(bleed(p, s >= FIRST_MONSTER || config.flags.f_rollAllRolls).c_str());
-      copyText(name, p.c_name);
-      if (p.i_hp[HP_CUR] < -9) doSystemAlertf("%s is DEAD !!!", name);
-      else if (p.i_hp[HP_CUR] <= p.i_unconciousAt) doSystemAlertf("%s is UNCONCIOUS !!!", name);
+      writeLog(bleed(p, systemRollsFor(s)).c_str());
+      Name name = nameOf(p);
+      if (p.i_hp[HP_CUR] < -9) doSystemAlertf("%s is DEAD !!!", name.text);
+      else if (p.i_hp[HP_CUR] <= p.i_unconciousAt) doSystemAlertf("%s is UNCONCIOUS !!!", name.text);
     } else if (p.i_doneAttacks == 0) {
       // Those that acted bled on their initiative.
       writeLog(bleed(p, true).c_str());

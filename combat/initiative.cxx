@@ -18,8 +18,6 @@ namespace {
 const int PLAYER_INPUTS = 10;
 const char *const PLAYER_TIP = "Add their roll to this value if you're doing New initiatives";
 
-bool isSlot(int s) { return s >= 0 && s < NUM_CREATURES; }
-
 // Listed, not disabled and not dead.
 bool takesPart(int s) {
   const VORNplayer &p = players[s];
@@ -32,11 +30,7 @@ void showNumber(Fl_Input *in, const char *format, int value) {
   in->value(text);
 }
 
-void labelInput(Fl_Input *in, int s) {
-  char name[sizeof players[s].c_name];
-  copyText(name, players[s].c_name);
-  in->copy_label(name);
-}
+void labelInput(Fl_Input *in, int s) { in->copy_label(nameOf(players[s]).text); }
 
 // An input that stands for nobody: no label, no tooltip, greyed out.
 void retireInput(int position) {
@@ -108,7 +102,7 @@ void acceptInitiatives() {
     int s = inputs[i];
     // The row is saved with the system record: only a creature slot behind
     // an existing input counts.
-    if (s == -1 || !isSlot(s) || !w_Initiatives[i]) continue;
+    if (s == -1 || !isCreature(s) || !w_Initiatives[i]) continue;
     players[s].i_initiative[1] = readInt(w_Initiatives[i]->value());
     order[a++] = s;
   }

@@ -13,6 +13,7 @@
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
 #include "effects/triggers.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
 #include "ui/autodamage_page.h"
@@ -25,12 +26,10 @@ const int NEW_PLAYER = -1;
 const int NEW_MONSTER = -2;
 const int MONSTER_LIST_START = 11;  // row 0: "New Monster", then the monsters
 
-// A browser reads format codes at the start of a line; a line that has no
-// prefix of its own but a name beginning with "@" gets an empty one, so the
-// name is shown as it is.
+// A line with a format prefix of its own, or, without one, a name shown as
+// it is.
 void formatLine(char *out, size_t size, const char *prefix, const char *text) {
-  std::string line = (prefix[0] == '\0' && text[0] == '@') ? "@." : "";
-  line += prefix;
+  std::string line = prefix[0] ? prefix : plainPrefix(text);
   line += text;
   copyText(out, size, line.c_str());  // cut to the line's buffer
 }
@@ -40,8 +39,6 @@ void addLine(Fl_Browser *b, const char *prefix, const char *text) {
   formatLine(line, sizeof line, prefix, text);
   b->add(line);
 }
-
-bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
 
 void reloadEditLists() {
   int *row = config.i_idList[IDL_EDIT];
@@ -57,11 +54,9 @@ void reloadEditLists() {
 
   row[0] = NEW_PLAYER;
   int pos = 1;
-  char name[sizeof players[0].c_name];
   for (int s = 0; s < FIRST_MONSTER; s++) {
     if (!isListed(players[s])) continue;
-    copyText(name, players[s].c_name);
-    if (aEdit_players) addLine(aEdit_players, "", name);
+    if (aEdit_players) addLine(aEdit_players, "", nameOf(players[s]).text);
     row[pos++] = s;
   }
 
@@ -69,8 +64,7 @@ void reloadEditLists() {
   pos = MONSTER_LIST_START + 1;
   for (int s = FIRST_MONSTER; s <= LAST_EDIT_MONSTER; s++) {
     if (!isListed(players[s])) continue;
-    copyText(name, players[s].c_name);
-    if (aEdit_monsters) addLine(aEdit_monsters, "", name);
+    if (aEdit_monsters) addLine(aEdit_monsters, "", nameOf(players[s]).text);
     row[pos++] = s;
   }
 }
@@ -97,14 +91,14 @@ void initiatorLine(int s, char *out, size_t size) {
   }
   if (h < -9) strcat(flags, "D");
 
-  char name[sizeof p.c_name];
-  copyText(name, p.c_name);
+  Name name = nameOf(p);
   char text[128];
   if (flags[0])
-    snprintf(text, sizeof text, "%s (%d=%d%% *%s %d:%d)", name, h, getHPpercentage(s), flags, p.i_noAttacks,
+    snprintf(text, sizeof text, "%s (%d=%d%% *%s %d:%d)", name.text, h, getHPpercentage(s), flags, p.i_noAttacks,
              p.i_doneAttacks);
   else
-    snprintf(text, sizeof text, "%s (%d=%d%% %d:%d)", name, h, getHPpercentage(s), p.i_noAttacks, p.i_doneAttacks);
+    snprintf(text, sizeof text, "%s (%d=%d%% %d:%d)", name.text, h, getHPpercentage(s), p.i_noAttacks,
+             p.i_doneAttacks);
   formatLine(out, size, prefix, text);
 }
 
@@ -131,12 +125,11 @@ void reloadEffectLists() {
 // "%s (%d=%d%%)" of a target; with spell resistance for the spell lists.
 void targetText(int s, bool withSR, char *out, size_t size) {
   const VORNplayer &p = players[s];
-  char name[sizeof p.c_name];
-  copyText(name, p.c_name);
+  Name name = nameOf(p);
   if (withSR && p.i_spellResistance > 0)
-    snprintf(out, size, "%s (%d=%d%% SR:%d)", name, p.i_hp[HP_CUR], getHPpercentage(s), p.i_spellResistance);
+    snprintf(out, size, "%s (%d=%d%% SR:%d)", name.text, p.i_hp[HP_CUR], getHPpercentage(s), p.i_spellResistance);
   else
-    snprintf(out, size, "%s (%d=%d%%)", name, p.i_hp[HP_CUR], getHPpercentage(s));
+    snprintf(out, size, "%s (%d=%d%%)", name.text, p.i_hp[HP_CUR], getHPpercentage(s));
 }
 }  // namespace
 

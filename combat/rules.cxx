@@ -42,15 +42,14 @@ int reducedDamage(int d, const VORNplayer &defender, int magic) {
 
 void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size) {
   out[0] = '\0';
-  char name[sizeof defender.c_name];
-  copyText(name, defender.c_name);
+  Name name = nameOf(defender);
   int h = defender.i_hp[HP_CUR];
   if (h <= defender.i_unconciousAt && before > defender.i_unconciousAt) {
-    if (h < -9) snprintf(out, size, "%s is now splatted (truely DEAD!) !!", name);
-    else if (h <= -5) snprintf(out, size, "%s is now whupped bad !!", name);
-    else snprintf(out, size, "%s is now unconcious !!", name);
+    if (h < -9) snprintf(out, size, "%s is now splatted (truely DEAD!) !!", name.text);
+    else if (h <= -5) snprintf(out, size, "%s is now whupped bad !!", name.text);
+    else snprintf(out, size, "%s is now unconcious !!", name.text);
   } else if (h <= defender.i_disabledAt && before > defender.i_disabledAt) {
-    snprintf(out, size, "%s is now disabled !!", name);
+    snprintf(out, size, "%s is now disabled !!", name.text);
   }
 }
 

@@ -6,7 +6,6 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -17,6 +16,7 @@
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/triggers.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
 #include "ui/autodamage_page.h"
@@ -49,16 +49,10 @@ const char *const otherActionDescriptions[OTHER_ACTIONS] = {
 namespace {
 const int TRIGGERS = 10, ADJUSTMENTS = 20, AUTO_DAMAGES = 10;
 
-int clampInt(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-
 int totalLevel(const VORNplayer &p) {
   long long sum = 0;
   for (int l : p.i_levels) sum += l;
-  return clampInt(sum);
+  return clampToInt(sum);
 }
 
 // Listed, enabled creatures are the ones healed and shown.
@@ -134,7 +128,7 @@ void newDay() {
   for (int s = 0; s < FIRST_MONSTER; s++) {
     VORNplayer &p = players[s];
     if (!inPlay(p)) continue;
-    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) + totalLevel(p));
+    p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) + totalLevel(p));
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
     for (int level = 0; level < 10; level++) {
       if (getSpellMax(p.spellsAvailable, level) < 0) setSpellMax(p.spellsAvailable, level, 0);
@@ -195,18 +189,17 @@ void statusLine(int s, char *out, size_t size) {
   out[0] = '\0';
   if (s < 0 || s >= NUM_CREATURES) return;
   const VORNplayer &p = players[s];
-  char name[sizeof p.c_name];
-  copyText(name, p.c_name);
+  Name name = nameOf(p);
   int cur = p.i_hp[HP_CUR], max = p.i_hp[HP_MAX];
   // Natural hit points only; the lines are only made for a maximum above 0.
-  int percent = cur < 1 ? clampInt(static_cast<long long>(cur) * 10)
-                        : (max > 0 ? clampInt(static_cast<long long>(cur) * 100 / max) : 100);
+  int percent = cur < 1 ? clampToInt(static_cast<long long>(cur) * 10)
+                        : (max > 0 ? clampToInt(static_cast<long long>(cur) * 100 / max) : 100);
   bool player = s < FIRST_MONSTER;
   // An even slot has a coloured background; a name that begins with "@"
   // on an odd slot gets an empty prefix so that it is shown as it is.
-  const char *prefix = s % 2 == 0 ? (player ? "@B223@." : "@B95@.") : (name[0] == '@' ? "@." : "");
+  const char *prefix = s % 2 == 0 ? (player ? "@B223@." : "@B95@.") : plainPrefix(name.text);
   int n = snprintf(out, size, "%s%-25.25s HP:%-3d/%-3d/%-3d %3d%%  AC:%-2d/%-2d/%-2d  Bld:%-2d Stn:%-2d Ina:%-2d Sbl:%-2d ",
-                   prefix, name, cur, max, p.i_hp[HP_NL], percent, p.i_armorClass[AC_NORMAL],
+                   prefix, name.text, cur, max, p.i_hp[HP_NL], percent, p.i_armorClass[AC_NORMAL],
                    p.i_armorClass[AC_TOUCH], p.i_armorClass[AC_FLATFOOTED], p.i_bleeding, p.i_stun, p.i_inactive,
                    static_cast<int>(p.flags.f_isStabilised));
   if (n < 0 || static_cast<size_t>(n) >= size) return;

@@ -15,6 +15,7 @@
 #include "combat/rules.h"
 #include "dice/vorndice.h"
 #include "effects/hptotals.h"
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
@@ -79,7 +80,7 @@ void calcSpellSaves() {
     if (t < 0) continue;
     const VORNplayer &target = players[t];
 
-    if (t < FIRST_MONSTER && !config.flags.f_rollAllRolls) {
+    if (!systemRollsFor(t)) {
       // The players roll their own saves: the game master unticks those who
       // saved or resisted.
       if (n <= notSaved->nitems()) notSaved->checked(n, 1);

@@ -6,15 +6,16 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Input.H>
-#include <strings.h>
 
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
 #include "ui/dialogs.h"
+#include "ui/widgetutil.h"
 
 int adjustValues[5][3];
 int prev_part_selected = -1;
@@ -36,12 +37,6 @@ bool validSlot(int slot) { return slot >= 0 && slot < SLOTS; }
 int followCreature(int line) {
   if (line < 1 || line + 1 > ADJUST_TARGET_LINES) return NO_CREATURE;
   return adjustTargetMap[line + 1];
-}
-
-void setActive(Fl_Widget *w, bool on) {
-  if (!w) return;
-  if (on) w->activate();
-  else w->deactivate();
 }
 
 // A check list rebuilt from the 20 names of a table; names read from a file
@@ -69,13 +64,12 @@ void fillCreatureLists() {
   int n = 0;
   adjustTargetMap[n++] = ALL_PLAYERS;
   adjustTargetMap[n++] = ALL_MONSTERS;
-  char name[sizeof players[0].c_name];
   for (int s = 0; s < NUM_CREATURES; s++) {
     const VORNplayer &p = players[s];
     if (!isListed(p) || p.flags.f_disabled) continue;
-    copyText(name, p.c_name);
-    if (a_OTAdjustEffects) a_OTAdjustEffects->add(name);
-    if (a_OTAdjustIDEnds) a_OTAdjustIDEnds->add(name);
+    Name name = nameOf(p);
+    if (a_OTAdjustEffects) a_OTAdjustEffects->add(name.text);
+    if (a_OTAdjustIDEnds) a_OTAdjustIDEnds->add(name.text);
     adjustTargetMap[n++] = s;
   }
   for (int i = n; i <= ADJUST_TARGET_LINES; i++) adjustTargetMap[i] = NO_CREATURE;
@@ -293,7 +287,7 @@ void checkOnly(Fl_Check_Browser *b, int line) {
 void freeAdjustment(int slot) {
   if (slot < 0 || slot >= SLOTS) return;
   VORNmodifiers &m = config.action_mods[slot];
-  snprintf(m.c_message, sizeof m.c_message, "-- empty slot %d", slot);
+  freeSlotName(m.c_message, slot);
   m.i_noRounds = 0;
   m.i_idFollows = NO_CREATURE;
   m.i_whom[0] = NO_CREATURE;
@@ -307,7 +301,7 @@ void freeAdjustment(int slot) {
 
 bool isFreeAdjustment(int slot) {
   if (!validSlot(slot)) return false;
-  return strncasecmp(config.action_mods[slot].c_message, "-- empty slot", 13) == 0;
+  return isFreeSlotName(config.action_mods[slot].c_message);
 }
 
 int firstFreeAdjustment() {

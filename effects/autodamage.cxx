@@ -14,10 +14,12 @@
 #include <initializer_list>
 
 #include "dice/vorndice.h"
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/autodamage_page.h"
 #include "ui/dialogs.h"
+#include "ui/widgetutil.h"
 
 namespace {
 const int SLOTS = 10;
@@ -25,20 +27,6 @@ const int MAX_RECEIVERS = 52;  // receivers looked at, up to the first -1
 const int NO_ENTRY = -1;       // ends i_whom and the creature lists' map
 
 bool debug() { return config.flags.f_debug != 0; }
-bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
-
-int clampInt(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-
-void setActive(Fl_Widget *w, bool on) {
-  if (!w) return;
-  if (on) w->activate();
-  else w->deactivate();
-}
-
 // Everything of the tab but the list; "Type:" offers one kind and is never
 // activated.
 void setEditWidgets(bool on) {
@@ -88,12 +76,11 @@ void startEdit(int slot) {
   if (a_OTADInitiateList) a_OTADInitiateList->clear();
   if (a_OTADReceiveList) a_OTADReceiveList->clear();
   int n = 0;
-  char name[sizeof players[0].c_name];
   for (int s = 0; s < NUM_CREATURES; s++) {
     if (!isListed(players[s])) continue;
-    copyText(name, players[s].c_name);
-    if (a_OTADInitiateList) a_OTADInitiateList->add(name, d.i_initiatorID == s ? 1 : 0);
-    if (a_OTADReceiveList) a_OTADReceiveList->add(name, isReceiver(d, s) ? 1 : 0);
+    Name name = nameOf(players[s]);
+    if (a_OTADInitiateList) a_OTADInitiateList->add(name.text, d.i_initiatorID == s ? 1 : 0);
+    if (a_OTADReceiveList) a_OTADReceiveList->add(name.text, isReceiver(d, s) ? 1 : 0);
     row[n++] = s;
   }
   for (int i = n; i < ID_COLS; i++) row[i] = NO_ENTRY;
@@ -120,7 +107,9 @@ void startEdit(int slot) {
   if (a_OTADRoundsDone) a_OTADRoundsDone->value(number);
   if (a_OTADType) a_OTADType->value(d.i_type >= 0 && d.i_type < a_OTADType->size() - 1 ? d.i_type : 0);
 
-  // A new entry is by default not applied in the round it is created in.
+  // A new entry is by default not applied in the round it is created in. A
+  // new entry is recognised by the first eight characters of the free-slot
+  // name only, as it always has been.
   if (d.i_noRounds == 0 && strncasecmp(text, "-- empty", 8) == 0 && a_OTADFlags) a_OTADFlags->checked(2, 1);
   if (debug()) printf("doAutoDamageAction(1): editing entry %d\n", slot);
 }
@@ -172,7 +161,7 @@ void freeAutoDamage(int slot) {
   d.i_type = 0;
   d.i_noRounds = 0;
   d.c_damage[0] = '\0';
-  snprintf(d.c_description, sizeof d.c_description, "-- empty slot %d", slot);
+  freeSlotName(d.c_description, slot);
   memset(&d.flags, 0, sizeof d.flags);
   d.i_doneRounds = 0;
 }
@@ -200,19 +189,17 @@ int calcAutoDamage(int adID, int recvID) {
   int amount = 0;
   bool rolled = false;
 
-  char initiator[sizeof players[0].c_name] = "";
-  if (isCreature(d.i_initiatorID)) copyText(initiator, players[d.i_initiatorID].c_name);
-  char name[sizeof players[0].c_name];
+  Name initiator = {""};
+  if (isCreature(d.i_initiatorID)) initiator = nameOf(players[d.i_initiatorID]);
   for (int i = 0; i < MAX_RECEIVERS && d.i_whom[i] != NO_ENTRY; i++) {
     int r = d.i_whom[i];
     if (!isCreature(r) || (recvID != -1 && r != recvID)) continue;
     if (!rolled || d.flags.f_flag3) amount = parseDice(text.c_str());
     rolled = true;
     VORNplayer &p = players[r];
-    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - amount);
+    p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) - amount);
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
-    copyText(name, p.c_name);
-    writeLogf("AutoDamage: %s -> %s (HP:%d) Cur:%d", initiator, name, amount, p.i_hp[HP_CUR]);
+    writeLogf("AutoDamage: %s -> %s (HP:%d) Cur:%d", initiator.text, nameOf(p).text, amount, p.i_hp[HP_CUR]);
   }
   return 0;
 }

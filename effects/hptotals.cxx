@@ -3,8 +3,7 @@
 // hold anything, so sums are taken wide and saturated to int.
 #include "effects/hptotals.h"
 
-#include <climits>
-
+#include "records/rules.h"
 #include "records/vornrecords.h"
 
 const VORNadjustments adjustments[ADJUSTMENT_KINDS + 1] = {
@@ -18,12 +17,6 @@ const char *const adjusteffecttype[9] = {"Enhancement", "Morale",     "Luck",  "
 namespace {
 const int NOTHING_KEPT = -255;
 const int EFFECT_ITEMS = 9;   // entries of adjusteffecttype
-
-int saturate(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
 
 bool validSlot(int p) { return p >= 0 && p < MAX_PLAYERS; }
 
@@ -57,27 +50,27 @@ int getAdjustment(int plyr, int type) {
   long long total = 0;
   for (int k : kept)
     if (k != NOTHING_KEPT) total += k;
-  return saturate(total);
+  return clampToInt(total);
 }
 
 int getMaxHPs(int p) {
   if (!validSlot(p)) return 0;
   const VORNplayer &c = players[p];
-  return saturate(static_cast<long long>(c.i_hp[HP_MAX]) + c.i_hp[HP_TMP] + getAdjustment(p, ADJ_HIT_POINTS));
+  return clampToInt(static_cast<long long>(c.i_hp[HP_MAX]) + c.i_hp[HP_TMP] + getAdjustment(p, ADJ_HIT_POINTS));
 }
 
 int getHPs(int p) {
   if (!validSlot(p)) return 0;
   const VORNplayer &c = players[p];
-  return saturate(static_cast<long long>(c.i_hp[HP_CUR]) + c.i_hp[HP_TMP] - c.i_hp[HP_NL] + getAdjustment(p, ADJ_HIT_POINTS));
+  return clampToInt(static_cast<long long>(c.i_hp[HP_CUR]) + c.i_hp[HP_TMP] - c.i_hp[HP_NL] + getAdjustment(p, ADJ_HIT_POINTS));
 }
 
 int getHPpercentage(int p) {
   if (!validSlot(p)) return 0;
   long long h = getHPs(p);
-  if (h < 0) return saturate(h * 10);
+  if (h < 0) return clampToInt(h * 10);
   if (h == 0) return 0;
   int max = players[p].i_hp[HP_MAX];
   if (max <= 0) return 100;
-  return saturate(h * 100 / max);
+  return clampToInt(h * 100 / max);
 }

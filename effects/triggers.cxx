@@ -9,24 +9,20 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/triggers_page.h"
+#include "ui/widgetutil.h"
 
 namespace {
 const int SLOTS = 10;
 
 void setEditing(bool editing) {
-  if (a_OTTriggerList) {
-    if (editing) a_OTTriggerList->deactivate();
-    else a_OTTriggerList->activate();
-  }
+  setActive(a_OTTriggerList, !editing);
   for (Fl_Widget *w : {(Fl_Widget *)a_OTTriggerRounds, (Fl_Widget *)a_OTTriggerMessage,
                        (Fl_Widget *)a_OTTriggerEveryRound, (Fl_Widget *)a_OTTriggerAccept,
-                       (Fl_Widget *)a_OTTriggerCancel}) {
-    if (!w) continue;
-    if (editing) w->activate();
-    else w->deactivate();
-  }
+                       (Fl_Widget *)a_OTTriggerCancel})
+    setActive(w, editing);
 }
 
 void fillList() {
@@ -114,7 +110,7 @@ int countDownTriggers(std::vector<std::string> &listed) {
 void freeTrigger(int slot) {
   if (slot < 0 || slot >= SLOTS) return;
   VORNtriggers &t = config.action_msgs[slot];
-  snprintf(t.c_message, sizeof t.c_message, "-- empty slot %d", slot);
+  freeSlotName(t.c_message, slot);
   t.i_display = 0;
   t.i_noRounds = 0;
 }

@@ -1,5 +1,6 @@
 // The rules that need no widget: this test links without the toolkit, so
-// it proves that the combat rules and the records they read need none.
+// it proves that the shared rules, the combat rules and the records they
+// read need none.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +9,7 @@
 
 #include "combat/rules.h"
 #include "effects/hptotals.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 
 TEST(AttackRules, MarginReductionAndAlertsAsPureRules) {
@@ -129,4 +131,56 @@ TEST(BleedingRules, DyingLossSelfStabilisingAndWhoBleeds) {
   EXPECT_TRUE(stabilisesByItself(10));
   EXPECT_FALSE(stabilisesByItself(11));
   EXPECT_FALSE(stabilisesByItself(100));
+}
+
+TEST(SharedRules, ClampCreatureSlotsAndWhoRolls) {
+  struct {
+    long long v;
+    int clamped;
+  } clamps[] = {{0, 0}, {-5, -5}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {INT_MAX + 1LL, INT_MAX},
+                {INT_MIN - 1LL, INT_MIN}, {LLONG_MAX, INT_MAX}, {LLONG_MIN, INT_MIN}};
+  for (const auto &c : clamps) EXPECT_EQ(clampToInt(c.v), c.clamped) << c.v;
+
+  for (int s : {-1, 52, 53, 255}) EXPECT_FALSE(isCreature(s)) << s;
+  for (int s : {0, 9, 10, 51}) EXPECT_TRUE(isCreature(s)) << s;
+
+  resetConfig();
+  EXPECT_FALSE(systemRollsFor(0));
+  EXPECT_FALSE(systemRollsFor(9));
+  EXPECT_TRUE(systemRollsFor(10));
+  EXPECT_TRUE(systemRollsFor(51));
+  config.flags.f_rollAllRolls = -1;
+  EXPECT_TRUE(systemRollsFor(0));
+  EXPECT_TRUE(systemRollsFor(-1));
+  resetConfig();
+}
+
+TEST(SharedRules, BoundedNamesFreeSlotNamesAndPlainListLines) {
+  VORNplayer p;
+  memset(&p, 0, sizeof p);
+  memset(p.c_name, 'x', sizeof p.c_name);  // a name without its NUL
+  EXPECT_EQ(std::string(nameOf(p).text), std::string(sizeof p.c_name - 1, 'x'));
+  copyText(p.c_name, "Orc");
+  EXPECT_STREQ(nameOf(p).text, "Orc");
+
+  char name[40];
+  freeSlotName(name, 7);
+  EXPECT_STREQ(name, "-- empty slot 7");
+  char small[8];
+  freeSlotName(small, 12);
+  EXPECT_STREQ(small, "-- empt");
+  struct {
+    const char *name;
+    bool free;
+  } names[] = {{"-- empty slot 3", true}, {"-- EMPTY SLOT", true}, {"-- empty slot, mine", true},
+               {"-- empty", false},       {"Bless", false},        {"", false}};
+  for (const auto &n : names) EXPECT_EQ(isFreeSlotName(n.name), n.free) << n.name;
+
+  struct {
+    const char *text, *line;
+  } lines[] = {{"Orc", "Orc"}, {"@Orc", "@.@Orc"}, {"@B88red", "@.@B88red"}, {"", ""}, {"a@b", "a@b"}};
+  for (const auto &l : lines) {
+    EXPECT_EQ(plainLine(l.text), l.line) << l.text;
+    EXPECT_EQ(std::string(plainPrefix(l.text)) + l.text, l.line) << l.text;
+  }
 }

@@ -68,8 +68,7 @@ void judgeAttack() {
     return;
   }
   if (x < 0) return;
-  for (Fl_Input *in : {a_CTMeleeDamage, a_CTMeleeInactive, a_CTMeleeBleeding, a_CTMeleeStun})
-    if (in) in->value("");
+  for (Fl_Input *in : {a_CTMeleeDamage, a_CTMeleeInactive, a_CTMeleeBleeding, a_CTMeleeStun}) in->value("");
   setCombatMessage(4, "");
 
   const VORNweapon &weapon = players[x].w_weapons[w];
@@ -153,12 +152,10 @@ bool acceptAttack() {
     attacker.i_doneAttacks = clampToInt(static_cast<long long>(k) + 1);
     if (w >= 0) attacker.w_weapons[w].i_doneAttacks = clampToInt(attacker.w_weapons[w].i_doneAttacks + 1LL);
   }
-  if (a_CTAttacksLeft) {
-    char left[24];
-    snprintf(left, sizeof left, "  %d",
-             clampToInt(static_cast<long long>(attacker.i_noAttacks) - attacker.i_doneAttacks));
-    a_CTAttacksLeft->value(left);
-  }
+  char left[24];
+  snprintf(left, sizeof left, "  %d",
+           clampToInt(static_cast<long long>(attacker.i_noAttacks) - attacker.i_doneAttacks));
+  a_CTAttacksLeft->value(left);
 
   Name from = nameOf(x), to = nameOf(d);
   writeLogf("Melee: %s -> %s (HP:%d Bd:%d St:%d In:%d) Cur:%d", from.text, to.text, dmg, bleeding, stun, inactive,
@@ -183,7 +180,7 @@ void meleeCombatMods() {
   int x = actionInitiator(), d = actionDefender();
   int type = config.i_actionSelected;
   long long bab = 0, ac = 0;
-  if (a_CTCombatMods && (type == ACT_MELEE || type == ACT_MISSILE)) {
+  if (type == ACT_MELEE || type == ACT_MISSILE) {
     for (int line = 1; line <= a_CTCombatMods->nitems() && line <= COMBAT_MOD_ROWS; line++) {
       if (!a_CTCombatMods->checked(line)) continue;
       const int *pair = combatmods[line - 1].i_modifications[type];
@@ -194,7 +191,7 @@ void meleeCombatMods() {
   setNumber(a_CTMeleeBABAdjustments, bab + getAdjustment(x, ADJ_TO_HIT));
   setNumber(a_CTMeleeACAdjustments, ac + getAdjustment(d, ADJ_ARMOR_CLASS));
 
-  if (a_CTCombatMods && a_CTCombatMods->value() == FLAT_FOOTED_LINE && d >= 0)
+  if (a_CTCombatMods->value() == FLAT_FOOTED_LINE && d >= 0)
     setNumber(a_CTMeleeAC, players[d].i_armorClass[checked(a_CTCombatMods, FLAT_FOOTED_LINE) ? AC_FLATFOOTED
                                                                                                : AC_NORMAL]);
   for (int line : DEX_NOTICE_LINES)
@@ -205,7 +202,6 @@ void meleeCombatMods() {
 }
 
 void doSpecialAttacks() {
-  if (!a_CTSpecialAttacks) return;
   int x = actionInitiator(), d = actionDefender(), w = actionWeapon();
   int line = a_CTSpecialAttacks->value();
   if (line == SPECIAL_TOUCH || line == SPECIAL_RANGED_TOUCH) {

@@ -18,7 +18,7 @@ int actionWeapon() { return isCombatWeapon(config.i_actionWeaponSelected) ? conf
 bool monsterOrAllRolls() { return systemRollsFor(config.i_actionInitID); }
 
 void setCombatMessage(int line, const char *text) {
-  if (!a_CTMessage || line < 1 || line > MESSAGE_LINES) return;
+  if (line < 1 || line > MESSAGE_LINES) return;
   while (a_CTMessage->size() < line) a_CTMessage->add("");
   a_CTMessage->text(line, text);
 }

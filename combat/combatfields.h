@@ -12,12 +12,11 @@
 #include "records/vornrecords.h"
 
 namespace combatfields {
-// The number in an input by the decimal rule; 0 without the input.
-inline int field(Fl_Input *in) { return in ? readInt(in->value()) : 0; }
+// The number in an input by the decimal rule.
+inline int field(Fl_Input *in) { return readInt(in->value()); }
 
 // Shows a number in an input, held at the int limits.
 inline void setNumber(Fl_Input *in, long long value) {
-  if (!in) return;
   char text[24];
   snprintf(text, sizeof text, "%d", clampToInt(value));
   in->value(text);
@@ -25,7 +24,7 @@ inline void setNumber(Fl_Input *in, long long value) {
 
 // Whether a line (from 1) of a check list is checked; false for no line.
 inline bool checked(Fl_Check_Browser *b, int line) {
-  return b && line >= 1 && line <= b->nitems() && b->checked(line);
+  return line >= 1 && line <= b->nitems() && b->checked(line);
 }
 
 // A sum held at the int limits.

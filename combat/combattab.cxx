@@ -73,19 +73,13 @@ const char *const tuningLines[17] = {
 void defenderDetails();
 void weaponDetails();
 
-void empty(Fl_Input *in) {
-  if (in) in->value("");
-}
+void empty(Fl_Input *in) { in->value(""); }
 
 // Adds a line whose text is shown as it is.
-void addPlain(Fl_Browser *b, const char *text) {
-  if (!b) return;
-  b->add(plainLine(text).c_str());
-}
+void addPlain(Fl_Browser *b, const char *text) { b->add(plainLine(text).c_str()); }
 
 void addLinef(Fl_Browser *b, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void addLinef(Fl_Browser *b, const char *fmt, ...) {
-  if (!b) return;
   char line[256];
   va_list ap;
   va_start(ap, fmt);
@@ -95,7 +89,6 @@ void addLinef(Fl_Browser *b, const char *fmt, ...) {
 }
 
 void fillActionTypes() {
-  if (!a_CBActionType) return;
   a_CBActionType->clear();
   for (const char *t : actionTypes) a_CBActionType->add(t);
 }
@@ -109,7 +102,7 @@ void weaponLine(const VORNweapon &w, bool marked, char *out, size_t size) {
 }
 
 void rewriteWeaponLine(int x, int line, bool marked) {
-  if (!a_CTWeaponUsed || line < 1 || line > a_CTWeaponUsed->size() || line > ID_COLS) return;
+  if (line < 1 || line > a_CTWeaponUsed->size() || line > ID_COLS) return;
   int w = config.i_idList[IDL_WEAPONS][line - 1];
   if (!isCombatWeapon(w)) return;
   char text[100];
@@ -127,7 +120,6 @@ void chooseInitiator() {
 }
 
 void initiatorChosen() {
-  if (!a_CBInitiators) return;
   int n = a_CBInitiators->value();
   int x = initiatorAtLine(n);
   if (x < 0) return;  // a line that stands for no creature chooses nobody
@@ -139,31 +131,27 @@ void initiatorChosen() {
   for (Fl_Widget *w : {(Fl_Widget *)a_CTActions, (Fl_Widget *)a_CTMelee, (Fl_Widget *)a_CTSpell,
                        (Fl_Widget *)a_CTOther, (Fl_Widget *)a_CTCancel})
     setActive(w, false);
-  if (a_CTMessage) {
-    a_CTMessage->clear();
-    for (int i = 0; i < MESSAGE_LINES; i++) a_CTMessage->add("");
-  }
+  a_CTMessage->clear();
+  for (int i = 0; i < MESSAGE_LINES; i++) a_CTMessage->add("");
 
   config.i_actionInitID = x;
   config.i_actionRecvID = -1;
 
-  if (a_CTACBreakdown) a_CTACBreakdown->value("");
+  a_CTACBreakdown->value("");
   for (Fl_Browser *b : {a_CTInitiatorDetails, a_EDInitiatorDetails1, a_CTDefenderDetails, a_EDDefenderDetails1})
-    if (b) b->clear();
+    b->clear();
   Name name = nameOf(x);
   char spells[128];
   spellsLeftLine(p, spells, sizeof spells);
   for (Fl_Browser *b : {a_CTInitiatorDetails, a_EDInitiatorDetails1}) {
     addLinef(b, "Name: %s", name.text);
     addLinef(b, "Speed: %d", p.i_speed);
-    if (spells[0] && b) b->add(spells);
+    if (spells[0]) b->add(spells);
   }
 
-  if (a_CTAttacksLeft) {
-    char left[24];
-    snprintf(left, sizeof left, "   %d", clampToInt(static_cast<long long>(p.i_noAttacks) - p.i_doneAttacks));
-    a_CTAttacksLeft->value(left);
-  }
+  char left[24];
+  snprintf(left, sizeof left, "   %d", clampToInt(static_cast<long long>(p.i_noAttacks) - p.i_doneAttacks));
+  a_CTAttacksLeft->value(left);
   loadCreatureNote(initiator_details_buffer, x);
 
   if (p.i_stun > 0) {
@@ -204,7 +192,7 @@ void bleedOnInitiative(int x) {
   AYSButton[2]->label("Stabilised");
   AYSButton[2]->activate();
   int answer = doAreYouSure(question);
-  if (a_CTOtherFlags && a_CTOtherFlags->nitems() >= 2) a_CTOtherFlags->checked(2, 0);
+  if (a_CTOtherFlags->nitems() >= 2) a_CTOtherFlags->checked(2, 0);
   AYSButton[2]->label("Maybe");
   AYSButton[2]->deactivate();
 
@@ -223,11 +211,9 @@ void bleedOnInitiative(int x) {
 // Adjustments with one round left that end on this creature's initiative
 // finish now, and are announced in the end-of-round message window.
 void finishFollowingAdjustments(int x) {
-  if (!a_EORMessageList) doEndOfRoundMessages(EOR_BUILD_OR_SHOW);
-  if (a_EORMessageList) {
-    a_EORMessageList->clear();
-    a_EORMessageList->add("Modifiers that finish now:");
-  }
+  if (!a_EORMessageList) doEndOfRoundMessages(EOR_BUILD_OR_SHOW);  // built on first use
+  a_EORMessageList->clear();
+  a_EORMessageList->add("Modifiers that finish now:");
   int finished = 0;
   for (int i = 0; i < 20; i++) {
     VORNmodifiers &m = config.action_mods[i];
@@ -241,7 +227,7 @@ void finishFollowingAdjustments(int x) {
   }
   if (finished == 0) return;
   reloadNames(RN_EFFECT_LISTS);  // the adjustment list shows the freed slots
-  if (a_EORWindow) doEndOfRoundMessages(EOR_BUILD_OR_SHOW);
+  doEndOfRoundMessages(EOR_BUILD_OR_SHOW);
 }
 
 void autoDamageOnInitiative(int x) {
@@ -255,11 +241,11 @@ void autoDamageOnInitiative(int x) {
 
 void prepareMelee(int x) {
   setActive(a_CTMelee, true);
-  if (a_CTActions) a_CTActions->value(a_CTMelee);
-  if (a_CTWeaponUsed) a_CTWeaponUsed->clear();
-  if (a_CTWeaponDetails) a_CTWeaponDetails->clear();
-  if (a_CTCombatMods) a_CTCombatMods->check_none();
-  if (a_CTSpecialAttacks) a_CTSpecialAttacks->check_none();
+  a_CTActions->value(a_CTMelee);
+  a_CTWeaponUsed->clear();
+  a_CTWeaponDetails->clear();
+  a_CTCombatMods->check_none();
+  a_CTSpecialAttacks->check_none();
 
   int *row = config.i_idList[IDL_WEAPONS];
   int n = 0;
@@ -268,7 +254,7 @@ void prepareMelee(int x) {
     if (weapon.c_available != 1 && weapon.c_description[0] == '\0') continue;
     char line[100];
     weaponLine(weapon, false, line, sizeof line);
-    if (a_CTWeaponUsed) a_CTWeaponUsed->add(line);
+    a_CTWeaponUsed->add(line);
     row[n++] = w;
   }
   for (int i = n; i < ID_COLS; i++) row[i] = -1;
@@ -285,15 +271,14 @@ void prepareOther(int x, int type) {
     setActive(a_CTOtherHealStun, false);
   }
   setActive(a_CTOther, true);
-  if (a_CTActions) a_CTActions->value(a_CTOther);
-  if (a_CTOtherActions) a_CTOtherActions->clear();
-  if (a_CTOtherMessages) a_CTOtherMessages->clear();
+  a_CTActions->value(a_CTOther);
+  a_CTOtherActions->clear();
+  a_CTOtherMessages->clear();
   empty(a_CTOtherHealSkillMods);
 
   const VORNplayer &p = players[x];
   if (type == ACT_TUNING) {
-    if (a_CTOtherMessages)
-      for (const char *l : tuningLines) a_CTOtherMessages->add(l);
+    for (const char *l : tuningLines) a_CTOtherMessages->add(l);
   } else if (type == ACT_SKILL_CHECK) {
     const int *r = p.i_d20Rolls;
     addLinef(a_CTOtherMessages, "@bd20 Rolls: %2.2d %2.2d %2.2d %2.2d %2.2d %2.2d %2.2d", r[0], r[1], r[2], r[3], r[4],
@@ -321,14 +306,12 @@ void prepareOther(int x, int type) {
 void prepareSpell(int x) {
   const VORNplayer &p = players[x];
   setActive(a_CTSpell, true);
-  if (a_CTActions) a_CTActions->value(a_CTSpell);
-  for (Fl_Check_Browser *b : {a_CTSpellEffects, a_CTSpellModifiers, a_CTSpellSaved})
-    if (b) b->check_none();
-  if (a_CTSpellModifiers)
-    for (int line : {1, 4, 5})
-      if (line <= a_CTSpellModifiers->nitems()) a_CTSpellModifiers->checked(line, 1);
+  a_CTActions->value(a_CTSpell);
+  for (Fl_Check_Browser *b : {a_CTSpellEffects, a_CTSpellModifiers, a_CTSpellSaved}) b->check_none();
+  for (int line : {1, 4, 5})
+    if (line <= a_CTSpellModifiers->nitems()) a_CTSpellModifiers->checked(line, 1);
   setNumber(a_CTSpellDC, p.i_spellDC[0]);
-  if (a_CTSpellLevel) a_CTSpellLevel->value(1);
+  a_CTSpellLevel->value(1);
 
   if (p.i_spellFailure > 0) {
     char notice[120];
@@ -358,9 +341,8 @@ void proposeRememberedAttack(int x) {
   config.i_actionRecvID = d;
   if (isCombatWeapon(w)) config.i_actionWeaponSelected = w;
 
-  if (a_CTWeaponUsed)
-    for (int line = 1; line <= a_CTWeaponUsed->size() && line <= ID_COLS; line++)
-      if (config.i_idList[IDL_WEAPONS][line - 1] == w) rewriteWeaponLine(x, line, true);
+  for (int line = 1; line <= a_CTWeaponUsed->size() && line <= ID_COLS; line++)
+    if (config.i_idList[IDL_WEAPONS][line - 1] == w) rewriteWeaponLine(x, line, true);
   if (int line = targetLineOf(d)) markTargetLine(line, true);
 
   defenderDetails();
@@ -380,10 +362,10 @@ void actionChosen() {
     setActive(w, false);
   setActive(a_CTCancel, true);
 
-  if (a_CTACBreakdown) a_CTACBreakdown->value("");
-  if (a_CTMeleeACAdjustments) a_CTMeleeACAdjustments->value("0");
+  a_CTACBreakdown->value("");
+  a_CTMeleeACAdjustments->value("0");
 
-  int line = a_CBActionType ? a_CBActionType->value() : 0;
+  int line = a_CBActionType->value();
   if (line >= 1 && line <= ACTION_TYPES) {
     config.i_actionSelected = line - 1;
     char text[64];
@@ -392,11 +374,9 @@ void actionChosen() {
   }
   int type = config.i_actionSelected;
 
-  if (a_CTOtherFlags) {
-    a_CTOtherFlags->check_none();
-    for (int l : {1, 2})
-      if (l <= a_CTOtherFlags->nitems()) a_CTOtherFlags->checked(l, 1);
-  }
+  a_CTOtherFlags->check_none();
+  for (int l : {1, 2})
+    if (l <= a_CTOtherFlags->nitems()) a_CTOtherFlags->checked(l, 1);
 
   bleedOnInitiative(x);
   finishFollowingAdjustments(x);
@@ -419,10 +399,10 @@ void actionChosen() {
   for (Fl_Input *in : {a_CTSpellDamage, a_CTSpellStunned, a_CTSpellBleeding, a_CTSpellInactive, a_CTOtherHealHP,
                        a_CTOtherHealBleeding, a_CTOtherHealStun, a_CTOtherHealInactive})
     empty(in);
-  if (a_CTOtherSpellLevel) a_CTOtherSpellLevel->value(1);
+  a_CTOtherSpellLevel->value(1);
 
   if (type == ACT_SPELL_TOUCH || type == ACT_SPELL_RANGED_TOUCH) {
-    if (a_CTSpellDC) a_CTSpellDC->label("Attack Roll");
+    a_CTSpellDC->label("Attack Roll");
     int bab = p.i_bab[type == ACT_SPELL_TOUCH ? BAB_MELEE : BAB_RANGED][0];
     setNumber(a_CTSpellMods, static_cast<long long>(bab) + getAdjustment(x, ADJ_TO_HIT));
     for (Fl_Widget *w : {(Fl_Widget *)a_CTSpellLevel, (Fl_Widget *)a_CTSpellUSA, (Fl_Widget *)a_CTSpellSAP,
@@ -433,19 +413,19 @@ void actionChosen() {
   } else if (type == ACT_MELEE || type == ACT_MISSILE) {
     proposeRememberedAttack(x);
   } else if (type >= ACT_SPELL_DAMAGE && type <= ACT_SPELL_FORT) {
-    if (a_CTSpellDC) a_CTSpellDC->label("Spell DC");
-    if (a_CTSpellMods) a_CTSpellMods->value("0");
+    a_CTSpellDC->label("Spell DC");
+    a_CTSpellMods->value("0");
     for (Fl_Widget *w : {(Fl_Widget *)a_CTSpellLevel, (Fl_Widget *)a_CTSpellUSA, (Fl_Widget *)a_CTSpellSAP,
                          (Fl_Widget *)a_CTSpellSAM})
       setActive(w, true);
   }
-  if (a_CTSpell) a_CTSpell->redraw();
+  a_CTSpell->redraw();
 }
 
 // ---------------------------------------------------------------- weapon, defender, targets, details
 void weaponChosen() {
   int x = actionInitiator();
-  if (x < 0 || !a_CTWeaponUsed) return;
+  if (x < 0) return;
   int n = a_CTWeaponUsed->value();
   if (n < 1 || n > a_CTWeaponUsed->size() || n > ID_COLS) return;
   int w = config.i_idList[IDL_WEAPONS][n - 1];
@@ -457,7 +437,6 @@ void weaponChosen() {
 }
 
 void defenderChosen() {
-  if (!a_CTDefender) return;
   int n = a_CTDefender->value();
   int d = targetAtLine(n);
   if (d < 0) return;
@@ -470,7 +449,7 @@ void defenderChosen() {
 // A touch spell has at most one target.
 void spellTargetClicked() {
   int type = config.i_actionSelected;
-  if ((type != ACT_SPELL_TOUCH && type != ACT_SPELL_RANGED_TOUCH) || !a_CTSpellEffects) return;
+  if (type != ACT_SPELL_TOUCH && type != ACT_SPELL_RANGED_TOUCH) return;
   int n = a_CTSpellEffects->value();
   if (n < 1 || n > a_CTSpellEffects->nitems()) return;
   a_CTSpellEffects->check_none();
@@ -483,7 +462,6 @@ void defenderDetails() {
   const VORNplayer &p = players[d];
   Name name = nameOf(d);
   for (Fl_Browser *b : {a_CTDefenderDetails, a_EDDefenderDetails1}) {
-    if (!b) continue;
     b->clear();
     addLinef(b, "Name: %s", name.text);
     addLinef(b, "Speed: %d", p.i_speed);
@@ -493,30 +471,28 @@ void defenderDetails() {
   snprintf(breakdown, sizeof breakdown, "Touch:%d FFoot:%d (Arm:%d Shd:%d Nat:%d Dex:%d Def:%d Siz:%d)",
            ac[AC_TOUCH], ac[AC_FLATFOOTED], part[AC_SECTION_ARMOR], part[AC_SECTION_SHIELD],
            part[AC_SECTION_NATURAL], part[AC_SECTION_DEX], part[AC_SECTION_DEFLECTION], part[AC_SECTION_SIZE]);
-  if (a_CTACBreakdown) a_CTACBreakdown->value(breakdown);
-  if (a_EDDefenderDetails1) a_EDDefenderDetails1->add(breakdown);
+  a_CTACBreakdown->value(breakdown);
+  a_EDDefenderDetails1->add(breakdown);
 
   setNumber(a_CTMeleeAC, ac[AC_NORMAL]);
   setNumber(a_CTMeleeACAdjustments, getAdjustment(d, ADJ_ARMOR_CLASS));
   loadCreatureNote(defender_details_buffer, d);
 
   // A stunned or unconscious defender is easier to hit.
-  if (a_CTCombatMods) {
-    a_CTCombatMods->check_none();
-    if (p.i_stun > 0 && a_CTCombatMods->nitems() >= 7) a_CTCombatMods->checked(7, 1);
-    if (getHPs(d) <= p.i_unconciousAt && a_CTCombatMods->nitems() >= 6) a_CTCombatMods->checked(6, 1);
-  }
+  a_CTCombatMods->check_none();
+  if (p.i_stun > 0 && a_CTCombatMods->nitems() >= 7) a_CTCombatMods->checked(7, 1);
+  if (getHPs(d) <= p.i_unconciousAt && a_CTCombatMods->nitems() >= 6) a_CTCombatMods->checked(6, 1);
   meleeCombatMods();
 
   char notice[160];
   damageReductionNotice(d, notice, sizeof notice);
   setCombatMessage(3, notice);
-  if (a_CTMessage) a_CTMessage->redraw();
+  a_CTMessage->redraw();
 }
 
 void weaponDetails() {
   int x = actionInitiator(), w = actionWeapon();
-  if (a_CTWeaponDetails) a_CTWeaponDetails->clear();
+  a_CTWeaponDetails->clear();
   if (x < 0 || w < 0) return;
   const VORNweapon &weapon = players[x].w_weapons[w];
   char bonuses[64];
@@ -545,7 +521,7 @@ void weaponDetails() {
     damageReductionNotice(actionDefender(), notice, sizeof notice);
     setCombatMessage(3, notice);
   }
-  if (a_CTMessage) a_CTMessage->redraw();
+  a_CTMessage->redraw();
 }
 }  // namespace
 
@@ -641,12 +617,12 @@ void acceptCombatAction(int action) {
     case ACCEPT_ATTACK:
       if (!acceptAttack()) break;
       actionChosen();
-      if (a_CTallAttacksDone) a_CTallAttacksDone->activate();
+      a_CTallAttacksDone->activate();
       break;
     case ACCEPT_SPELL:
       if (!acceptSpell()) break;
       actionChosen();
-      if (a_CTSpellAllDone) a_CTSpellAllDone->activate();
+      a_CTSpellAllDone->activate();
       break;
     case ACCEPT_OTHER_ACTION:
       if (!acceptOtherAction()) break;

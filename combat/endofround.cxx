@@ -179,7 +179,7 @@ void endOfRound() {
   if (config.i_roundCount < INT_MAX) config.i_roundCount++;
   char round[16];
   snprintf(round, sizeof round, "%d", config.i_roundCount);
-  if (aSys_Rounds) aSys_Rounds->value(round);
+  aSys_Rounds->value(round);
 
   bleedAtEndOfRound();
 

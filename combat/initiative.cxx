@@ -138,6 +138,6 @@ void doInitiativeAction(int action) {
     default:
       break;
   }
-  if (a_IPlayers) a_IPlayers->redraw();
-  if (a_IMonsters) a_IMonsters->redraw();
+  a_IPlayers->redraw();
+  a_IMonsters->redraw();
 }

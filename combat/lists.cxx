@@ -42,21 +42,17 @@ void addLine(Fl_Browser *b, const char *prefix, const char *text) {
 
 void reloadEditLists() {
   int *row = config.i_idList[IDL_EDIT];
-  if (aEdit_players) {
-    aEdit_players->clear();
-    aEdit_players->add("New Player");
-  }
-  if (aEdit_monsters) {
-    aEdit_monsters->clear();
-    aEdit_monsters->add("New Monster");
-  }
+  aEdit_players->clear();
+  aEdit_players->add("New Player");
+  aEdit_monsters->clear();
+  aEdit_monsters->add("New Monster");
   for (int i = 0; i < NUM_CREATURES; i++) row[i] = NO_CREATURE;
 
   row[0] = NEW_PLAYER;
   int pos = 1;
   for (int s = 0; s < FIRST_MONSTER; s++) {
     if (!isListed(players[s])) continue;
-    if (aEdit_players) addLine(aEdit_players, "", nameOf(players[s]).text);
+    addLine(aEdit_players, "", nameOf(players[s]).text);
     row[pos++] = s;
   }
 
@@ -64,7 +60,7 @@ void reloadEditLists() {
   pos = MONSTER_LIST_START + 1;
   for (int s = FIRST_MONSTER; s <= LAST_EDIT_MONSTER; s++) {
     if (!isListed(players[s])) continue;
-    if (aEdit_monsters) addLine(aEdit_monsters, "", nameOf(players[s]).text);
+    addLine(aEdit_monsters, "", nameOf(players[s]).text);
     row[pos++] = s;
   }
 }
@@ -103,7 +99,6 @@ void initiatorLine(int s, char *out, size_t size) {
 }
 
 void reloadInitiators() {
-  if (!a_CBInitiators) return;
   a_CBInitiators->clear();
   const int *row = config.i_idList[IDL_INITIATORS];
   char line[160];
@@ -117,9 +112,9 @@ void reloadInitiators() {
 }
 
 void reloadEffectLists() {
-  if (a_OTTriggerList && a_OTTriggerList->active()) doTriggerAction(TA_REFRESH);
-  if (a_OTAdjustList && a_OTAdjustList->active()) doAdjustmentAction(AA_REFRESH);
-  if (a_OTADList && a_OTADList->active()) doAutoDamageAction(AD_REFRESH);
+  if (a_OTTriggerList->active()) doTriggerAction(TA_REFRESH);
+  if (a_OTAdjustList->active()) doAdjustmentAction(AA_REFRESH);
+  if (a_OTADList->active()) doAutoDamageAction(AD_REFRESH);
 }
 
 // "%s (%d=%d%%)" of a target; with spell resistance for the spell lists.
@@ -150,10 +145,10 @@ void reloadNames(int type) {
 }
 
 void buildCombatTargets() {
-  if (a_CTSpellEffects) a_CTSpellEffects->clear();
-  if (a_CTSpellSaved) a_CTSpellSaved->clear();
-  if (a_CTDefender) a_CTDefender->clear();
-  if (a_CTOtherActions) a_CTOtherActions->clear();
+  a_CTSpellEffects->clear();
+  a_CTSpellSaved->clear();
+  a_CTDefender->clear();
+  a_CTOtherActions->clear();
 
   // The initiator's opponents come first; the initiator itself is not left out.
   int order[NUM_CREATURES];
@@ -169,10 +164,10 @@ void buildCombatTargets() {
     if (!isListed(p) || p.flags.f_disabled) continue;
     targetText(s, false, plain, sizeof plain);
     targetText(s, true, spell, sizeof spell);
-    if (a_CTDefender) addLine(a_CTDefender, "", plain);
-    if (a_CTOtherActions) a_CTOtherActions->add(plain);
-    if (a_CTSpellEffects) a_CTSpellEffects->add(spell);
-    if (a_CTSpellSaved) a_CTSpellSaved->add(spell);
+    addLine(a_CTDefender, "", plain);
+    a_CTOtherActions->add(plain);
+    a_CTSpellEffects->add(spell);
+    a_CTSpellSaved->add(spell);
     row[n++] = s;
   }
   for (int i = n; i < NUM_CREATURES; i++) row[i] = -1;
@@ -195,7 +190,7 @@ int targetLineOf(int slot) {
 }
 
 void markTargetLine(int line, bool marked) {
-  if (!a_CTDefender || line < 1 || line > a_CTDefender->size()) return;
+  if (line < 1 || line > a_CTDefender->size()) return;
   int s = targetAtLine(line);
   if (s < 0) return;
   char text[160], shown[170];

@@ -20,7 +20,6 @@ using namespace combatfields;
 
 namespace {
 bool anyReceiverChecked() {
-  if (!a_CTOtherActions) return false;
   for (int line = 1; line <= a_CTOtherActions->nitems(); line++)
     if (a_CTOtherActions->checked(line) && targetAtLine(line) >= 0) return true;
   return false;
@@ -32,7 +31,7 @@ void heal(int x) {
   amounts.stun = field(a_CTOtherHealStun);
   amounts.inactive = field(a_CTOtherHealInactive);
   amounts.stabilise = checked(a_CTOtherFlags, OTHER_STABILIZE);
-  const char *dice = a_CTOtherHealHP ? a_CTOtherHealHP->value() : "";
+  const char *dice = a_CTOtherHealHP->value();
   Name from = nameOf(x);
 
   config.i_actionRecvID = -1;
@@ -49,7 +48,7 @@ void heal(int x) {
   }
   // One spell heals every receiver: one slot for the whole action.
   if (checked(a_CTOtherFlags, OTHER_REMOVE_SLOT))
-    useSpellSlot(players[x], counterLevel(a_CTOtherSpellLevel ? a_CTOtherSpellLevel->value() : 1));
+    useSpellSlot(players[x], counterLevel(a_CTOtherSpellLevel->value()));
 }
 }  // namespace
 

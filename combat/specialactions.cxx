@@ -65,7 +65,7 @@ void forgetAttacks(VORNplayer &p) {
 
 void restartRounds() {
   config.i_roundCount = 1;
-  if (aSys_Rounds) aSys_Rounds->value("1");
+  aSys_Rounds->value("1");
 }
 
 void resetPlayers() {
@@ -85,26 +85,26 @@ void resetMonsters() {
 }
 
 void clearTriggers() {
-  if (a_OTTriggerList) a_OTTriggerList->clear();
+  a_OTTriggerList->clear();
   for (int i = 0; i < TRIGGERS; i++) {
     freeTrigger(i);
-    if (a_OTTriggerList) a_OTTriggerList->add(config.action_msgs[i].c_message);
+    a_OTTriggerList->add(config.action_msgs[i].c_message);
   }
 }
 
 void clearAdjustments() {
-  if (a_OTAdjustList) a_OTAdjustList->clear();
+  a_OTAdjustList->clear();
   for (int i = 0; i < ADJUSTMENTS; i++) {
     freeAdjustment(i);
-    if (a_OTAdjustList) a_OTAdjustList->add(config.action_mods[i].c_message);
+    a_OTAdjustList->add(config.action_mods[i].c_message);
   }
 }
 
 void clearAutoDamages() {
-  if (a_OTADList) a_OTADList->clear();
+  a_OTADList->clear();
   for (int i = 0; i < AUTO_DAMAGES; i++) {
     freeAutoDamage(i);
-    if (a_OTADList) a_OTADList->add(config.auto_damage[i].c_description);
+    a_OTADList->add(config.auto_damage[i].c_description);
   }
 }
 
@@ -148,7 +148,6 @@ void newDay() {
 }
 
 void refreshStatus() {
-  if (!a_OStatusList) return;
   a_OStatusList->clear();
   char line[256];
   snprintf(line, sizeof line, "Round : %d", config.i_roundCount);
@@ -208,7 +207,7 @@ void statusLine(int s, char *out, size_t size) {
 }
 
 void setOtherActionDescription(int d) {
-  if (d < 0 || d >= OTHER_ACTIONS || !a_OOtherActionDescription) return;
+  if (d < 0 || d >= OTHER_ACTIONS) return;
   a_OOtherActionDescription->value(otherActionDescriptions[d]);
 }
 

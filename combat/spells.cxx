@@ -25,7 +25,7 @@
 using namespace combatfields;
 
 namespace {
-int spellLevel() { return counterLevel(a_CTSpellLevel ? a_CTSpellLevel->value() : 1); }
+int spellLevel() { return counterLevel(a_CTSpellLevel->value()); }
 
 bool isTouchSpell(int type) { return type == ACT_SPELL_TOUCH || type == ACT_SPELL_RANGED_TOUCH; }
 }  // namespace
@@ -41,7 +41,6 @@ void spellLevelChanged() {
 
 void selectSpellTargets(SpellSelection which) {
   Fl_Check_Browser *b = a_CTSpellEffects;
-  if (!b) return;
   for (int line = 1; line <= b->nitems(); line++) {
     if (which == UNSELECT_ALL) {
       b->checked(line, 0);
@@ -55,7 +54,7 @@ void selectSpellTargets(SpellSelection which) {
 
 void spellModifiersClicked() {
   Fl_Check_Browser *b = a_CTSpellModifiers;
-  if (!b || b->nitems() < SPELL_NO_SAVE) return;
+  if (b->nitems() < SPELL_NO_SAVE) return;
   int clicked = b->value();
   if (clicked >= SPELL_SAVE_HALF && clicked <= SPELL_NO_SAVE)
     for (int line = SPELL_SAVE_HALF; line <= SPELL_NO_SAVE; line++)
@@ -66,7 +65,6 @@ void spellModifiersClicked() {
 
 void calcSpellSaves() {
   Fl_Check_Browser *targets = a_CTSpellEffects, *notSaved = a_CTSpellSaved;
-  if (!targets || !notSaved) return;
   int type = config.i_actionSelected;
   int roll = field(a_CTSpellDC);  // for a touch spell, the attack roll
   long long value = static_cast<long long>(roll) + field(a_CTSpellMods);
@@ -114,7 +112,7 @@ bool acceptSpell() {
   int x = actionInitiator();
   if (x < 0) return false;
   VORNplayer &caster = players[x];
-  const char *damage = a_CTSpellDamage ? a_CTSpellDamage->value() : "";
+  const char *damage = a_CTSpellDamage->value();
   int damageMods = field(a_CTSpellDmgMods);
   int stun = field(a_CTSpellStunned), bleeding = field(a_CTSpellBleeding), inactive = field(a_CTSpellInactive);
   bool noSave = checked(a_CTSpellModifiers, SPELL_NO_SAVE);
@@ -122,7 +120,7 @@ bool acceptSpell() {
   bool saveHalf = checked(a_CTSpellModifiers, SPELL_SAVE_HALF);
   Name from = nameOf(x);
 
-  int lines = a_CTSpellEffects ? a_CTSpellEffects->nitems() : 0;
+  int lines = a_CTSpellEffects->nitems();
   for (int n = lines; n >= 1; n--) {
     if (!a_CTSpellEffects->checked(n)) continue;
     int t = targetAtLine(n);

@@ -38,7 +38,6 @@ void setEditWidgets(bool on) {
 }
 
 void fillList() {
-  if (!a_OTADList) return;
   a_OTADList->clear();
   char text[sizeof config.auto_damage[0].c_description];
   for (const VORNdamage &d : config.auto_damage) {
@@ -73,44 +72,42 @@ void startEdit(int slot) {
   const VORNdamage &d = config.auto_damage[slot];
 
   int *row = config.i_idList[IDL_AUTODAMAGE];
-  if (a_OTADInitiateList) a_OTADInitiateList->clear();
-  if (a_OTADReceiveList) a_OTADReceiveList->clear();
+  a_OTADInitiateList->clear();
+  a_OTADReceiveList->clear();
   int n = 0;
   for (int s = 0; s < NUM_CREATURES; s++) {
     if (!isListed(players[s])) continue;
     Name name = nameOf(players[s]);
-    if (a_OTADInitiateList) a_OTADInitiateList->add(name.text, d.i_initiatorID == s ? 1 : 0);
-    if (a_OTADReceiveList) a_OTADReceiveList->add(name.text, isReceiver(d, s) ? 1 : 0);
+    a_OTADInitiateList->add(name.text, d.i_initiatorID == s ? 1 : 0);
+    a_OTADReceiveList->add(name.text, isReceiver(d, s) ? 1 : 0);
     row[n++] = s;
   }
   for (int i = n; i < ID_COLS; i++) row[i] = NO_ENTRY;
 
   setActive(a_OTADList, false);
   setEditWidgets(true);
-  if (a_OTADFlags) {
-    a_OTADFlags->check_none();
-    if (d.flags.f_flag1) a_OTADFlags->checked(1, 1);
-    if (d.flags.f_flag2) a_OTADFlags->checked(2, 1);
-    if (d.flags.f_flag3) a_OTADFlags->checked(3, 1);
-  }
+  a_OTADFlags->check_none();
+  if (d.flags.f_flag1) a_OTADFlags->checked(1, 1);
+  if (d.flags.f_flag2) a_OTADFlags->checked(2, 1);
+  if (d.flags.f_flag3) a_OTADFlags->checked(3, 1);
 
   char text[sizeof d.c_description];
   copyText(text, d.c_description);
-  if (a_OTADDescription) a_OTADDescription->value(text);
+  a_OTADDescription->value(text);
   char damage[sizeof d.c_damage];
   copyText(damage, d.c_damage);
-  if (a_OTADDamage) a_OTADDamage->value(damage);
+  a_OTADDamage->value(damage);
   char number[16];
   snprintf(number, sizeof number, "%d", d.i_noRounds);
-  if (a_OTADRounds) a_OTADRounds->value(number);
+  a_OTADRounds->value(number);
   snprintf(number, sizeof number, "%d", d.i_doneRounds);
-  if (a_OTADRoundsDone) a_OTADRoundsDone->value(number);
-  if (a_OTADType) a_OTADType->value(d.i_type >= 0 && d.i_type < a_OTADType->size() - 1 ? d.i_type : 0);
+  a_OTADRoundsDone->value(number);
+  a_OTADType->value(d.i_type >= 0 && d.i_type < a_OTADType->size() - 1 ? d.i_type : 0);
 
   // A new entry is by default not applied in the round it is created in. A
   // new entry is recognised by the first eight characters of the free-slot
   // name only, as it always has been.
-  if (d.i_noRounds == 0 && strncasecmp(text, "-- empty", 8) == 0 && a_OTADFlags) a_OTADFlags->checked(2, 1);
+  if (d.i_noRounds == 0 && strncasecmp(text, "-- empty", 8) == 0) a_OTADFlags->checked(2, 1);
   if (debug()) printf("doAutoDamageAction(1): editing entry %d\n", slot);
 }
 
@@ -118,35 +115,31 @@ void startEdit(int slot) {
 void accept(int slot) {
   if (slot >= 0 && slot < SLOTS) {
     VORNdamage &d = config.auto_damage[slot];
-    copyText(d.c_description, a_OTADDescription ? a_OTADDescription->value() : "");
-    copyText(d.c_damage, a_OTADDamage ? a_OTADDamage->value() : "");
+    copyText(d.c_description, a_OTADDescription->value());
+    copyText(d.c_damage, a_OTADDamage->value());
 
     int initiatorLine = 0;
-    if (a_OTADInitiateList)
-      for (int line = a_OTADInitiateList->nitems(); line >= 1; line--)
-        if (a_OTADInitiateList->checked(line)) {
-          d.i_initiatorID = creatureAtLine(line);
-          initiatorLine = line;
-        }
+    for (int line = a_OTADInitiateList->nitems(); line >= 1; line--)
+      if (a_OTADInitiateList->checked(line)) {
+        d.i_initiatorID = creatureAtLine(line);
+        initiatorLine = line;
+      }
     // Traced whatever the debug flag.
     printf("doAutoDamageAction(2): entry %d initiator %d (line %d)\n", slot, d.i_initiatorID, initiatorLine);
 
-    d.i_noRounds = a_OTADRounds ? readInt(a_OTADRounds->value()) : 0;
-    d.i_doneRounds = a_OTADRoundsDone ? readInt(a_OTADRoundsDone->value()) : 0;
-    d.i_type = a_OTADType ? a_OTADType->value() : 0;
-    if (a_OTADFlags) {
-      d.flags.f_flag1 = a_OTADFlags->checked(1) ? -1 : 0;
-      d.flags.f_flag2 = a_OTADFlags->checked(2) ? -1 : 0;
-      d.flags.f_flag3 = a_OTADFlags->checked(3) ? -1 : 0;
-    }
+    d.i_noRounds = readInt(a_OTADRounds->value());
+    d.i_doneRounds = readInt(a_OTADRoundsDone->value());
+    d.i_type = a_OTADType->value();
+    d.flags.f_flag1 = a_OTADFlags->checked(1) ? -1 : 0;
+    d.flags.f_flag2 = a_OTADFlags->checked(2) ? -1 : 0;
+    d.flags.f_flag3 = a_OTADFlags->checked(3) ? -1 : 0;
 
     int n = 0;
-    if (a_OTADReceiveList)
-      for (int line = a_OTADReceiveList->nitems(); line >= 1 && n < 53; line--)
-        if (a_OTADReceiveList->checked(line)) {
-          int s = creatureAtLine(line);
-          if (s != NO_ENTRY) d.i_whom[n++] = s;
-        }
+    for (int line = a_OTADReceiveList->nitems(); line >= 1 && n < 53; line--)
+      if (a_OTADReceiveList->checked(line)) {
+        int s = creatureAtLine(line);
+        if (s != NO_ENTRY) d.i_whom[n++] = s;
+      }
     d.i_whom[n] = NO_ENTRY;
   }
   idle();
@@ -229,7 +222,7 @@ int endOfRoundAutoDamage(std::vector<std::string> &expired) {
 }
 
 void doAutoDamageAction(int act) {
-  int slot = (a_OTADList ? a_OTADList->value() : 0) - 1;
+  int slot = a_OTADList->value() - 1;
   switch (act) {
     case AD_IDLE:
     case AD_CANCEL:
@@ -242,7 +235,7 @@ void doAutoDamageAction(int act) {
       accept(slot);
       break;
     case AD_FLAGS_CLICKED:
-      if (a_OTADFlags && a_OTADFlags->checked(1)) doSystemAlert("Dont forget to add ONE to the number of Rounds");
+      if (a_OTADFlags->checked(1)) doSystemAlert("Dont forget to add ONE to the number of Rounds");
       break;
     case AD_REFRESH:
       fillList();

@@ -86,7 +86,6 @@ int massSkillD20(int slot, int how, bool *rolled) {
 }
 
 void setMassSkillLines(bool party) {
-  if (!aMSC_DoingList) return;
   for (int line = 1; line <= aMSC_DoingList->nitems(); line++) {
     int s = slotAtLine(line);
     if (s < 0) continue;
@@ -95,8 +94,7 @@ void setMassSkillLines(bool party) {
 }
 
 void doMassSkillCheck(int option) {
-  if (!aMSC_DoingList) return;
   if (option == MSC_REFRESH_LIST) refresh();
   else if (option == MSC_MAKE_CHECK) check();
-  if (a_TMassSkillCheck) a_TMassSkillCheck->redraw();
+  a_TMassSkillCheck->redraw();
 }

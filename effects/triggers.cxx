@@ -26,7 +26,6 @@ void setEditing(bool editing) {
 }
 
 void fillList() {
-  if (!a_OTTriggerList) return;
   a_OTTriggerList->clear();
   char text[sizeof config.action_msgs[0].c_message];
   for (const VORNtriggers &t : config.action_msgs) {
@@ -42,20 +41,20 @@ void startEdit(int slot) {
   setEditing(true);
   char text[sizeof t.c_message];
   copyText(text, t.c_message);
-  if (a_OTTriggerMessage) a_OTTriggerMessage->value(text);
+  a_OTTriggerMessage->value(text);
   char rounds[16];
   snprintf(rounds, sizeof rounds, "%d", t.i_noRounds);
-  if (a_OTTriggerRounds) a_OTTriggerRounds->value(rounds);
-  if (a_OTTriggerEveryRound) a_OTTriggerEveryRound->value(t.i_display == 1 ? 1 : 0);
+  a_OTTriggerRounds->value(rounds);
+  a_OTTriggerEveryRound->value(t.i_display == 1 ? 1 : 0);
 }
 
 void accept(int slot) {
   setEditing(false);
-  if (a_OTTriggerList) a_OTTriggerList->check_none();
+  a_OTTriggerList->check_none();
   if (slot >= 0 && slot < SLOTS) {
     VORNtriggers &t = config.action_msgs[slot];
-    copyText(t.c_message, a_OTTriggerMessage ? a_OTTriggerMessage->value() : "");
-    t.i_noRounds = a_OTTriggerRounds ? readInt(a_OTTriggerRounds->value()) : 0;
+    copyText(t.c_message, a_OTTriggerMessage->value());
+    t.i_noRounds = readInt(a_OTTriggerRounds->value());
     t.i_display = a_OTTriggerEveryRound && a_OTTriggerEveryRound->value() ? 1 : 0;
     if (config.flags.f_debug) printf("doTriggerAction(1): slot %d, %d rounds, display %d\n", slot, t.i_noRounds, t.i_display);
   }
@@ -66,7 +65,7 @@ void accept(int slot) {
 void doTriggerAction(int action) {
   // The slot is the line that began the edit: the list is inactive while
   // editing, so it stays the list's current line.
-  int slot = (a_OTTriggerList ? a_OTTriggerList->value() : 0) - 1;
+  int slot = a_OTTriggerList->value() - 1;
   switch (action) {
     case TA_EDIT:
       startEdit(slot);

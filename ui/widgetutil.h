@@ -6,7 +6,6 @@
 
 // Activates or deactivates a widget (and so its children).
 inline void setActive(Fl_Widget *w, bool on) {
-  if (!w) return;
   if (on) w->activate();
   else w->deactivate();
 }

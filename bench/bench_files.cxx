@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/benchutil.h"
-#include "records/vornfiles.h"
+#include "records/startup.h"
 
 static void BM_SaveAll(benchmark::State &state) {
   benchSetUp();

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "records/vornfiles.h"
+#include "records/startup.h"
 #include "records/vornrecords.h"
 #include "ui/vornnew.h"
 

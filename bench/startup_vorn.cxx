@@ -4,7 +4,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/x.H>
 
-#include "records/vornfiles.h"
+#include "records/startup.h"
 #include "ui/vornnew.h"
 
 int main(int argc, char **argv) {

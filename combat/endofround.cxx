@@ -23,6 +23,7 @@
 #include "effects/autodamage.h"
 #include "effects/triggers.h"
 #include "records/rules.h"
+#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/dialogs.h"

@@ -18,6 +18,7 @@
 #include "effects/triggers.h"
 #include "records/rules.h"
 #include "records/vornrecords.h"
+#include "tools/challengerating.h"
 #include "ui/adjust_page.h"
 #include "ui/autodamage_page.h"
 #include "ui/dialogs.h"
@@ -203,7 +204,11 @@ void statusLine(int s, char *out, size_t size) {
                    static_cast<int>(p.flags.f_isStabilised));
   if (n < 0 || static_cast<size_t>(n) >= size) return;
   if (player) snprintf(out + n, size - n, "Lvl:%d (%d)", totalLevel(p), p.i_xp[0]);
-  else snprintf(out + n, size - n, "CR:%.1f", static_cast<double>(p.f_challengeRating));
+  else {
+    char rating[32];
+    formatChallengeRating(p.f_challengeRating, rating, sizeof rating);
+    snprintf(out + n, size - n, "CR:%s", rating);
+  }
 }
 
 void setOtherActionDescription(int d) {

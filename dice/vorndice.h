@@ -20,9 +20,11 @@ int zeroFacesGuard();
 // minvalue..maxvalue-1; minvalue when the range is empty.
 int rolldie(int minvalue, int maxvalue);
 
-// Rolls a dice text (2d4+4, d6, 12, 1d8 + 2d6) and returns the total.
+// Rolls a dice text (2d4+4, d6, 12, 1d8 + 2d6, 1d8+2d6) and returns the
+// total. Terms joined by + or - roll the same with or without blanks.
 int parseDice(const char *dice);
-// Reads a critical notation (19-20/x2) into its threat range and multiplier.
+// Reads a critical notation (19-20/x2) into its threat range and multiplier;
+// a multiplier left out ("19-20/x") or below 2 reads 2.
 // dice is the attack roll, used only by the debug trace. Returns 0.
 int parseCritical(const char *crit, int dice, int *from, int *to, int *mult);
 

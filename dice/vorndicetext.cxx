@@ -32,19 +32,57 @@ long long clampInt(long long v) {
   return v;
 }
 
+// Does a dice term ("1d4", "d6") begin at text, after any blanks?
+bool diceTermAt(const char *text) {
+  while (*text == ' ') text++;
+  while (*text >= '0' && *text <= '9') text++;
+  return *text == 'd' || *text == 'D';
+}
+
+// The first place where sign joins two terms of a sum, or null. The sign
+// stands between blanks ("2d6 + 1d4"), or, written without them, has a
+// dice term after it ("2d6+1d4") or a blank after it only ("1d8+ 2"): the
+// same sum as with blanks. A sign that sticks to a number ("2d6+1", "1d8
+// +2") is the modifier of its dice and no joint. *rest is where the right
+// term begins, counted from the returned cut.
+char *findJoint(char *buf, char sign, int *rest) {
+  bool termBefore = false;
+  for (char *p = buf; *p; p++) {
+    if (*p == sign) {
+      bool blankBefore = p > buf && p[-1] == ' ', blankAfter = p[1] == ' ';
+      if (blankBefore && blankAfter) {
+        *rest = 3;
+        return p - 1;
+      }
+      if (termBefore && !blankBefore && (blankAfter || diceTermAt(p + 1))) {
+        *rest = 1;
+        return p;
+      }
+      if (termBefore && blankBefore && diceTermAt(p + 1)) {
+        *rest = 2;
+        return p - 1;
+      }
+    }
+    if (*p != ' ') termBefore = true;
+  }
+  return nullptr;
+}
+
 long long rollText(const char *dice) {
   char buf[DICE_CHARS + 1];
   copyText(buf, sizeof buf, dice);
   long long result = 0;
 
-  // A sum splits once per level: the text after the first " + " (or, when
-  // there is none, after the first " - ") is read as a dice text of its own.
-  if (char *plus = strstr(buf, " + ")) {
+  // A sum splits once per level: the text after the first plus that joins
+  // two terms (or, when there is none, after the first such minus) is read
+  // as a dice text of its own.
+  int rest = 0;
+  if (char *plus = findJoint(buf, '+', &rest)) {
     *plus = '\0';
-    result += rollText(plus + 3);
-  } else if (char *minus = strstr(buf, " - ")) {
+    result += rollText(plus + rest);
+  } else if (char *minus = findJoint(buf, '-', &rest)) {
     *minus = '\0';
-    result -= rollText(minus + 3);
+    result -= rollText(minus + rest);
   }
 
   int count = 1, faces = 0, modifier = 0, mark = 0;
@@ -107,6 +145,9 @@ int parseCritical(const char *crit, int dice, int *from, int *to, int *mult) {
         break;
     }
   }
+  // A multiplier left out ("19-20/x") or below 2 would make a confirmed
+  // critical deal less than a plain hit: it is the least a critical does.
+  if (m < 2) m = 2;
   if (from) *from = f;
   if (to) *to = t;
   if (mult) *mult = m;

@@ -12,7 +12,6 @@
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Tile.H>
 
-#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +23,7 @@
 #include "editing/weapons.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
+#include "tools/challengerating.h"
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
 
@@ -137,27 +137,14 @@ void showChoice(Fl_Choice *c, int v) {
   c->value(v >= 0 && v < items ? v : 0);
 }
 
-// Decimal floating-point conversion; anything unreadable gives 0, and a
-// value beyond the float's range is held at its limit.
-float readFloat(const char *text) {
-  char *end = nullptr;
-  double v = strtod(text ? text : "", &end);
-  if (end == text || v != v) return 0.0f;
-  if (v > FLT_MAX) return FLT_MAX;
-  if (v < -FLT_MAX) return -FLT_MAX;
-  return static_cast<float>(v);
-}
-
 // The flag check items 1-4 and the bits they stand for.
 void showFlags(const VORNflags &f) {
-  if (!aEdit_Flags) return;
   aEdit_Flags->check_none();
   const bool bits[4] = {f.f_isStabilised != 0, f.f_disabled != 0, f.f_ignoreCriticals != 0, f.f_autoStablise != 0};
   for (int i = 0; i < 4 && i < aEdit_Flags->nitems(); i++) aEdit_Flags->checked(i + 1, bits[i] ? 1 : 0);
 }
 
 void storeFlags(VORNflags &f) {
-  if (!aEdit_Flags) return;
   auto bit = [](int line) -> short { return aEdit_Flags->checked(line) ? -1 : 0; };
   f.f_isStabilised = bit(1);
   f.f_disabled = bit(2);
@@ -176,7 +163,7 @@ void showRecord(const VORNplayer &rec) {
   for (const ChoiceField &f : choiceFields) showChoice(*f.widget, *f.field(p));
   showChoice(aEdit_DamReductionType, p.i_damageReduction[0]);
   char rating[64];
-  snprintf(rating, sizeof rating, "%.1f", p.f_challengeRating);
+  formatChallengeRating(p.f_challengeRating, rating, sizeof rating);
   aEdit_CRating->value(rating);
   char dice[sizeof p.c_hitDice];
   copyText(dice, p.c_hitDice);
@@ -194,7 +181,7 @@ void storeRecord(VORNplayer &p) {
   for (const ShortField &f : drFields) p.i_damageReduction[f.index] = static_cast<short>(readInt((*f.widget)->value()));
   for (const ChoiceField &f : choiceFields) *f.field(p) = (*f.widget)->value() < 0 ? 0 : (*f.widget)->value();
   p.i_damageReduction[0] = static_cast<short>(aEdit_DamReductionType->value() < 0 ? 0 : aEdit_DamReductionType->value());
-  p.f_challengeRating = readFloat(aEdit_CRating->value());
+  p.f_challengeRating = readChallengeRating(aEdit_CRating->value());
   copyText(p.c_hitDice, aEdit_HitDice->value());
   for (int l = 0; l < 10; l++) {
     setSpellMax(p.spellsAvailable, l, readInt((*spellMax[l])->value()));
@@ -207,7 +194,6 @@ void activateLibrary(bool on) {
   Fl_Widget *library[] = {a_EdtQkMonList,     a_EdtQkMonstSearch,         aEdit_AddQkMonsters, aEdit_EditQkMonsters,
                           a_EdtQkMonCRSearch, aEdit_QkMonstersWildSearch, a_EdtQkMonAddCtr};
   for (Fl_Widget *w : library) {
-    if (!w) continue;
     if (on) w->activate();
     else w->deactivate();
   }
@@ -304,7 +290,7 @@ void loadCreatureNote(Fl_Text_Buffer *buffer, int s) {
 
 void editPlayer(int pid) {
   int s = slotToEdit(pid);
-  if (s < 0 || !aEdit_Name) return;
+  if (s < 0) return;
   if (config.flags.f_debug) printf("editPlayer: position %d slot %d\n", pid, s);
 
   setActive(aEdit_SpecialActions, s >= FIRST_MONSTER && s <= 52);
@@ -314,12 +300,12 @@ void editPlayer(int pid) {
   setActive(aEdt_Accept, true);
   setActive(aEdt_Cancel, true);
   setActive(aEdt_Tabs, true);
-  if (aEdt_Tabs && aEdt_Main) aEdt_Tabs->value(aEdt_Main);
+  aEdt_Tabs->value(aEdt_Main);
   loadCreatureNote(edit_notes_buffer, s);
 }
 
 void savePlayer(int pid) {
-  if (pid < 0 || pid > SCRATCH_SLOT || !aEdit_Name) return;
+  if (pid < 0 || pid > SCRATCH_SLOT) return;
   VORNplayer &p = players[pid];
   setCreatureName(p, pid, aEdit_Name->value());
   storeRecord(p);

@@ -33,7 +33,7 @@ bool isEmptyEntry(const VORNplayer &p) { return strncasecmp(p.c_name, EMPTY_ENTR
 
 // A free slot that the open edit form holds for a new creature is not free
 // to take: the form's Accept would overwrite whatever was put there.
-bool heldByForm(int s) { return s == config.i_editID && aEdt_Accept && aEdt_Accept->active(); }
+bool heldByForm(int s) { return s == config.i_editID && aEdt_Accept->active(); }
 
 bool isTakeable(int s) { return isFree(players[s]) && !heldByForm(s); }
 
@@ -69,7 +69,6 @@ int disableSlotAt(int line) {
 }
 
 int disableLines() {
-  if (!a_OTDisableList) return 0;
   int n = a_OTDisableList->nitems();
   return n < ID_COLS ? n : ID_COLS;
 }
@@ -161,20 +160,19 @@ void doEditSpecialActions(int action) {
 void reloadDisableList() {
   int *row = config.i_idList[IDL_DISABLE];
   for (int i = 0; i < ID_COLS; i++) row[i] = NO_CREATURE;
-  if (a_OTDisableList) a_OTDisableList->clear();
+  a_OTDisableList->clear();
   int lines = 0;
   for (int s = 0; s < NUM_CREATURES; s++) {
     if (!isListed(players[s])) continue;
     char name[sizeof players[s].c_name];
     copyText(name, players[s].c_name);
-    if (a_OTDisableList) a_OTDisableList->add(name);
+    a_OTDisableList->add(name);
     row[lines++] = s;
   }
-  if (a_OTDisableList) a_OTDisableList->redraw();
+  a_OTDisableList->redraw();
 }
 
 void checkDisableLines(int which) {
-  if (!a_OTDisableList) return;
   if (which == 2) {
     a_OTDisableList->check_none();
     return;

@@ -20,6 +20,7 @@
 #include "editing/maintenance.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
+#include "tools/challengerating.h"
 #include "ui/dialogs.h"
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
@@ -37,19 +38,19 @@ bool crWholeIs(float cr, int whole) {
 
 // "CR Only": 0 lets every entry pass.
 bool passesCR(const VORNplayer &p) {
-  int cr = a_EdtQkMonCRSearch ? static_cast<int>(a_EdtQkMonCRSearch->value()) : 0;
+  int cr = static_cast<int>(a_EdtQkMonCRSearch->value());
   return cr <= 0 || crWholeIs(p.f_challengeRating, cr);
 }
 
 // The environment choice: index 0 (" Any") lets every entry pass; any
 // other index must be the entry's own.
 bool passesEnvironment(const VORNplayer &p) {
-  int env = a_EdtQkMonCREnvironment ? a_EdtQkMonCREnvironment->value() : 0;
+  int env = a_EdtQkMonCREnvironment->value();
   return env <= 0 || p.c_environment == env;
 }
 
 void clearList() {
-  if (a_EdtQkMonList) a_EdtQkMonList->clear();
+  a_EdtQkMonList->clear();
   int *row = config.i_idList[IDL_QKMONSTERS];
   for (int i = 0; i < ID_COLS; i++) row[i] = NO_CREATURE;
 }
@@ -58,17 +59,18 @@ void clearList() {
 void addLine(int e, int &lines) {
   char name[sizeof qkmonsters[e].c_name];
   copyText(name, qkmonsters[e].c_name);
+  char rating[32];
+  formatChallengeRating(qkmonsters[e].f_challengeRating, rating, sizeof rating);
   char line[128];
   // A name beginning with "@" would be read as a format code.
-  snprintf(line, sizeof line, "%s%s (CR: %.1f)", name[0] == '@' ? "@." : "", name,
-           static_cast<double>(qkmonsters[e].f_challengeRating));
-  if (a_EdtQkMonList) a_EdtQkMonList->add(line);
+  snprintf(line, sizeof line, "%s%s (CR: %s)", name[0] == '@' ? "@." : "", name, rating);
+  a_EdtQkMonList->add(line);
   config.i_idList[IDL_QKMONSTERS][lines++] = e;
 }
 
 void wildSearch() {
   char text[WILD_TEXT_CHARS + 1];
-  copyText(text, a_EdtQkMonstSearch ? a_EdtQkMonstSearch->value() : "");
+  copyText(text, a_EdtQkMonstSearch->value());
   mytolower(text);
   if (config.flags.f_debug) printf("actionQkMonsters: containing [%s]\n", text);
   clearList();
@@ -79,7 +81,7 @@ void wildSearch() {
     mytolower(name);
     if (strstr(name, text) && passesCR(qkmonsters[e])) addLine(e, lines);
   }
-  if (a_EdtQkMonList) a_EdtQkMonList->redraw();
+  a_EdtQkMonList->redraw();
 }
 
 void setActive(Fl_Widget *w, bool on) {
@@ -92,6 +94,21 @@ void setActive(Fl_Widget *w, bool on) {
 void mytolower(char *string) {
   if (!string) return;
   for (; *string; string++) *string = static_cast<char>(tolower(static_cast<unsigned char>(*string)));
+}
+
+int highestLibraryCR() {
+  int highest = 0;
+  for (int e = 0; e < QKMONSTERS_IN_FILE; e++) {
+    float cr = qkmonsters[e].f_challengeRating;
+    if (cr > -1e9f && cr < 1e9f && static_cast<int>(cr) > highest) highest = static_cast<int>(cr);
+  }
+  return highest;
+}
+
+void setLibraryCRRange() {
+  // Never below the first whole rating, so the counter always moves.
+  int highest = highestLibraryCR();
+  if (a_EdtQkMonCRSearch) a_EdtQkMonCRSearch->maximum(highest < 1 ? 1 : highest);
 }
 
 int qkMonsterAtLine(int line) {
@@ -123,7 +140,7 @@ void searchQkMonsters(const char *name) {
     if (strncasecmp(entry, name, typed) != 0) continue;
     if (passesCR(qkmonsters[e]) && passesEnvironment(qkmonsters[e])) addLine(e, lines);
   }
-  if (a_EdtQkMonList) a_EdtQkMonList->redraw();
+  a_EdtQkMonList->redraw();
 }
 
 void actionQkMonsters(int action) {
@@ -132,7 +149,7 @@ void actionQkMonsters(int action) {
     wildSearch();
     return;
   }
-  int e = qkMonsterAtLine(a_EdtQkMonList ? a_EdtQkMonList->value() : 0);
+  int e = qkMonsterAtLine(a_EdtQkMonList->value());
   if (e < 0) {
     doSystemAlert("Please select a monster first !!!");
     return;
@@ -142,9 +159,9 @@ void actionQkMonsters(int action) {
   switch (action) {
     case QKM_ADD: {
       players[SCRATCH_SLOT] = qkmonsters[e];
-      int n = a_EdtQkMonAddCtr ? static_cast<int>(a_EdtQkMonAddCtr->value()) : 1;
+      int n = static_cast<int>(a_EdtQkMonAddCtr->value());
       duplicatePlayer(SCRATCH_SLOT, n);
-      if (a_EdtQkMonAddCtr) a_EdtQkMonAddCtr->value(1);
+      a_EdtQkMonAddCtr->value(1);
       reloadNames(RN_EDIT_LISTS);
       break;
     }
@@ -162,6 +179,7 @@ void actionQkMonsters(int action) {
     case QKM_STORE:
       qkmonsters[e] = players[SCRATCH_SLOT];
       saveQkMonsters();
+      setLibraryCRRange();
       break;
   }
 }

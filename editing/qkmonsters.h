@@ -26,6 +26,13 @@ void mytolower(char *string);
 // when the whole library is on disk.
 bool saveQkMonsters();
 
+// The highest whole challenge rating of the library's entries (0 for an
+// empty library).
+int highestLibraryCR();
+// Lets "CR Only" go up to the highest whole rating of the library; called
+// whenever the library is loaded or an entry is stored.
+void setLibraryCRRange();
+
 // The library entry behind a line (from 1) of the list, or -1 when the line
 // stands for none.
 int qkMonsterAtLine(int line);

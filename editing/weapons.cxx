@@ -90,7 +90,6 @@ void collectSlotWidgets() {
 void activateSlot(bool on) {
   collectSlotWidgets();
   for (Fl_Widget *w : slotWidgets) {
-    if (!w) continue;
     if (on) w->activate();
     else w->deactivate();
   }
@@ -110,7 +109,6 @@ bool readStandardWeapons() {
 
 // The standard weapon of the selected search line, or -1.
 int selectedStandardWeapon() {
-  if (!a_WSearchList) return -1;
   int line = a_WSearchList->value();
   if (line < 1 || line > SEARCH_LINES) return -1;
   int i = weaponSearchMap[line - 1];
@@ -123,7 +121,6 @@ void deactivateWeaponSlot() { activateSlot(false); }
 void loadEditWeapons() {
   i_prevWeaponEditted = -1;
   deactivateWeaponSlot();
-  if (!aEdit_WeaponSelector) return;
   aEdit_WeaponSelector->activate();
   aEdit_WeaponSelector->clear();
   for (int w = 0; w < SHOWN_WEAPON_SLOTS; w++) {
@@ -142,7 +139,7 @@ void loadEditWeapons() {
 
 void commitEditWeapon() {
   VORNweapon *slot = editedSlot(i_prevWeaponEditted);
-  if (!slot || !aEdit_WeaponName) return;
+  if (!slot) return;
   slot->c_available = aEdit_WeaponAvailable->value() ? 1 : 0;
   copyText(slot->c_description, aEdit_WeaponName->value());
   for (int b = 0; b < 4; b++) slot->i_attackBonus[b] = static_cast<signed char>(readInt((*bonusFields[b])->value()));
@@ -160,11 +157,11 @@ void selectEditWeapon(int w) {
   if (const VORNweapon *prev = editedSlot(previous)) {
     char name[sizeof prev->c_description];
     copyText(name, prev->c_description);
-    if (name[0] && aEdit_WeaponSelector) setSelectorLine(previous + 1, name);
+    if (name[0]) setSelectorLine(previous + 1, name);
   }
 
   VORNweapon *slot = editedSlot(w);
-  if (!slot || !aEdit_WeaponName) {
+  if (!slot) {
     // No slot open: its fields go quiet, so nothing typed there is lost.
     i_prevWeaponEditted = -1;
     deactivateWeaponSlot();
@@ -189,9 +186,8 @@ void searchWeaponDetails(char type) {
     doSystemAlert("Unable to read the standard weapon file ... !!!");
     return;
   }
-  if (!a_WSearchList || !a_WeaponWindow) return;
   a_WSearchList->clear();
-  if (a_WSearchDetails) a_WSearchDetails->clear();
+  a_WSearchDetails->clear();
   int n = 0;
   auto addWeapon = [&n](int i) {
     char name[sizeof stdweapons[i].c_description];
@@ -214,7 +210,7 @@ void doWeaponSearchAction(int action) {
   int i = selectedStandardWeapon();
   switch (action) {
     case 0:
-      if (i < 0 || !a_WSearchDetails) break;
+      if (i < 0) break;
       a_WSearchDetails->clear();
       {
         char name[sizeof stdweapons[i].c_description];
@@ -225,7 +221,7 @@ void doWeaponSearchAction(int action) {
     case 1:
       // Only the open slot's fields are filled; the record follows at the
       // next commit. Range and reach keep what they show.
-      if (i >= 0 && editedSlot(i_prevWeaponEditted) && aEdit_WeaponName) {
+      if (i >= 0 && editedSlot(i_prevWeaponEditted)) {
         const VORNweapon &std = stdweapons[i];
         aEdit_WeaponAvailable->value(1);
         showText(aEdit_WeaponName, std.c_description);
@@ -237,10 +233,10 @@ void doWeaponSearchAction(int action) {
         aEdit_WeaponSpecialMessage->value("");
         showType(std.c_attackType);
       }
-      if (a_WeaponWindow) a_WeaponWindow->hide();
+      a_WeaponWindow->hide();
       break;
     case 2:
-      if (a_WeaponWindow) a_WeaponWindow->hide();
+      a_WeaponWindow->hide();
       break;
     default:
       break;

@@ -7,7 +7,7 @@
 
 #include "editing/weapons.h"
 #include "fuzz/fuzzutil.h"
-#include "records/vornfiles.h"
+#include "records/startup.h"
 #include "records/vornrecords.h"
 #include "ui/weapon_window.h"
 

@@ -11,6 +11,7 @@
 #include "combat/lists.h"
 #include "editing/editform.h"
 #include "fuzz/fuzzutil.h"
+#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/edit_page.h"

@@ -1,4 +1,6 @@
-// Start-up, the data files, the log and the exit dialog.
+// The file service: the system directory and the paths in it, binary reads,
+// atomic writes, the text and note files and the log. Start-up and the
+// operations on whole data files are in startup.h.
 #ifndef VORNFILES_H
 #define VORNFILES_H
 
@@ -31,16 +33,10 @@ const size_t MONSTER_FILE_BYTES = 81648;
 const size_t QKMONST_FILE_BYTES = 1288872;
 const size_t WEAPON_FILE_BYTES = 7392;
 
-void initialiseSystem(int argc, char **argv);
-void loadAllData();
-// Returns the number of files that could not be saved (0 = all saved).
-int saveAllData();
-void loadPlayerFile();
-void loadMonsterFile();
-void saveMonsterFile();
+// Appends a line to logfile.txt in the system directory when the log is
+// switched on; a log that cannot be opened or written is reported.
 void writeLog(const char *text);
 void writeLogf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-void doSystemExit();
 void closeLog();
 
 // Sets systemDir from the working directory.
@@ -68,10 +64,9 @@ void loadTextFile(Fl_Text_Buffer *buffer, const char *path);
 // Writes a whole buffer to path (as writeFileAtomic); true when it is on disk.
 bool saveTextBuffer(Fl_Text_Buffer *buffer, const char *path);
 
-// The program's end: exit(status) by default; tests replace it.
-extern void (*vornExit)(int status);
-// The file chooser: fl_file_chooser by default (absolute paths, NULL on
-// cancel); tests replace it.
-extern const char *(*vornFileChooser)(const char *title, const char *pattern, const char *start);
+// How the file service reports a failure to the user: start-up sets the
+// program's alert dialog; until then the message goes to standard error.
+// The message is plain text, never a format.
+extern void (*vornFileAlert)(const char *message);
 
 #endif

@@ -90,12 +90,36 @@ TEST(DiceText, TableOfTexts) {
       {"1d8 + 2d6", 3, 20}, {"2d6 - 1", 1, 11},    {"2d6 + 3 - 1", 4, 14}, {"2d6 - 1 + 3", 5, 15},
       {"5 - 3", 2, 2},      {"1d8+2+1", 2, 9},     {"1d6 x 100", 1, 6},  {"d100", 1, 100},
       {"   7", 7, 7},       {"1d1", 1, 1},
+      // Terms joined without blanks: a dice term after the sign, or a blank
+      // after it only, starts a term of its own.
+      {"2d6+1d4", 3, 16},   {"1d8+ 2", 3, 10},     {"2d6+1", 3, 13},     {"1d8 +1d4", 2, 12},
+      {"2d6-1d4", 1, 11},   {"1d8- 2", 1, 6},      {"2d4+d6", 3, 14},    {"5+ 3", 8, 8},
+      {"1d8 +2", 3, 10},    {" + 5", 5, 5},
   };
   for (const Case &c : cases) {
     int lo, hi;
     rollRange(c.text, lo, hi);
     EXPECT_EQ(lo, c.lo) << "'" << c.text << "'";
     EXPECT_EQ(hi, c.hi) << "'" << c.text << "'";
+  }
+}
+
+TEST(DiceText, TermsJoinedWithOrWithoutBlanksRollTheSame) {
+  // The same generator state gives the same total for both writings: the
+  // same dice are rolled in the same order.
+  const char *pairs[][2] = {
+      {"2d6+1d4", "2d6 + 1d4"}, {"1d8+ 2", "1d8 + 2"},     {"2d6-1d4", "2d6 - 1d4"},
+      {"1d8+d4", "1d8 + d4"},   {"3d6-1d6+2", "3d6 - 1d6+2"}, {"1d4+1d6+1d8", "1d4 + 1d6 + 1d8"},
+      {"2d6+1", "2d6 + 1"},     {"1d20 +1d6", "1d20 + 1d6"},
+  };
+  for (auto &pair : pairs) {
+    for (int s = 1; s <= 400; s++) {
+      seed1 = seed2 = seed3 = s;
+      int joined = parseDice(pair[0]);
+      seed1 = seed2 = seed3 = s;
+      int blanks = parseDice(pair[1]);
+      ASSERT_EQ(joined, blanks) << "'" << pair[0] << "' and '" << pair[1] << "', seed " << s;
+    }
   }
 }
 
@@ -121,6 +145,9 @@ TEST(Critical, TableOfNotations) {
   } cases[] = {
       {"19-20/x2", 19, 20, 2}, {"19-20/*3", 19, 20, 3}, {"x4", 20, 20, 4}, {"18-20", 18, 20, 3},
       {"", 20, 20, 3},         {"19-20/X2", 19, 20, 3}, {"20/x2", 20, 20, 2}, {"x3", 20, 20, 3},
+      // A multiplier left out or below 2 is the least a critical does: x2.
+      {"19-20/x", 19, 20, 2},  {"x", 20, 20, 2},        {"x0", 20, 20, 2},    {"x1", 20, 20, 2},
+      {"18-20/x1", 18, 20, 2}, {"20/*", 20, 20, 2},
   };
   for (const Case &c : cases) {
     int from = 0, to = 0, mult = 0;

@@ -194,7 +194,7 @@ TEST_F(EditForm, EveryFieldRoundTripsThroughItsConversion) {
   // Opened again, the form shows what the record holds.
   openEditSlot(11);
   for (const auto &c : conversions) EXPECT_STREQ(c.w->value(), c.shown) << c.typed;
-  EXPECT_STREQ(aEdit_CRating->value(), "0.5");
+  EXPECT_STREQ(aEdit_CRating->value(), "1/2");
   EXPECT_STREQ(aEdit_InGroup->value(), "4");
   EXPECT_FALSE(aEdit_InGroup->active());
   EXPECT_EQ(aEdit_Size->value(), 6);
@@ -203,8 +203,39 @@ TEST_F(EditForm, EveryFieldRoundTripsThroughItsConversion) {
   typeInto(aEdit_CRating, "2");
   press(aEdt_Accept);
   openEditSlot(11);
-  EXPECT_STREQ(aEdit_CRating->value(), "2.0");
+  EXPECT_STREQ(aEdit_CRating->value(), "2");
 #undef F
+}
+
+TEST_F(EditForm, ChallengeRatingsReadAndShowAsTheRulesWriteThem) {
+  struct Case {
+    const char *typed;
+    float stored;  // exactly
+    const char *shown;
+  } cases[] = {
+      {"1/2", 0.5f, "1/2"},          {"1/3", static_cast<float>(1.0 / 3), "1/3"},
+      {"1/4", 0.25f, "1/4"},         {"1/6", static_cast<float>(1.0 / 6), "1/6"},
+      {"1/8", 0.125f, "1/8"},        {"1/10", static_cast<float>(1.0 / 10), "1/10"},
+      {" 1 / 3 ", static_cast<float>(1.0 / 3), "1/3"},
+      {"0.25", 0.25f, "1/4"},        {"0.5", 0.5f, "1/2"},
+      {"12", 12.0f, "12"},           {"2.5", 2.5f, "2.5"},
+      {"0.17", 0.17f, "0.17"},       {"0.3", 0.3f, "0.3"},  // decimals are kept as typed
+      {"3/2", 1.5f, "1.5"},          {"1/0", 1.0f, "1"},
+      {"abc", 0.0f, "0"},            {"", 0.0f, "0"},
+  };
+  setUpCreature(11, "Orc", 10);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.typed);
+    openEditSlot(11);
+    typeInto(aEdit_CRating, c.typed);
+    press(aEdt_Accept);
+    EXPECT_EQ(players[11].f_challengeRating, c.stored);
+    openEditSlot(11);
+    EXPECT_STREQ(aEdit_CRating->value(), c.shown);
+    // Accepted as shown, the rating stays exactly what it was.
+    press(aEdt_Accept);
+    EXPECT_EQ(players[11].f_challengeRating, c.stored);
+  }
 }
 
 TEST_F(EditForm, StoredNamesCarryTheSlotIdentifier) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"

@@ -10,7 +10,7 @@
 
 #include "combat/initiative.h"
 #include "effects/hptotals.h"
-#include "records/vornfiles.h"
+#include "records/startup.h"
 #include "tests/combatutil.h"
 #include "ui/initiative_page.h"
 

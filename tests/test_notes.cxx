@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "ui/notes_page.h"
 #include "ui/vornnew.h"

@@ -17,6 +17,7 @@
 #include "records/vornrecords.h"
 #include "tests/dicecheck.h"
 #include "tests/testutil.h"
+#include "tools/challengerating.h"
 
 namespace {
 int indexOf(const char *const *table, int n, const char *text) {
@@ -75,7 +76,7 @@ TEST_F(LibraryData, FileIsTheLibraryImage) {
 
 TEST_F(LibraryData, GoblinAsTyped) {
   const VORNplayer &p = monster("Goblin, 1st-Level Warrior");
-  EXPECT_FLOAT_EQ(p.f_challengeRating, 0.3f);  // 1/3
+  EXPECT_EQ(p.f_challengeRating, static_cast<float>(1.0 / 3));  // 1/3, exactly as the form reads it
   EXPECT_STREQ(p.c_hitDice, "1d8+1");
   EXPECT_EQ(p.i_hp[HP_MAX], 5);
   EXPECT_EQ(p.i_hp[HP_CUR], 5);
@@ -177,7 +178,7 @@ TEST_F(LibraryData, SkeletonIgnoresCriticals) {
   const VORNplayer &p = monster("Human Warrior Skeleton");
   EXPECT_TRUE(p.flags.f_ignoreCriticals);
   EXPECT_EQ(p.flags.f_ignoreCriticals, -1);
-  EXPECT_FLOAT_EQ(p.f_challengeRating, 0.3f);
+  EXPECT_EQ(p.f_challengeRating, static_cast<float>(1.0 / 3));
   EXPECT_STREQ(p.c_hitDice, "1d12");
   EXPECT_EQ(p.i_hp[HP_MAX], 6);
   EXPECT_EQ(p.i_armorClassSplit[AC_SECTION_SHIELD], 2);  // heavy steel shield
@@ -266,10 +267,19 @@ TEST_F(LibraryData, EveryMonsterReadsAsMeant) {
     EXPECT_EQ(p.i_unconciousAt, -1);
     EXPECT_EQ(p.i_disabledAt, 0);
     EXPECT_EQ(p.i_inGroup, -1);
-    for (int k = 0; k < 12; k++) EXPECT_EQ(p.i_whomAttacked[k][0], k < 9 ? -1 : 0) << k;
+    // No remembered defender for any of the twelve attacks.
+    for (int k = 0; k < 12; k++) EXPECT_EQ(p.i_whomAttacked[k][0], -1) << k;
+    for (int k = 0; k < 12; k++) EXPECT_EQ(p.i_whomAttacked[k][1], 0) << k;
     for (int d : p.i_d20Rolls) EXPECT_EQ(d, 0);
     EXPECT_FALSE(p.flags.f_disabled);
     EXPECT_GT(p.f_challengeRating, 0.0f);
+    // A rating below 1 is one of the rules' fractions, stored exactly; any
+    // other is a whole number.
+    if (p.f_challengeRating < 1.0f) {
+      EXPECT_NE(crFraction(p.f_challengeRating), 0) << p.f_challengeRating;
+    } else {
+      EXPECT_EQ(p.f_challengeRating, static_cast<float>(static_cast<int>(p.f_challengeRating)));
+    }
     EXPECT_GE(p.i_size, 1);
     EXPECT_LE(p.i_size, 7);
     EXPECT_GE(p.i_alignment, 0);

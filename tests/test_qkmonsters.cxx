@@ -10,7 +10,9 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
+#include "tools/challengerating.h"
 #include "ui/dialogs.h"
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
@@ -32,8 +35,9 @@ std::vector<std::string> lines(Fl_Browser *b) {
 }
 
 std::string lineOf(const VORNplayer &p) {
-  char text[80];
-  snprintf(text, sizeof text, "%.29s (CR: %.1f)", p.c_name, p.f_challengeRating);
+  char rating[32], text[80];
+  formatChallengeRating(p.f_challengeRating, rating, sizeof rating);
+  snprintf(text, sizeof text, "%.29s (CR: %s)", p.c_name, rating);
   return text;
 }
 
@@ -96,7 +100,12 @@ TEST_F(Library, StartsEmptyWithEveryFilterOpen) {
   EXPECT_STREQ(a_EdtQkMonCREnvironment->text(), " Any");
   EXPECT_STREQ(a_EdtQkMonCREnvironment->text(11), "Any");
   EXPECT_EQ(a_EdtQkMonCRSearch->minimum(), 0);
-  EXPECT_EQ(a_EdtQkMonCRSearch->maximum(), 10);
+  // "CR Only" reaches the highest rating of the library.
+  int highest = 0;
+  for (const VORNplayer &p : qkmonsters)
+    if (p.f_challengeRating > highest) highest = static_cast<int>(p.f_challengeRating);
+  EXPECT_GT(highest, 10);
+  EXPECT_EQ(a_EdtQkMonCRSearch->maximum(), highest);
   EXPECT_EQ(a_EdtQkMonAddCtr->minimum(), 1);
   EXPECT_EQ(a_EdtQkMonAddCtr->maximum(), 10);
   EXPECT_FALSE(aEdit_Dump->active());
@@ -107,7 +116,7 @@ TEST_F(Library, EmptyTextListsTheFirst53Entries) {
   typeInto(a_EdtQkMonstSearch, "");
   ASSERT_EQ(a_EdtQkMonList->size(), 53);
   for (int i = 1; i <= 53; i++) EXPECT_EQ(a_EdtQkMonList->text(i), lineOf(qkmonsters[i - 1])) << i;
-  EXPECT_STREQ(a_EdtQkMonList->text(1), "1st-Level Astral Construct (CR: 0.5)");
+  EXPECT_STREQ(a_EdtQkMonList->text(1), "1st-Level Astral Construct (CR: 1/2)");
   for (int i = 0; i < 53; i++) EXPECT_EQ(qkMonsterAtLine(i + 1), i);
   EXPECT_EQ(qkMonsterAtLine(54), -1);
 }
@@ -115,11 +124,11 @@ TEST_F(Library, EmptyTextListsTheFirst53Entries) {
 TEST_F(Library, PrefixSearchIgnoresCaseAndAdvancedSearchFindsNamesContainingIt) {
   for (const char *text : {"gob", "GOB", "gOb"}) {
     typeInto(a_EdtQkMonstSearch, text);
-    EXPECT_EQ(lines(a_EdtQkMonList), (std::vector<std::string>{"Goblin, 1st-Level Warrior (CR: 0.3)"})) << text;
+    EXPECT_EQ(lines(a_EdtQkMonList), (std::vector<std::string>{"Goblin, 1st-Level Warrior (CR: 1/3)"})) << text;
   }
   press(aEdit_QkMonstersWildSearch);
-  EXPECT_EQ(lines(a_EdtQkMonList), (std::vector<std::string>{"Goblin, 1st-Level Warrior (CR: 0.3)",
-                                                             "Hobgoblin, 1st-Level Warrior (CR: 0.5)"}));
+  EXPECT_EQ(lines(a_EdtQkMonList), (std::vector<std::string>{"Goblin, 1st-Level Warrior (CR: 1/3)",
+                                                             "Hobgoblin, 1st-Level Warrior (CR: 1/2)"}));
   // The text is compared over its first 19 characters.
   typeInto(a_EdtQkMonstSearch, ", 1ST-LEVEL WARRIORzzz");
   EXPECT_EQ(a_EdtQkMonList->size(), 0);
@@ -156,8 +165,8 @@ TEST_F(Library, ChallengeRatingAndEnvironmentFilters) {
     qkmonsters[k].f_challengeRating = entries[k].cr;
     qkmonsters[k].c_environment = static_cast<unsigned char>(entries[k].env);
   }
-  const std::vector<std::string> allGoblins = {"Goblin (CR: 0.3)", "Goblin Chief (CR: 1.5)", "goblin Shaman (CR: 1.0)",
-                                               "GOBLIN Boss (CR: 2.0)", "Goblin Hero (CR: 2.0)"};
+  const std::vector<std::string> allGoblins = {"Goblin (CR: 0.3)", "Goblin Chief (CR: 1.5)", "goblin Shaman (CR: 1)",
+                                               "GOBLIN Boss (CR: 2)", "Goblin Hero (CR: 1.99)"};
   typeInto(a_EdtQkMonstSearch, "gob");
   EXPECT_EQ(lines(a_EdtQkMonList), allGoblins);
 
@@ -166,10 +175,10 @@ TEST_F(Library, ChallengeRatingAndEnvironmentFilters) {
   EXPECT_EQ(lines(a_EdtQkMonList), allGoblins);
   typeInto(a_EdtQkMonstSearch, "gob");
   EXPECT_EQ(lines(a_EdtQkMonList),
-            (std::vector<std::string>{"Goblin Chief (CR: 1.5)", "goblin Shaman (CR: 1.0)", "Goblin Hero (CR: 2.0)"}));
+            (std::vector<std::string>{"Goblin Chief (CR: 1.5)", "goblin Shaman (CR: 1)", "Goblin Hero (CR: 1.99)"}));
   press(aEdit_QkMonstersWildSearch);
   EXPECT_EQ(lines(a_EdtQkMonList),
-            (std::vector<std::string>{"Goblin Chief (CR: 1.5)", "goblin Shaman (CR: 1.0)", "Goblin Hero (CR: 2.0)"}));
+            (std::vector<std::string>{"Goblin Chief (CR: 1.5)", "goblin Shaman (CR: 1)", "Goblin Hero (CR: 1.99)"}));
   setCounter(a_EdtQkMonCRSearch, 0);
 
   // Environment 11 ("Any") is a value of its own; 0 (" Any") filters nothing.
@@ -177,12 +186,12 @@ TEST_F(Library, ChallengeRatingAndEnvironmentFilters) {
   EXPECT_EQ(lines(a_EdtQkMonList).size(), 3u);
   typeInto(a_EdtQkMonstSearch, "gob");
   EXPECT_EQ(lines(a_EdtQkMonList),
-            (std::vector<std::string>{"Goblin (CR: 0.3)", "Goblin Chief (CR: 1.5)", "GOBLIN Boss (CR: 2.0)"}));
+            (std::vector<std::string>{"Goblin (CR: 0.3)", "Goblin Chief (CR: 1.5)", "GOBLIN Boss (CR: 2)"}));
   // The advanced search ignores the environment.
   press(aEdit_QkMonstersWildSearch);
   EXPECT_EQ(lines(a_EdtQkMonList),
-            (std::vector<std::string>{"Goblin (CR: 0.3)", "Hobgoblin (CR: 0.5)", "Goblin Chief (CR: 1.5)",
-                                      "goblin Shaman (CR: 1.0)", "GOBLIN Boss (CR: 2.0)", "Goblin Hero (CR: 2.0)"}));
+            (std::vector<std::string>{"Goblin (CR: 0.3)", "Hobgoblin (CR: 1/2)", "Goblin Chief (CR: 1.5)",
+                                      "goblin Shaman (CR: 1)", "GOBLIN Boss (CR: 2)", "Goblin Hero (CR: 1.99)"}));
   pickEnvironment(0);
   typeInto(a_EdtQkMonstSearch, "gob");
   EXPECT_EQ(lines(a_EdtQkMonList), allGoblins);
@@ -205,9 +214,9 @@ TEST_F(Library, OddEntriesFromTheFileAreShownSafely) {
   setCounter(a_EdtQkMonCRSearch, 0);
   typeInto(a_EdtQkMonstSearch, "z");
   ASSERT_EQ(a_EdtQkMonList->size(), 3);
-  EXPECT_EQ(std::string(a_EdtQkMonList->text(1)), std::string(29, 'Z') + " (CR: 0.0)");
+  EXPECT_EQ(std::string(a_EdtQkMonList->text(1)), std::string(29, 'Z') + " (CR: 0)");
   typeInto(a_EdtQkMonstSearch, "@");
-  EXPECT_EQ(lines(a_EdtQkMonList), (std::vector<std::string>{"@.@bZed (CR: 0.0)"}));
+  EXPECT_EQ(lines(a_EdtQkMonList), (std::vector<std::string>{"@.@bZed (CR: 0)"}));
   // A map from system.dat that points nowhere selects no entry.
   config.i_idList[IDL_QKMONSTERS][0] = 9999;
   selectLine(a_EdtQkMonList, 1);
@@ -308,6 +317,68 @@ TEST_F(Library, EditingAnEntryRewritesTheLibraryFile) {
   EXPECT_EQ(qkmonsters[e].i_hp[HP_MAX], 41);
   for (Fl_Widget *w : libraryWidgets()) EXPECT_TRUE(w->active());
   EXPECT_TRUE(readFile(gamePath("qkmonst.dat")) == file);
+}
+
+TEST_F(Library, EveryRatingOfTheLibraryCanBeFilteredFor) {
+  // Each whole rating the library holds is in reach of the counter, and
+  // finds exactly its monsters.
+  std::map<int, int> byRating;
+  for (const VORNplayer &p : qkmonsters)
+    if (p.f_challengeRating >= 1) byRating[static_cast<int>(p.f_challengeRating)]++;
+  ASSERT_GT(byRating.size(), 10u);
+  for (const auto &r : byRating) {
+    SCOPED_TRACE(r.first);
+    EXPECT_EQ(a_EdtQkMonCRSearch->clamp(r.first), r.first);
+    setCounter(a_EdtQkMonCRSearch, r.first);
+    typeInto(a_EdtQkMonstSearch, "x");
+    typeInto(a_EdtQkMonstSearch, "");
+    EXPECT_EQ(a_EdtQkMonList->size(), std::min(r.second, QKMONSTER_LIST_LINES));
+    for (int i = 1; i <= a_EdtQkMonList->size(); i++)
+      EXPECT_EQ(static_cast<int>(qkmonsters[qkMonsterAtLine(i)].f_challengeRating), r.first);
+  }
+  int highest = byRating.rbegin()->first;
+  EXPECT_EQ(a_EdtQkMonCRSearch->clamp(highest + 1), highest);
+  setCounter(a_EdtQkMonCRSearch, 0);
+
+  // An entry raised above every other takes the counter's end along.
+  typeInto(a_EdtQkMonstSearch, "Ogre");
+  selectLine(a_EdtQkMonList, lineNamed("Ogre"));
+  press(aEdit_EditQkMonsters);
+  typeInto(aEdit_CRating, "31");
+  press(aEdt_Accept);
+  EXPECT_EQ(a_EdtQkMonCRSearch->maximum(), 31);
+}
+
+TEST_F(Library, FractionalRatingsAreShownAndStoredExactly) {
+  // Every fraction of the rules, from the shipped library, through the list,
+  // the form and back into the file: the rating is the same float.
+  struct Case {
+    const char *name, *shown;
+    float rating;
+  } cases[] = {
+      {"Goblin, 1st-Level Warrior", "1/3", static_cast<float>(1.0 / 3)},
+      {"Kobold, 1st-Level Warrior", "1/4", 0.25f},
+      {"Hobgoblin, 1st-Level Warrior", "1/2", 0.5f},
+      {"Lizard", "1/6", static_cast<float>(1.0 / 6)},
+      {"Rat", "1/8", 0.125f},
+      {"Bat", "1/10", static_cast<float>(1.0 / 10)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    typeInto(a_EdtQkMonstSearch, c.name);
+    int line = lineNamed(c.name);
+    EXPECT_EQ(std::string(a_EdtQkMonList->text(line)), std::string(c.name) + " (CR: " + c.shown + ")");
+    selectLine(a_EdtQkMonList, line);
+    int e = qkMonsterAtLine(line);
+    ASSERT_GE(e, 0);
+    EXPECT_EQ(qkmonsters[e].f_challengeRating, c.rating);
+    press(aEdit_EditQkMonsters);
+    EXPECT_STREQ(aEdit_CRating->value(), c.shown);
+    press(aEdt_Accept);
+    EXPECT_EQ(qkmonsters[e].f_challengeRating, c.rating);
+  }
+  // Nothing changed: the file written back is the shipped one.
+  EXPECT_TRUE(readFile(gamePath("qkmonst.dat")) == shipped);
 }
 
 TEST_F(Library, AFailedWriteLeavesTheOldFileAndSaysSo) {

@@ -393,8 +393,8 @@ TEST_F(SpecialActions, TheStatusListShowsNaturalHitPoints) {
                 "@." + col("@Bob") + " HP:0  /8  /0     0%  AC:0 /0 /0   Bld:0  Stn:2  Ina:0  Sbl:0  Lvl:0 (0)",
                 "3 - A name much longer th HP:7  /10 /0    70%  AC:0 /0 /0   Bld:0  Stn:0  Ina:1  Sbl:0  Lvl:0 (0)",
                 "",
-                "@B95@." + col("A - Orc") + " HP:11 /11 /0   100%  AC:0 /0 /0   Bld:0  Stn:0  Ina:0  Sbl:0  CR:0.5",
-                col("B - Ogre") + " HP:30 /29 /0   103%  AC:0 /0 /0   Bld:0  Stn:0  Ina:0  Sbl:0  CR:3.0",
+                "@B95@." + col("A - Orc") + " HP:11 /11 /0   100%  AC:0 /0 /0   Bld:0  Stn:0  Ina:0  Sbl:0  CR:1/2",
+                col("B - Ogre") + " HP:30 /29 /0   103%  AC:0 /0 /0   Bld:0  Stn:0  Ina:0  Sbl:0  CR:3",
             }));
   EXPECT_EQ(a_OStatusList->textfont(), FL_COURIER);
 }

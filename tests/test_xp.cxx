@@ -32,11 +32,19 @@ TEST(XpTable, AwardsByPartyLevelAndChallengeRating) {
     float cr;
     int award;
   } cases[] = {
-      {5, 5.0f, 1500},  {5, 3.0f, 750},    {5, 0.5f, 0},     {5, 5.9f, 1500},  // the fraction is dropped
-      {1, 1.0f, 300},   {3, 10.0f, 10800}, {3, 11.0f, 0},    {7, 1.0f, 263},   {13, 20.0f, 46800},
+      {5, 5.0f, 1500},  {5, 3.0f, 750},    {5, 5.9f, 1500},  // above 1 the fraction is dropped
+      {1, 1.0f, 300},   {3, 10.0f, 10800}, {7, 1.0f, 263},   {13, 20.0f, 46800},
       {20, 20.0f, 6000}, {20, 12.0f, 0},   {20, 13.0f, 500}, {0, 5.0f, 0},     {9, 1.0f, 0},
+      // Below CR 1: that fraction of the CR 1 award of the level, rounded down.
+      {5, 0.5f, 150},   {1, 1.0f / 3, 100}, {1, 0.25f, 75},  {1, 1.0f / 6, 50}, {1, 0.125f, 37},
+      {1, 0.1f, 30},    {7, 0.5f, 131},    {7, 1.0f / 3, 87}, {8, 0.125f, 25}, {1, 0.7f, 210},
+      {9, 0.5f, 0},     {0, 0.5f, 0},      {1, 0.0f, 0},
+      // No entry because the monster is far above the party: not a silent 0.
+      {3, 11.0f, XP_NOT_IN_TABLE}, {1, 12.0f, XP_NOT_IN_TABLE}, {4, 12.0f, XP_NOT_IN_TABLE},
+      {12, 20.0f, XP_NOT_IN_TABLE}, {4, 11.0f, 12800},
       // Outside the table: the nearest edge.
       {25, 20.0f, 6000}, {-3, 5.0f, 0},    {13, 21.0f, 46800}, {13, 300.0f, 46800}, {5, -2.0f, 0},
+      {1, 300.0f, XP_NOT_IN_TABLE},
   };
   for (const Case &c : cases) EXPECT_EQ(xpAward(c.level, c.cr), c.award) << c.level << " / " << c.cr;
   EXPECT_EQ(xpAward(13, NAN), 0);
@@ -97,38 +105,72 @@ TEST_F(XpCalc, AwardsTotalAndShare) {
 
   typeInto(a_OXPPartyLevel, "5");
   press(a_OXPCalcRefresh);
-  EXPECT_EQ(lines(a_OXPCalcList), (std::vector<std::string>{"A - Ogre (CR: 5.0) = 1500", "B - Orc (CR: 3.0) = 750",
-                                                           "C - Orc (CR: 3.0) = 750", "D - Kobold (CR: 0.5) = 0", "",
-                                                           "   XP Total: 3000 (Per Player: 750)"}));
-  EXPECT_STREQ(a_OXPValue->value(), "750");
+  EXPECT_EQ(lines(a_OXPCalcList), (std::vector<std::string>{"A - Ogre (CR: 5) = 1500", "B - Orc (CR: 3) = 750",
+                                                           "C - Orc (CR: 3) = 750", "D - Kobold (CR: 1/2) = 150", "",
+                                                           "   XP Total: 3150 (Per Player: 787)"}));
+  EXPECT_STREQ(a_OXPValue->value(), "787");
 
   // The disabled monster counts when all are included; the list is rebuilt.
   a_OXPCalcIncAll->value(1);
   press(a_OXPCalcIncAll);
   press(a_OXPCalcRefresh);
   ASSERT_EQ(a_OXPCalcList->size(), 7);
-  EXPECT_STREQ(a_OXPCalcList->text(5), "E - Troll (CR: 5.0) = 1500");
-  EXPECT_STREQ(a_OXPCalcList->text(7), "   XP Total: 4500 (Per Player: 1125)");
-  EXPECT_STREQ(a_OXPValue->value(), "1125");
+  EXPECT_STREQ(a_OXPCalcList->text(5), "E - Troll (CR: 5) = 1500");
+  EXPECT_STREQ(a_OXPCalcList->text(7), "   XP Total: 4650 (Per Player: 1162)");
+  EXPECT_STREQ(a_OXPValue->value(), "1162");
 
   // No enabled player: the whole total is the share.
   for (int i = 0; i < 4; i++) players[i].flags.f_disabled = -1;
   press(a_OXPCalcRefresh);
-  EXPECT_STREQ(a_OXPCalcList->text(7), "   XP Total: 4500 (Per Player: 4500)");
+  EXPECT_STREQ(a_OXPCalcList->text(7), "   XP Total: 4650 (Per Player: 4650)");
 
   // A party level that is no number reads 0: no awards.
   typeInto(a_OXPPartyLevel, "five");
   press(a_OXPCalcRefresh);
-  EXPECT_STREQ(a_OXPCalcList->text(1), "A - Ogre (CR: 5.0) = 0");
+  EXPECT_STREQ(a_OXPCalcList->text(1), "A - Ogre (CR: 5) = 0");
   EXPECT_STREQ(a_OXPValue->value(), "0");
 
   // A level beyond the table reads its last row.
   typeInto(a_OXPPartyLevel, "35");
   press(a_OXPCalcRefresh);
-  EXPECT_STREQ(a_OXPCalcList->text(1), "A - Ogre (CR: 5.0) = 0");
+  EXPECT_STREQ(a_OXPCalcList->text(1), "A - Ogre (CR: 5) = 0");
   players[10].f_challengeRating = 40.0f;
   press(a_OXPCalcRefresh);
-  EXPECT_STREQ(a_OXPCalcList->text(1), "A - Ogre (CR: 40.0) = 6000");
+  EXPECT_STREQ(a_OXPCalcList->text(1), "A - Ogre (CR: 40) = 6000");
+}
+
+TEST_F(XpCalc, WeakMonstersEarnTheirFractionAndTooStrongOnesAreLeftToTheGameMaster) {
+  party(4);
+  for (int i = 0; i < 4; i++) players[i].i_xp[MAX] = 1000;
+  // Four goblins against a level-1 party: a third of 300 each.
+  for (int s = 10; s < 14; s++) creature(s, "Goblin", 1.0f / 3);
+  typeInto(a_OXPPartyLevel, "1");
+  press(a_OXPCalcRefresh);
+  EXPECT_EQ(lines(a_OXPCalcList), (std::vector<std::string>{"A - Goblin (CR: 1/3) = 100", "B - Goblin (CR: 1/3) = 100",
+                                                           "C - Goblin (CR: 1/3) = 100", "D - Goblin (CR: 1/3) = 100",
+                                                           "", "   XP Total: 400 (Per Player: 100)"}));
+
+  // A young dragon far above the party: the table has no award for it. Its
+  // line says so, and the total and the share leave it out.
+  creature(14, "Dragon", 12.0f);
+  creature(15, "Rat", 0.125f);
+  press(a_OXPCalcRefresh);
+  ASSERT_EQ(a_OXPCalcList->size(), 8);
+  EXPECT_STREQ(a_OXPCalcList->text(5), "E - Dragon (CR: 12) = not in the table: the game master must judge the award");
+  EXPECT_STREQ(a_OXPCalcList->text(6), "F - Rat (CR: 1/8) = 37");
+  EXPECT_STREQ(a_OXPCalcList->text(8), "   XP Total: 437 (Per Player: 109)");
+  EXPECT_STREQ(a_OXPValue->value(), "109");
+  press(a_OXPAdd);
+  for (int i = 0; i < 4; i++) EXPECT_EQ(players[i].i_xp[MAX], 1109) << i;
+
+  // The dragon alone: nothing is added for it.
+  for (int s = 10; s < 16; s++)
+    if (s != 14) memset(&players[s], 0, sizeof players[s]);
+  press(a_OXPCalcRefresh);
+  EXPECT_STREQ(a_OXPCalcList->text(3), "   XP Total: 0 (Per Player: 0)");
+  EXPECT_STREQ(a_OXPValue->value(), "0");
+  press(a_OXPAdd);
+  for (int i = 0; i < 4; i++) EXPECT_EQ(players[i].i_xp[MAX], 1109) << i;
 }
 
 TEST_F(XpCalc, AddingGoesToEveryNamedPlayerAndIsLogged) {

@@ -20,7 +20,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "records/settings.h"
+#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "combat/lists.h"
 #include "records/vornrecords.h"
@@ -90,6 +90,7 @@ void VornTest::SetUp() {
   exitStatus = -1;
   vornExit = testExit;
   vornFileChooser = testFileChooser;
+  vornFileAlert = doSystemAlert;  // as start-up connects it
   chosenFiles.clear();
   chosenCancel.clear();
   hideModalWindows();

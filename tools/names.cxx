@@ -82,7 +82,6 @@ void generateRndNames() {
   // Three parts, three or four, three to six.
   const int maxParts[3] = {4, 5, 7};
   for (Fl_Browser *b : lists) {
-    if (!b) return;
     b->clear();
     b->add("");
   }

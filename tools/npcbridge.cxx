@@ -65,7 +65,7 @@ const char *menuText(const char *const *names, int count, int index) {
 }  // namespace
 
 void npc_action(int action) {
-  if (action != 0 || !a_NPCText || !a_NPCRace || !a_NPCClass || !a_NPCLevel) return;
+  if (action != 0) return;
   a_NPCText->clear();
   // Without a choice a real race (not "Other") and a real class are taken.
   if (a_NPCRace->value() <= 0 || a_NPCRace->value() > 7) a_NPCRace->value(getRND(6));

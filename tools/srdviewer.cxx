@@ -30,7 +30,6 @@ bool readable(const char *path) {
 }  // namespace
 
 void loadSrdStartPage() {
-  if (!a_SRDText) return;
   // The view reports success even for a page it cannot open (it shows an
   // error page instead), so the fallback looks at the files first.
   char path[sizeof systemDir + 32];
@@ -41,14 +40,13 @@ void loadSrdStartPage() {
 }
 
 void showSrdIndex() {
-  if (!a_SRDText) return;
   char path[sizeof systemDir + 32];
   systemPath(path, sizeof path, "srd/index.html");
   a_SRDText->load(path);
 }
 
 void showPreviousSrdPage() {
-  if (!a_SRDText || prevHtmlPage[0] == '\0') return;
+  if (prevHtmlPage[0] == '\0') return;
   // The link function overwrites the history while the page loads.
   char page[sizeof prevHtmlPage];
   copyText(page, prevHtmlPage);

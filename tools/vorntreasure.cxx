@@ -210,14 +210,12 @@ void rollTreasure(int level, TreasureLines &lines) {
 }
 
 void parseTreasureData(int line, int lvl) {
-  if (!aRT_Treasure) return;
   TreasureLines lines;
   expandTreasureRow(line, lvl, lines);
   for (const std::string &l : lines) aRT_Treasure->add(l.c_str());
 }
 
 void generateRndTreasure() {
-  if (!aRT_Treasure || !aRT_ELLevel) return;
   TreasureLines lines;
   rollTreasure(static_cast<int>(aRT_ELLevel->value() + 0.5), lines);
   aRT_Treasure->clear();

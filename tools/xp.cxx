@@ -7,10 +7,12 @@
 #include <FL/Fl_Counter.H>
 #include <FL/Fl_Input.H>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
+#include "tools/challengerating.h"
 #include "ui/edit_elcalc.h"
 #include "ui/xpcalc_page.h"
 
@@ -43,10 +45,18 @@ const int xp_cr[21][21] = {
 
 int xpAward(int partyLevel, float challengeRating) {
   int level = partyLevel < 0 ? 0 : partyLevel > 20 ? 20 : partyLevel;
-  // Written so that a rating read from a file as NaN gives column 0.
+  // Written so that a rating read from a file as NaN earns nothing.
+  if (challengeRating > 0.0f && challengeRating < 1.0f) {
+    int one = xp_cr[level][1];
+    if (int d = crFraction(challengeRating)) return one / d;
+    // A typed rating such as 0.7 is stored a hair below itself: that hair
+    // must not cost a point.
+    return static_cast<int>(std::floor(static_cast<double>(one) * challengeRating + 1e-4));
+  }
   int cr = 0;
   if (challengeRating >= 21.0f) cr = 20;
   else if (challengeRating >= 1.0f) cr = static_cast<int>(challengeRating);
+  if (level >= 1 && cr > level && xp_cr[level][cr] == 0) return XP_NOT_IN_TABLE;
   return xp_cr[level][cr];
 }
 
@@ -61,10 +71,9 @@ static void addPlain(Fl_Browser *b, const char *text) {
 }
 
 void doCalcXP() {
-  if (!a_OXPCalcList || !a_OXPPartyLevel || !a_OXPValue) return;
   a_OXPCalcList->clear();
   int level = readInt(a_OXPPartyLevel->value());
-  bool includeAll = a_OXPCalcIncAll && a_OXPCalcIncAll->value();
+  bool includeAll = a_OXPCalcIncAll->value() != 0;
 
   int party = 0;
   for (int i = 0; i < FIRST_MONSTER; i++)
@@ -76,11 +85,18 @@ void doCalcXP() {
     const VORNplayer &m = players[i];
     if (!isListed(m) || (m.flags.f_disabled && !includeAll)) continue;
     int award = xpAward(level, m.f_challengeRating);
-    char line[160];
-    snprintf(line, sizeof line, "%.*s (CR: %.1f) = %d", static_cast<int>(sizeof m.c_name), m.c_name,
-             static_cast<double>(m.f_challengeRating), award);
+    char rating[32];
+    formatChallengeRating(m.f_challengeRating, rating, sizeof rating);
+    char line[200];
+    if (award == XP_NOT_IN_TABLE) {
+      // Nothing is added for it: the game master weighs such a fight.
+      snprintf(line, sizeof line, "%.*s (CR: %s) = not in the table: the game master must judge the award",
+               static_cast<int>(sizeof m.c_name), m.c_name, rating);
+    } else {
+      snprintf(line, sizeof line, "%.*s (CR: %s) = %d", static_cast<int>(sizeof m.c_name), m.c_name, rating, award);
+      total += award;
+    }
     addPlain(a_OXPCalcList, line);
-    total += award;
   }
   char line[96];
   a_OXPCalcList->add("");
@@ -91,7 +107,6 @@ void doCalcXP() {
 }
 
 void doAddPlayerXP() {
-  if (!a_OXPValue) return;
   int xp = readInt(a_OXPValue->value());
   writeLogf("XP: adding %d to all players", xp);
   for (int i = 0; i < FIRST_MONSTER; i++) {
@@ -124,7 +139,6 @@ void encounterLevelLines(int el, std::vector<std::string> &lines) {
 }
 
 void calcELLevel() {
-  if (!aELC_ELLevel || !aELC_Results) return;
   double v = aELC_ELLevel->value();
   int el = v < 0 ? 0 : v > 20 ? 20 : static_cast<int>(v + 0.5);
   std::vector<std::string> lines;

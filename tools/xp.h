@@ -9,9 +9,17 @@
 // (column 0-20); row 0 and column 0 are all 0.
 extern const int xp_cr[21][21];
 
-// The award of one monster: its challenge rating with the fraction dropped
-// (below 1 gives 0) against the party level. A level outside 0..20 or a
-// rating of 21 or more reads the nearest edge of the table.
+// The table has no award: the monster is so far above the party (CR 8 or
+// more above its level) that the game master judges the award.
+const int XP_NOT_IN_TABLE = -1;
+
+// The award of one monster against the party level: the table's entry for
+// the whole number of its challenge rating. A rating below 1 earns that
+// fraction of the CR 1 award for the same level (1/2 half, 1/3 a third),
+// rounded down. XP_NOT_IN_TABLE where the table has no entry because the
+// rating lies above the level; a monster too weak for the table earns 0. A
+// level outside 0..20 or a rating of 21 or more reads the nearest edge of
+// the table; level 0 earns nothing.
 int xpAward(int partyLevel, float challengeRating);
 
 // The lines of the encounter-level calculator for level el (0-20).

@@ -10,8 +10,7 @@
 #include <initializer_list>
 
 #include "combat/specialactions.h"
-#include "records/settings.h"
-#include "records/vornfiles.h"
+#include "records/startup.h"
 #include "records/vornrecords.h"
 #include "ui/pages.h"
 

@@ -11,7 +11,7 @@
 
 #include <initializer_list>
 
-#include "records/vornfiles.h"
+#include "records/startup.h"
 #include "ui/vornpage.h"
 
 Fl_Double_Window *a_MainWindow = nullptr;

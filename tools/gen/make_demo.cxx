@@ -36,6 +36,7 @@
 #include "combat/lists.h"
 #include "combat/specialactions.h"
 #include "editing/maintenance.h"
+#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"

@@ -25,8 +25,9 @@ the monster's statistics block:
   the table SHORT_NAMES); a name whose third character is a hyphen would be
   taken for a slot prefix when the monster joins an encounter, so that
   hyphen becomes a blank (Ha-Naga -> Ha Naga).
-- challenge rating: 1/2 0.5, 1/3 0.3, 1/4 0.25, 1/6 0.17, 1/8 0.13,
-  1/10 0.1; a text with several figures gives its first.
+- challenge rating: a fraction (1/2, 1/3, 1/4, 1/6, 1/8, 1/10) as the
+  float nearest to it, which the program shows as that fraction again; a
+  text with several figures gives its first.
 - hit dice: "NdM+K" as printed, thousands commas dropped; two-part dice of
   classed monsters joined, the same die summed ("1d8+1 plus 2d8+6" ->
   "3d8+7"), different dice with " + " ("14d8 + 8d10+132"); a fraction of a
@@ -69,7 +70,7 @@ the monster's statistics block:
   that recurs in several alternatives takes one slot. The record's number
   of attacks is that of the largest alternative.
 - unconscious at -1, disabled at 0, in no group (-1), attacked list empty
-  (-1), d20 rolls 0.
+  (all 12 defenders -1), d20 rolls 0.
 """
 import argparse
 import csv
@@ -107,7 +108,7 @@ ENVIRONMENTS = [
     'Temperate hills', 'Temperate marshes', 'Temperate mountains', 'Temperate plains',
     'Underground', 'Warm aquatic', 'Warm deserts', 'Warm forests', 'Warm hills', 'Warm marshes',
     'Warm mountains', 'Warm plains']
-CR_FRACTIONS = {'1/2': 0.5, '1/3': 0.3, '1/4': 0.25, '1/6': 0.17, '1/8': 0.13, '1/10': 0.1}
+CR_FRACTIONS = {'1/%d' % d: 1 / d for d in (2, 3, 4, 6, 8, 10)}
 SKILLS = ['Search', 'Sleight of Hand', 'Spot', 'Open Lock', 'Move Silently', 'Listen', 'Hide',
           'Concentration']
 ABILITIES = ['Str', 'Dex', 'Con', 'Int', 'Wis', 'Cha']
@@ -727,7 +728,7 @@ def monster_record(row, ranges, rep):
         'i_bab': bab,
         'i_inGroup': -1,
         'i_noAttacks': n_attacks,
-        'i_whomAttacked': sum(([-1, 0] if k < 9 else [0, 0] for k in range(12)), []),
+        'i_whomAttacked': [-1, 0] * 12,  # no defender remembered for any attack
         'i_abilityStats': ab_scores + ab_mods,
         'i_savingThrows': saves(row['saves'], rep, raw),
         'i_spellResistance': int(sr.group(1)) if sr else 0,

@@ -28,6 +28,7 @@
 #include "editing/weapons.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
+#include "tools/challengerating.h"
 #include "tools/vorntreasure.h"
 #include "tools/xp.h"
 
@@ -120,19 +121,11 @@ template <size_t N> std::string vocabulary(const char *const (&names)[N], int in
   return esc(names[index]);
 }
 
-// The challenge rating as the rules write it: the library stores 1/2 as
-// 0.5, 1/3 as 0.3, 1/6 as 0.17 and so on.
+// The challenge rating as the rules write it (1/2, 1/3 ... as fractions).
 std::string challengeRating(float cr) {
-  static const struct {
-    float value;
-    const char *text;
-  } fractions[] = {{0.5f, "1/2"}, {0.3f, "1/3"}, {0.25f, "1/4"}, {0.17f, "1/6"}, {0.13f, "1/8"}, {0.1f, "1/10"}};
   if (!std::isfinite(cr) || cr < 0 || cr > 1000) return "?";
-  for (const auto &f : fractions)
-    if (std::fabs(cr - f.value) < 0.005f) return f.text;
-  if (std::fabs(cr - std::round(cr)) < 0.005f) return num(static_cast<int>(std::round(cr)));
   char text[32];
-  snprintf(text, sizeof text, "%.2f", static_cast<double>(cr));
+  formatChallengeRating(cr, text, sizeof text);
   return text;
 }
 
@@ -381,14 +374,15 @@ Page experiencePage() {
   s += "<h2><a name=\"awards\">Experience awards</a></h2>\n"
        "<p>The award for defeating one monster, by the level of the party and the monster's challenge rating "
        "(CR). Add up the awards of all the monsters overcome and divide the sum evenly among the characters "
-       "who took part. A dash marks a pairing the table gives no award for (VORN counts 0): a monster far too "
-       "weak to be worth anything to the party, or one so far beyond it that the game master judges the "
-       "award.</p>\n"
+       "who took part. A monster below CR 1 earns that fraction of the CR 1 award (a CR 1/2 monster half of "
+       "it, a CR 1/3 monster a third), rounded down. A dash marks a pairing the table gives no award for: a "
+       "monster far too weak to be worth anything to the party, or one so far beyond it that the game master "
+       "judges the award.</p>\n"
        "<p><i>VORN's \"XP Calc\" tab (on the \"Other\" tab) does the sum for the monsters in play: it looks up "
        "each monster against the party level, shows the total and the share per player, and \"+ XP\" adds the "
-       "share to every player. It drops the fraction of a challenge rating, so a monster below CR 1 counts "
-       "for nothing there; give such monsters their share of the CR 1 award by hand (a CR 1/2 monster earns "
-       "half of it).</i></p>\n";
+       "share to every player. A monster too weak for the table counts 0; for a monster too far beyond the "
+       "party its line says the award is not in the table, and it adds nothing: judge that award yourself."
+       "</i></p>\n";
   for (int half = 0; half < 2; half++) {
     int from = half * 10 + 1, to = half * 10 + 10;
     s += "<h3>CR " + num(from) + " to " + num(to) + "</h3>\n<table border=\"1\" cellpadding=\"2\">\n"

@@ -1,0 +1,470 @@
+// Start-up, load all / save all, the party and monster files, the settings
+// fields and the exit dialog. The data files are raw images of the fixed
+// tables, read and written by the file service.
+#include "records/startup.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Output.H>
+#include <FL/Fl_Tabs.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Editor.H>
+#include <strings.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <initializer_list>
+#include <string>
+
+#include "combat/attack.h"
+#include "combat/combattab.h"
+#include "combat/initiative.h"
+#include "combat/lists.h"
+#include "combat/specialactions.h"
+#include "dice/vorndice.h"
+#include "editing/qkmonsters.h"
+#include "effects/adjustments.h"
+#include "effects/autodamage.h"
+#include "effects/hptotals.h"
+#include "records/settings.h"
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "tools/srdviewer.h"
+#include "ui/adjust_page.h"
+#include "ui/combat_page.h"
+#include "ui/dialogs.h"
+#include "ui/dice_page.h"
+#include "ui/edit_library.h"
+#include "ui/edit_page.h"
+#include "ui/initiative_page.h"
+#include "ui/names_page.h"
+#include "ui/notes_page.h"
+#include "ui/status_page.h"
+#include "ui/system_page.h"
+#include "ui/triggers_page.h"
+#include "ui/windows.h"
+
+static const char *defaultFileChooser(const char *title, const char *pattern, const char *start) {
+  return fl_file_chooser(title, pattern, start, 0);
+}
+void (*vornExit)(int) = exit;
+const char *(*vornFileChooser)(const char *, const char *, const char *) = defaultFileChooser;
+
+// ---------------------------------------------------------------- load / save
+void loadAllData() {
+  char path[sizeof systemDir + 64];
+  init16();
+  if (config.flags.f_debug) printf("lAD: %.43s %.43s\n", config.c_partyFilename, config.c_monstFilename);
+
+  systemPath(path, sizeof path, "system.dat");
+  if (readFileInto(path, &config, sizeof config) >= 0) {
+    if (config.flags.f_debug) printf("lAD - system file load OK (%s) !!!\n", path);
+  } else {
+    if (config.flags.f_debug) printf("lAD - system file load failed %s %d !!!\n", path, errno);
+    doSystemAlertf("System Load Failed (%s)", path);
+    doOtherAction(6);
+    doOtherAction(7);
+    doOtherAction(10);
+  }
+
+  dataFilePath(path, sizeof path, config.c_partyFilename);
+  if (readFileInto(path, &players[0], PARTY_FILE_BYTES) >= 0) {
+    if (config.flags.f_debug) printf("lAD - party file load OK (%s) !!!\n", path);
+  } else {
+    if (config.flags.f_debug) printf("lAD - party file load failed %s %d !!!\n", path, errno);
+    doSystemAlertf("Party Load Failed (%s)", path);
+  }
+
+  dataFilePath(path, sizeof path, config.c_monstFilename);
+  if (readFileInto(path, &players[FIRST_MONSTER], MONSTER_FILE_BYTES) >= 0) {
+    if (config.flags.f_debug) printf("lAD - monster file load OK (%s) !!!\n", path);
+  } else {
+    if (config.flags.f_debug) printf("lAD - monster file load failed %s %d !!!\n", path, errno);
+    doSystemAlertf("Monster Load Failed (%s)", path);
+  }
+
+  systemPath(path, sizeof path, "qkmonst.dat");
+  if (readFileInto(path, &qkmonsters[0], QKMONST_FILE_BYTES) >= 0) {
+    if (config.flags.f_debug) printf("lAD - quick monster file load OK !!!\n");
+  } else {
+    if (config.flags.f_debug) printf("lAD - quick monster file load failed !!!\n");
+    doSystemAlertf("Standard Monster Load Failed (%s)", path);
+  }
+  setLibraryCRRange();
+
+  if (config.flags.f_debug) printf("lAD:1\n");
+  reloadNames(0);
+}
+
+int saveAllData() {
+  char path[sizeof systemDir + 64];
+  int failures = 0;
+
+  // The record is written before the file names below are refreshed in it.
+  systemPath(path, sizeof path, "system.dat");
+  if (writeFileAtomic(path, &config, sizeof config)) {
+    if (config.flags.f_debug) printf("sAD - system file save OK (%s) !!!\n", path);
+  } else {
+    if (config.flags.f_debug) printf("sAD - system file save failed (%s) !!!\n", path);
+    doSystemAlertf("System File Save Failed (%s)", path);
+    failures++;
+  }
+
+  copyText(config.c_partyFilename, aSys_playerFilename->value());
+  dataFilePath(path, sizeof path, config.c_partyFilename);
+  if (writeFileAtomic(path, &players[0], PARTY_FILE_BYTES)) {
+    if (config.flags.f_debug) printf("sAD - party file save OK (%s) !!!\n", path);
+  } else {
+    if (config.flags.f_debug) printf("sAD - party file save failed (%s) !!!\n", path);
+    doSystemAlertf("Party File Save Failed (%s)", path);
+    failures++;
+  }
+
+  copyText(config.c_monstFilename, aSys_monsterFilename->value());
+  dataFilePath(path, sizeof path, config.c_monstFilename);
+  if (writeFileAtomic(path, &players[FIRST_MONSTER], MONSTER_FILE_BYTES)) {
+    if (config.flags.f_debug) printf("sAD - monster file save OK (%s) !!!\n", path);
+  } else {
+    if (config.flags.f_debug) printf("sAD - monster file save failed !!!\n");
+    doSystemAlertf("Monster File Save Failed (%s)", path);
+    failures++;
+  }
+
+  if (notes_buffer) {
+    systemPath(path, sizeof path, "notes.txt");
+    if (!saveTextBuffer(notes_buffer, path)) {
+      doSystemAlertf("Notes Save Failed (%s)", path);
+      failures++;
+    }
+  }
+  return failures;
+}
+
+void loadPlayerFile() {
+  char start[sizeof systemDir + 64];
+  dataFilePath(start, sizeof start, config.c_partyFilename);
+  const char *chosen = vornFileChooser("Player Load", "*.dat", start);
+  if (!chosen) return;
+  std::string picked = chosen;  // the chooser's storage is reused
+  if (picked.size() > 42) doSystemAlert("Player Load file name is too long ... it may not SAVE !!!!");
+
+  if (config.flags.f_debug) printf("lPF: %s %d\n", picked.c_str(), 0);
+  VORNplayer party[10];
+  memset(party, 0, sizeof party);
+  long n = readFileInto(picked.c_str(), party, PARTY_FILE_BYTES);
+  if (n >= 0) {
+    // Only what the file holds replaces the party.
+    memcpy(&players[0], party, static_cast<size_t>(n));
+    pickedFileName(config.c_partyFilename, picked.c_str());
+    aSys_playerFilename->value(config.c_partyFilename);
+  } else {
+    doSystemAlertf("Unable to load Party File (%s)", picked.c_str());
+  }
+  if (config.flags.f_debug) printf("lPF: %s\n", picked.c_str());
+  reloadNames(0);
+  doOtherAction(20);
+}
+
+void loadMonsterFile() {
+  char start[sizeof systemDir + 64];
+  dataFilePath(start, sizeof start, config.c_monstFilename);
+  const char *chosen = vornFileChooser("Monster Load", "*.dat", start);
+  if (!chosen) return;
+  std::string picked = chosen;
+  if (picked.size() > 42) doSystemAlert("Monster Load file name is too long ... it may not SAVE !!!!");
+
+  int listed = 0;
+  for (int i = FIRST_MONSTER; i < NUM_CREATURES; i++)
+    if (isListed(players[i])) listed++;
+  if (config.flags.f_debug) printf("lMF: %s %d\n", picked.c_str(), listed);
+
+  // Records the file does not reach stay empty: they are not data.
+  static VORNplayer read[42];
+  memset(read, 0, sizeof read);
+  long n = readFileInto(picked.c_str(), read, MONSTER_FILE_BYTES);
+  if (n < 0) return;
+  int records = static_cast<int>(n / static_cast<long>(sizeof(VORNplayer)));
+
+  pickedFileName(config.c_monstFilename, picked.c_str());
+  aSys_monsterFilename->value(config.c_monstFilename);
+
+  if (listed == 0 || doAreYouSure("Shall I merge them in ?") != 1) {
+    memcpy(&players[FIRST_MONSTER], read, sizeof read);
+  } else {
+    int dropped = 0;
+    for (int r = 0; r < records; r++) {
+      if (!isListed(read[r])) continue;
+      int slot = -1;
+      for (int i = FIRST_MONSTER; i < NUM_CREATURES && slot < 0; i++)
+        if (isFree(players[i])) slot = i;
+      if (slot < 0) {
+        dropped++;
+        continue;
+      }
+      players[slot] = read[r];
+      setCreatureName(players[slot], slot, read[r].c_name);
+    }
+    if (dropped > 0)
+      doSystemAlertf("%d monster%s could not be merged: no free monster slot left", dropped, dropped == 1 ? "" : "s");
+  }
+  if (config.flags.f_debug) printf("lMF: %s\n", picked.c_str());
+  reloadNames(0);
+  doOtherAction(20);
+}
+
+void saveMonsterFile() {
+  char start[sizeof systemDir + 64];
+  dataFilePath(start, sizeof start, config.c_monstFilename);
+  const char *chosen = vornFileChooser("Monster Save", "*.dat", start);
+  if (!chosen) return;
+  std::string picked = chosen;
+  if (!writeFileAtomic(picked.c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES))
+    doSystemAlertf("Unable to save Monster File (%s)", picked.c_str());
+  pickedFileName(config.c_monstFilename, picked.c_str());
+  aSys_monsterFilename->value(config.c_monstFilename);
+}
+
+// ---------------------------------------------------------------- exit
+void doSystemExit() {
+  while (Fl::readqueue()) {
+  }
+  a_Exit->show();
+  for (;;) {
+    Fl_Widget *w = Fl::readqueue();
+    if (!w) {
+      if (!a_Exit->shown()) return;  // closed by its frame: "Cancel"
+      Fl::wait();
+      continue;
+    }
+    if (w == a_EBExit) {
+      closeLog();
+      vornExit(0);
+      return;
+    }
+    if (w == a_EBSaveExit) {
+      // A save that failed keeps the program open, with the failure shown,
+      // rather than ending and losing the campaign.
+      if (saveAllData() == 0) {
+        closeLog();
+        vornExit(0);
+        return;
+      }
+      a_Exit->hide();
+      return;
+    }
+    if (w == a_EBCancel || w == a_Exit) {
+      a_Exit->hide();
+      return;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- settings
+void setSystemFlag(int type) {
+  if (type == 0) {
+    aSys_flags->clear();
+    for (int line = 1; line <= SETTING_FLAG_LINES; line++)
+      aSys_flags->add(settingFlagName(line), settingFlag(line) ? 1 : 0);
+  } else if (type == 1) {
+    for (int line = 1; line <= SETTING_FLAG_LINES && line <= aSys_flags->nitems(); line++)
+      setSettingFlag(line, aSys_flags->checked(line) != 0);
+    // Initiatives rolled every round are always rolled by the system.
+    if (config.flags.f_rollInitEveryRnd) {
+      config.flags.f_rollInitRolls = -1;
+      if (aSys_flags->nitems() >= 3) aSys_flags->checked(3, 1);
+    }
+  }
+}
+
+void showSettings() {
+  char number[16];
+  snprintf(number, sizeof number, "%d", config.i_roundCount);
+  aSys_Rounds->value(number);
+  if (config.i_whenBleed >= 0 && config.i_whenBleed < aSys_Bleeding->size() - 1)
+    aSys_Bleeding->value(config.i_whenBleed);
+  snprintf(number, sizeof number, "%d", config.i_roundsSave);
+  aSys_saveRounds->value(number);
+  char name[sizeof config.c_partyFilename];
+  copyText(name, config.c_partyFilename);  // the stored name may lack its end
+  aSys_playerFilename->value(name);
+  copyText(name, config.c_monstFilename);
+  aSys_monsterFilename->value(name);
+}
+
+// ---------------------------------------------------------------- start-up
+// Text sizes that differ from the 12 the windows are built with.
+static void setTextSize(Fl_Widget *w, int size) {
+  if (Fl_Browser_ *b = dynamic_cast<Fl_Browser_ *>(w)) b->textsize(size);
+  else if (Fl_Input_ *i = dynamic_cast<Fl_Input_ *>(w)) i->textsize(size);
+  else if (Fl_Text_Display *t = dynamic_cast<Fl_Text_Display *>(w)) t->textsize(size);
+  else if (Fl_Menu_ *m = dynamic_cast<Fl_Menu_ *>(w)) m->textsize(size);
+}
+
+static void findSystemDirectory() {
+  setSystemDir();
+  printf("System Directory = %s\n", systemDir);
+}
+
+static void openOnCombatPage() {
+  a_TMain->value(a_TCombat);
+  setCombatDisplay(0);
+}
+
+static void setTextSizes() {
+  for (Fl_Widget *w : {(Fl_Widget *)a_CTACBreakdown, (Fl_Widget *)a_CTWeaponDetails, (Fl_Widget *)aSys_flags})
+    setTextSize(w, 10);
+  setTextSize(a_CBActionType, 13);
+  setTextSize(a_IActions, 13);
+  for (Fl_Widget *w :
+       {(Fl_Widget *)a_ODRList1, (Fl_Widget *)a_ODRList2, (Fl_Widget *)a_ODRList3, (Fl_Widget *)a_ODRList4,
+        (Fl_Widget *)a_ODRList5, (Fl_Widget *)a_ODRList6, (Fl_Widget *)a_ODRList7, (Fl_Widget *)a_ODRList8,
+        (Fl_Widget *)aGN_NameList1, (Fl_Widget *)aGN_NameList2, (Fl_Widget *)aGN_NameList3})
+    setTextSize(w, 14);
+  setTextSize(a_OTAdjustPartSelect, 16);
+  setTextSize(a_EText, 16);
+  setTextSize(a_CTAttacksLeft, 24);
+  setTextSize(a_OStatusList, 12);
+  setTextSize(aEdit_Notes, 12);
+  a_CTHelp->labelsize(20);
+}
+
+// The game's files replace whatever the tables held.
+static void loadGame() {
+  memset(players, 0, sizeof(VORNplayer) * NUM_CREATURES);
+  loadAllData();
+  showSettings();
+}
+
+// An unnamed system modifier is listed by its slot.
+static void listSystemModifiers() {
+  a_OTAdjustSystemList->clear();
+  for (int i = 0; i < 20; i++) {
+    VORNmodifiers &m = config.system_mods[i];
+    m.c_message[sizeof m.c_message - 1] = '\0';
+    if (m.c_message[0] == '\0') snprintf(m.c_message, sizeof m.c_message, "-- empty slot %d", i);
+    a_OTAdjustSystemList->add(m.c_message);
+  }
+}
+
+// The lists whose lines come from the program's own tables.
+static void fillFixedLists() {
+  a_CTCombatMods->clear();
+  for (int i = 0; combatmods[i].c_message[0]; i++) a_CTCombatMods->add(combatmods[i].c_message);
+  a_OTAdjustType->clear();
+  for (int i = 0; adjustments[i].title[0]; i++) a_OTAdjustType->add(adjustments[i].title);
+  a_OTAdjustEffectsType->clear();
+  for (const char *t : adjusteffecttype) a_OTAdjustEffectsType->add(t);
+  aEdit_Flags->clear();
+  for (int i = 0; flagTypes[i]; i++) aEdit_Flags->add(flagTypes[i]);
+  a_EdtQkMonCREnvironment->clear();
+  for (int i = 0; environment[i]; i++) a_EdtQkMonCREnvironment->add(environment[i], 0, nullptr, nullptr, 0);
+  a_EdtQkMonCREnvironment->value(0);
+}
+
+// The trigger and adjustment messages kept in the system record, and the
+// action types of the combat tab.
+static void listMessages() {
+  a_OTTriggerList->clear();
+  for (auto &t : config.action_msgs) {
+    t.c_message[sizeof t.c_message - 1] = '\0';
+    a_OTTriggerList->add(t.c_message);
+  }
+  a_OTAdjustList->clear();
+  for (auto &m : config.action_mods) {
+    m.c_message[sizeof m.c_message - 1] = '\0';
+    a_OTAdjustList->add(m.c_message);
+  }
+  a_CBActionType->clear();
+  for (const char *t : actionTypes) a_CBActionType->add(t);
+}
+
+static void logStart() {
+  if (!config.flags.f_logfile) return;
+  time_t now = time(nullptr);
+  struct tm local;
+  if (now == static_cast<time_t>(-1) || !localtime_r(&now, &local)) return;
+  writeLog("       ********************");
+  writeLogf("VORN Started (%2.2d/%2.2d/%4.4d %2.2d:%2.2d) in %s\n", local.tm_mday, local.tm_mon + 1,
+            local.tm_year + 1900, local.tm_hour, local.tm_min, systemDir);
+}
+
+// The standard weapons are read when first searched.
+static void clearStandardWeapons() {
+  memset(stdweapons, 0, sizeof stdweapons);
+  aEdit_DamReductionType->clear();
+  for (const char *t : dam_reduct_types) aEdit_DamReductionType->add(t);
+}
+
+static void createTextBuffers() {
+  for (Fl_Text_Buffer **b : {&notes_buffer, &edit_notes_buffer, &initiator_details_buffer, &defender_details_buffer}) {
+    if (*b) continue;
+    *b = new Fl_Text_Buffer();
+    (*b)->transcoding_warning_action = nullptr;  // no blocking message box at a load
+  }
+  a_NotesArea->buffer(notes_buffer);
+  aEdit_Notes->buffer(edit_notes_buffer);
+  a_EDInitiatorDetails2->buffer(initiator_details_buffer);
+  a_EDDefenderDetails2->buffer(defender_details_buffer);
+}
+
+static void loadNotesAndHelp() {
+  char path[sizeof systemDir + 64];
+  systemPath(path, sizeof path, "notes.txt");
+  loadTextFile(notes_buffer, path);
+
+  loadSrdStartPage();
+  systemPath(path, sizeof path, "help.txt");
+  a_HelpList->load(path);
+}
+
+// The auto-damage and initiative lists and the creature lists show the
+// loaded game; a system record without standard modifiers gets them.
+static void refreshEffectsAndLists() {
+  doAutoDamageAction(0);
+
+  if (strncasecmp(config.system_mods[0].c_message, "-- empty slot 0", 15) == 0) {
+    loadStdModifiers();
+    doAdjustmentAction(9);
+  }
+
+  doInitiativeAction(2);
+  doInitiativeAction(3);
+  doOtherAction(20);
+}
+
+// The flag list shows the loaded flags, the SRD history starts empty, the
+// question dialog is built and the Other page opens on its triggers.
+static void openOnStartPages() {
+  setSystemFlag(0);
+  clearSrdHistory();
+  doAreYouSure(nullptr);
+  a_OTabs->value(a_OTTriggers);
+}
+
+void initialiseSystem(int, char **) {
+  vornFileAlert = doSystemAlert;
+  init16();
+  findSystemDirectory();
+  openOnCombatPage();
+  setTextSizes();
+  loadGame();
+  listSystemModifiers();
+  fillFixedLists();
+  listMessages();
+  logStart();
+  clearStandardWeapons();
+  createTextBuffers();
+  loadNotesAndHelp();
+  refreshEffectsAndLists();
+  openOnStartPages();
+  rollRNDDice();
+}

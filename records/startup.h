@@ -1,0 +1,34 @@
+// Start-up, load all / save all, the party and monster files, the settings
+// fields and the exit dialog: the operations of the System page and of the
+// program's start and end. The one part of records/ that reaches into the
+// pages and operations; the file service (vornfiles.h) stays below them.
+#ifndef VORNSTARTUP_H
+#define VORNSTARTUP_H
+
+// Prepares every page after make_window: the system directory, the data
+// files, the lists, the text buffers and the help.
+void initialiseSystem(int argc, char **argv);
+
+void loadAllData();
+// Returns the number of files that could not be saved (0 = all saved).
+int saveAllData();
+void loadPlayerFile();
+void loadMonsterFile();
+void saveMonsterFile();
+
+// 0 fills the flag list from config.flags, 1 reads it back; others nothing.
+void setSystemFlag(int type);
+// Fills the settings fields from config: round, bleeding, save interval and
+// the two file names.
+void showSettings();
+
+// The exit dialog: "Yes, Exit", "Save && Exit" or "Cancel".
+void doSystemExit();
+
+// The program's end: exit(status) by default; tests replace it.
+extern void (*vornExit)(int status);
+// The file chooser: fl_file_chooser by default (absolute paths, NULL on
+// cancel); tests replace it.
+extern const char *(*vornFileChooser)(const char *title, const char *pattern, const char *start);
+
+#endif

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "records/rules.h"
+
 VORNplayer players[MAX_PLAYERS];
 VORNplayer qkmonsters[MAX_QKMONSTERS];
 VORNweapon stdweapons[MAX_STDWEAPONS];
@@ -273,9 +275,7 @@ int readInt(const char *text) {
     }
   }
   if (negative) v = -v;
-  if (v > INT_MAX) v = INT_MAX;
-  if (v < INT_MIN) v = INT_MIN;
-  return static_cast<int>(v);
+  return clampToInt(v);
 }
 
 void resetConfig() {

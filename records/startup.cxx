@@ -35,6 +35,7 @@
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
+#include "records/rules.h"
 #include "records/settings.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -77,9 +78,9 @@ void loadAllData() {
   } else {
     if (config.flags.f_debug) printf("lAD - system file load failed %s %d !!!\n", path, errno);
     doSystemAlertf("System Load Failed (%s)", path);
-    doOtherAction(6);
-    doOtherAction(7);
-    doOtherAction(10);
+    doOtherAction(OA_CLEAR_TRIGGERS);
+    doOtherAction(OA_CLEAR_ADJUSTMENTS);
+    doOtherAction(OA_CLEAR_AUTO_DAMAGES);
   }
 
   dataFilePath(path, sizeof path, config.c_partyFilename);
@@ -108,7 +109,7 @@ void loadAllData() {
   setLibraryCRRange();
 
   if (config.flags.f_debug) printf("lAD:1\n");
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
 }
 
 int saveAllData() {
@@ -176,8 +177,8 @@ void loadPlayerFile() {
     doSystemAlertf("Unable to load Party File (%s)", picked.c_str());
   }
   if (config.flags.f_debug) printf("lPF: %s\n", picked.c_str());
-  reloadNames(0);
-  doOtherAction(20);
+  reloadNames(RN_EDIT_LISTS);
+  doOtherAction(OA_REFRESH_STATUS);
 }
 
 void loadMonsterFile() {
@@ -223,8 +224,8 @@ void loadMonsterFile() {
       doSystemAlertf("%d monster%s could not be merged: no free monster slot left", dropped, dropped == 1 ? "" : "s");
   }
   if (config.flags.f_debug) printf("lMF: %s\n", picked.c_str());
-  reloadNames(0);
-  doOtherAction(20);
+  reloadNames(RN_EDIT_LISTS);
+  doOtherAction(OA_REFRESH_STATUS);
 }
 
 void saveMonsterFile() {
@@ -322,7 +323,7 @@ static void findSystemDirectory() {
 
 static void openOnCombatPage() {
   a_TMain->value(a_TCombat);
-  setCombatDisplay(0);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
 }
 
 static void setTextSizes() {
@@ -356,7 +357,7 @@ static void listSystemModifiers() {
   for (int i = 0; i < 20; i++) {
     VORNmodifiers &m = config.system_mods[i];
     m.c_message[sizeof m.c_message - 1] = '\0';
-    if (m.c_message[0] == '\0') snprintf(m.c_message, sizeof m.c_message, "-- empty slot %d", i);
+    if (m.c_message[0] == '\0') freeSlotName(m.c_message, i);
     a_OTAdjustSystemList->add(m.c_message);
   }
 }
@@ -435,16 +436,18 @@ static void loadNotesAndHelp() {
 // The auto-damage and initiative lists and the creature lists show the
 // loaded game; a system record without standard modifiers gets them.
 static void refreshEffectsAndLists() {
-  doAutoDamageAction(0);
+  doAutoDamageAction(AD_IDLE);
 
-  if (strncasecmp(config.system_mods[0].c_message, "-- empty slot 0", 15) == 0) {
+  char firstFree[16];
+  freeSlotName(firstFree, 0);
+  if (strncasecmp(config.system_mods[0].c_message, firstFree, strlen(firstFree)) == 0) {
     loadStdModifiers();
-    doAdjustmentAction(9);
+    doAdjustmentAction(AA_REFRESH);
   }
 
-  doInitiativeAction(2);
-  doInitiativeAction(3);
-  doOtherAction(20);
+  doInitiativeAction(IA_REFRESH);
+  doInitiativeAction(IA_ACCEPT);
+  doOtherAction(OA_REFRESH_STATUS);
 }
 
 // The flag list shows the loaded flags, the SRD history starts empty, the

@@ -75,7 +75,7 @@ inline void setOrder(std::initializer_list<int> slots) {
   for (int i = 0; i < NUM_CREATURES; i++) row[i] = -1;
   int i = 0;
   for (int s : slots) row[i++] = s;
-  reloadNames(1);
+  reloadNames(RN_INITIATORS);
 }
 
 // Picks a creature in the action initiator sequence by its slot.

@@ -108,9 +108,9 @@ class EffectsTest : public VornTest {
   void SetUp() override {
     VornTest::SetUp();
     startUp();
-    doAdjustmentAction(2);
-    doTriggerAction(2);
-    doAutoDamageAction(0);
+    doAdjustmentAction(AA_CANCEL);
+    doTriggerAction(TA_CANCEL);
+    doAutoDamageAction(AD_IDLE);
     eorAnswers() = EORAnswers();
   }
   std::string logPath() const { return gamePath("logfile.txt"); }

@@ -33,7 +33,7 @@ class EndToEndRounds : public VornTest {
     for (int i = 0; i < 20; i++)
       snprintf(config.system_mods[i].c_message, sizeof config.system_mods[i].c_message, "-- empty slot %d", i);
     loadStdModifiers();
-    for (int code : {6, 7, 10}) doOtherAction(code);
+    for (int code : {OA_CLEAR_TRIGGERS, OA_CLEAR_ADJUSTMENTS, OA_CLEAR_AUTO_DAMAGES}) doOtherAction(code);
     config.flags.f_logfile = -1;
     config.i_roundsSave = 1;
     config.i_roundCount = 1;

@@ -27,7 +27,7 @@ TEST_F(Lists, EditListsShowListedSlotsAndMapTheirLines) {
   setUpCreature(41, "Troll", 30, 30);
   setUpCreature(45, "Ogre", 20, 20);  // beyond the edit range: combat only
   config.i_idList[IDL_EDIT][52] = 77;         // positions 52 and 53 are not the lists'
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
 
   EXPECT_EQ(browserLines(aEdit_players), (Lines{"New Player", "0 - Ann", "3 - Bob"}));
   EXPECT_EQ(browserLines(aEdit_monsters), (Lines{"New Monster", "B - Orc", "f - Troll"}));
@@ -45,7 +45,7 @@ TEST_F(Lists, EditListsShowListedSlotsAndMapTheirLines) {
 
 TEST_F(Lists, TenPlayersEndAtPosition10AndTheMonsterListStartsAt11) {
   for (int s = 0; s < 10; s++) setUpCreature(s, ("P" + std::to_string(s)).c_str(), 5, 5);
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   ASSERT_EQ(aEdit_players->size(), 11);
   EXPECT_STREQ(aEdit_players->text(11), "9 - P9");
   EXPECT_EQ(config.i_idList[IDL_EDIT][10], 9);
@@ -82,7 +82,7 @@ TEST_F(Lists, InitiatorLinesShowStateFlagsAndColours) {
     p.i_doneAttacks = c.doneAttacks;
     for (int &e : config.i_idList[IDL_INITIATORS]) e = -1;
     config.i_idList[IDL_INITIATORS][0] = 14;
-    reloadNames(1);
+    reloadNames(RN_INITIATORS);
     EXPECT_EQ(browserLines(a_CBInitiators), (Lines{c.line})) << c.what;
   }
 }
@@ -99,9 +99,8 @@ TEST_F(Lists, InitiatorListFollowsTheOrderOfActionAndSkipsWhatIsNoSlot) {
   row[3] = -1;
   row[4] = 33;
   row[5] = 52;
-  reloadNames(1);
-  EXPECT_EQ(browserLines(a_CBInitiators),
-            (Lines{"K - Orc (6=150% 0:0)", "2 - Ann (10=100% 0:0)", "X - Imp (4=100% 0:0)"}));
+  reloadNames(RN_INITIATORS);
+  EXPECT_EQ(browserLines(a_CBInitiators), (Lines{"K - Orc (6=150% 0:0)", "2 - Ann (10=100% 0:0)", "X - Imp (4=100% 0:0)"}));
   EXPECT_EQ(initiatorAtLine(1), 20);
   EXPECT_EQ(initiatorAtLine(2), 2);
   EXPECT_EQ(initiatorAtLine(3), 33);
@@ -182,7 +181,7 @@ TEST_F(Lists, NamesAreShownAsTheyAreEvenWithoutTheirEnd) {
   strcpy(odd.c_name, "@B88bad");
   VORNplayer &full = setUpCreature(11, "x", 5, 5);
   memset(full.c_name, 'y', sizeof full.c_name);
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   ASSERT_EQ(aEdit_monsters->size(), 3);
   EXPECT_EQ(std::string(aEdit_monsters->text(2)), std::string(29, 'y'));
   EXPECT_STREQ(aEdit_monsters->text(3), "@.@B88bad");
@@ -190,7 +189,7 @@ TEST_F(Lists, NamesAreShownAsTheyAreEvenWithoutTheirEnd) {
   for (int &e : config.i_idList[IDL_INITIATORS]) e = -1;
   config.i_idList[IDL_INITIATORS][0] = 12;
   config.i_idList[IDL_INITIATORS][1] = 11;
-  reloadNames(1);
+  reloadNames(RN_INITIATORS);
   EXPECT_EQ(browserLines(a_CBInitiators), (Lines{"@.@B88bad (5=100% 0:0)", std::string(29, 'y') + " (5=100% 0:0)"}));
 
   config.i_actionInitID = 0;
@@ -201,7 +200,7 @@ TEST_F(Lists, NamesAreShownAsTheyAreEvenWithoutTheirEnd) {
 
 TEST_F(Lists, OtherCodesChangeNothing) {
   setUpCreature(0, "Ann", 10, 10);
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   setUpCreature(1, "Bob", 10, 10);
   for (int code : {-1, 2, 8, 10, 255}) reloadNames(code);
   EXPECT_EQ(browserLines(aEdit_players), (Lines{"New Player", "0 - Ann"}));

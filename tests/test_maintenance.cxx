@@ -347,7 +347,7 @@ TEST_F(Maintenance, DisEnableListChecksAndFlags) {
   EXPECT_EQ(players[0].flags.f_disabled, -1);
   EXPECT_EQ(players[4].flags.f_disabled, -1);
   // Disabled creatures stay in the edit lists.
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   EXPECT_EQ(browserLines(aEdit_players), (std::vector<std::string>{"New Player", "0 - Hero", "4 - Rogue"}));
 }
 

@@ -46,7 +46,7 @@ class OtherActions : public VornTest {
 
   // Ann's action; her target lines are Orc, Ann, Bob, Cid.
   void prepare(int type) {
-    setCombatDisplay(0);
+    setCombatDisplay(CD_CHOOSE_INITIATOR);
     chooseInitiator(0);
     chooseAction(type);
   }
@@ -286,29 +286,4 @@ TEST_F(OtherActions, NothingTypedOrStoredCanBreakAHeal) {
   press(a_CTAcceptOtherAction);
   EXPECT_EQ(players[0].i_doneAttacks, 1);
   EXPECT_TRUE(a_CBInitiators->active_r());
-}
-
-TEST(OtherActionRules, HealAndPreRolledD20AsPureRules) {
-  memset(players, 0, sizeof players);
-  memset(config.action_mods, 0, sizeof config.action_mods);
-  VORNplayer &p = players[5];
-  p.i_hp[HP_MAX] = 20;
-  p.i_hp[HP_CUR] = 5;
-  p.i_hp[HP_TMP] = 5;
-  p.i_stun = 2;
-  healCreature(5, {30, 0, 5, 0, false});
-  EXPECT_EQ(p.i_hp[HP_CUR], 25);
-  EXPECT_EQ(p.i_stun, 0);
-  EXPECT_EQ(p.flags.f_isStabilised, 0);
-  healCreature(5, {0, 0, 0, 0, true});
-  EXPECT_NE(p.flags.f_isStabilised, 0);
-  healCreature(-1, {5, 0, 0, 0, true});  // no such creature: nothing
-  healCreature(52, {5, 0, 0, 0, true});
-
-  int rolls[9] = {0, 0, 0, 0, 0, 0, 0, 0, 6};
-  memcpy(p.i_d20Rolls, rolls, sizeof rolls);
-  EXPECT_EQ(useLastD20Roll(p), -1);
-  p.i_d20Rolls[2] = 9;
-  EXPECT_EQ(useLastD20Roll(p), 2);
-  EXPECT_EQ(p.i_d20Rolls[2], 0);
 }

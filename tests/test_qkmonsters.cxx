@@ -82,7 +82,7 @@ class Library : public VornTest {
     startUp();
     cancelEdit();
     memset(players, 0, sizeof players);
-    reloadNames(0);
+    reloadNames(RN_EDIT_LISTS);
     alertMessage->value("");
   }
   std::string shipped;

@@ -81,9 +81,9 @@ void fillEffects() {
     m.i_whom[2] = NO_CREATURE;
     for (auto &part : m.i_data) part[0] = part[1] = part[2] = 2;
   }
-  doTriggerAction(9);
-  doAdjustmentAction(9);
-  doAutoDamageAction(9);
+  doTriggerAction(TA_REFRESH);
+  doAdjustmentAction(AA_REFRESH);
+  doAutoDamageAction(AD_REFRESH);
 }
 
 void expectEffectsFree() {
@@ -162,7 +162,7 @@ TEST_F(SpecialActions, EveryLineSaysWhatItDoes) {
   VORNsystem config0 = config;
   a_OOActionList->deselect();
   press(a_OOtherAction);
-  for (int code : {1, 4, 12, 19, 21, -7}) doOtherAction(code);
+  for (int code : {int(OA_CLEAN_PLAYERS), int(OA_CLEAN_MONSTERS), 12, 19, 21, -7}) doOtherAction(code);
   doAction(2);
   doAction(5);
   EXPECT_EQ(players[0].i_hp[HP_CUR], 5);

@@ -122,14 +122,14 @@ TEST_F(Triggers, TheRefreshOfTheRoundLeavesAnEditAlone) {
   EXPECT_STREQ(a_OTTriggerList->text(1), "Fuse");  // not rebuilt while editing
   EXPECT_EQ(config.action_msgs[0].i_noRounds, 1);
   press(a_OTTriggerCancel);
-  doTriggerAction(9);
+  doTriggerAction(TA_REFRESH);
   EXPECT_STREQ(a_OTTriggerList->text(1), "Fuse");
 }
 
 TEST_F(Triggers, MessagesFromAFileMayLackTheirEnd) {
   memset(config.action_msgs[6].c_message, 'T', sizeof config.action_msgs[6].c_message);
   config.action_msgs[6].i_noRounds = 1;
-  doTriggerAction(9);
+  doTriggerAction(TA_REFRESH);
   EXPECT_EQ(std::string(a_OTTriggerList->text(7)), std::string(59, 'T'));
   clickLine(a_OTTriggerList, 7);
   EXPECT_EQ(std::string(a_OTTriggerMessage->value()), std::string(59, 'T'));

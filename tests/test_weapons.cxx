@@ -28,7 +28,7 @@ VORNplayer &make(int slot, const char *name) { return setUpCreature(slot, name, 
 
 // Opens monster slot 12, listed as the first monster.
 void openMonster() {
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   selectLine(aEdit_monsters, 2);
   ASSERT_EQ(config.i_editID, 12);
 }

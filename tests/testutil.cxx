@@ -342,7 +342,7 @@ VORNplayer &setUpCreature(int slot, const char *name, int max, int cur) {
 }
 
 void openEditSlot(int slot) {
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   const int *row = config.i_idList[IDL_EDIT];
   for (int pos = 1; pos < 52; pos++) {
     if (row[pos] != slot) continue;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/npc_page.h"
 
@@ -29,7 +30,7 @@ bool startsWith(const std::string &s, const char *prefix) { return s.compare(0, 
 // A list line is shown literally: a leading "@" would otherwise be read as
 // the browser's format code and eaten.
 void addLine(std::vector<std::string> &out, const std::string &text) {
-  out.push_back(!text.empty() && text[0] == '@' ? "@." + text : text);
+  out.push_back(plainLine(text));
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "dice/vorndice.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/treasure_page.h"
 
@@ -42,11 +43,6 @@ bool isDice(const char *t) {
   return d && d > t && isDigit(d[-1]) && isDigit(d[1]);
 }
 
-long long clampInt(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return v;
-}
 
 // Rolls the dice part of "NdM [x k]"; *multiplier is k, or 0 when the token
 // has none, and *after the text after the "x".
@@ -68,12 +64,12 @@ long long rollAmount(const char *token) {
   long long mult;
   const char *after;
   long long v = rollDicePart(token, &mult, &after);
-  return clampInt(strchr(token, 'x') ? v * mult : v);
+  return clampToInt(strchr(token, 'x') ? v * mult : v);
 }
 
 // A line of text from the tables never starts a browser format code.
 void addLine(TreasureLines &lines, const std::string &line) {
-  lines.push_back(!line.empty() && line[0] == '@' ? "@." + line : line);
+  lines.push_back(plainLine(line));
 }
 
 // Emits the pending text: not when it is at most one character long, nor
@@ -151,7 +147,7 @@ void goodsItem(const char *data, int lvl, int depth, Expansion &x) {
              kind, value);
     x.lines->emplace_back(line);
   }
-  x.goods = clampInt(x.goods + value);
+  x.goods = clampToInt(x.goods + value);
   x.items++;
 }
 
@@ -216,7 +212,7 @@ void expandText(const char *data, int lvl, int depth, Expansion &x) {
       bool hasMult = strchr(strchr(t, 'd'), 'x') != nullptr;
       // A dice token before a reference counts its rolls; anywhere else it
       // is shown.
-      count = clampInt(value);
+      count = clampToInt(value);
       if (hasMult) {
         char counted[ROW_CHARS + 32];
         snprintf(counted, sizeof counted, "%lld x%sgp ", count, after);

@@ -58,10 +58,10 @@ void cb_aSys_SaveAll(Fl_Button *, void *) { saveAllData(); }
 void cb_aSys_LoadAll(Fl_Button *, void *) { loadAllData(); }
 void cb_aSys_LoadMonster(Fl_Button *, void *) { loadMonsterFile(); }
 void cb_aSys_SaveMonster(Fl_Button *, void *) { saveMonsterFile(); }
-void cb_aSys_Reset4NewCombat(Fl_Button *, void *) { doOtherAction(8); }
+void cb_aSys_Reset4NewCombat(Fl_Button *, void *) { doOtherAction(OA_RESET_FOR_NEW_COMBAT); }
 void cb_aSys_flags(Fl_Check_Browser *, void *) { setSystemFlag(1); }
 void cb_aSys_LoadPlayer(Fl_Button *, void *) { loadPlayerFile(); }
-void cb_aSys_Reset4NewDay(Fl_Button *, void *) { doOtherAction(11); }
+void cb_aSys_Reset4NewDay(Fl_Button *, void *) { doOtherAction(OA_NEW_DAY); }
 
 namespace {
 Fl_Input *intField(int x, int y, int w, const char *label, const char *value) {

@@ -23,6 +23,7 @@
 #include "combat/endofround.h"
 #include "combat/lists.h"
 #include "combat/otheractions.h"
+#include "combat/rules.h"
 #include "combat/spells.h"
 #include "dice/vorndice.h"
 #include "editing/editform.h"
@@ -303,12 +304,14 @@ void prepareOther(int x, int type) {
   }
 }
 
-void prepareSpell(int x) {
+void prepareSpell(int x, int type) {
   const VORNplayer &p = players[x];
   setActive(a_CTSpell, true);
   a_CTActions->value(a_CTSpell);
   for (Fl_Check_Browser *b : {a_CTSpellEffects, a_CTSpellModifiers, a_CTSpellSaved}) b->check_none();
-  for (int line : {1, 4, 5})
+  // The save rule the spell starts with; the game master can change it.
+  int saveRuleLine = SPELL_SAVE_HALF + startingSaveRule(type);
+  for (int line : {saveRuleLine, static_cast<int>(SPELL_RESISTANCE), static_cast<int>(SPELL_SUBTRACT_SLOT)})
     if (line <= a_CTSpellModifiers->nitems()) a_CTSpellModifiers->checked(line, 1);
   setNumber(a_CTSpellDC, p.i_spellDC[0]);
   a_CTSpellLevel->value(1);
@@ -388,7 +391,7 @@ void actionChosen() {
 
   if (type == ACT_MELEE || type == ACT_MISSILE) prepareMelee(x);
   else if (type >= ACT_HEAL && type <= ACT_SKILL_CHECK) prepareOther(x, type);
-  else if (type >= ACT_SPELL_DAMAGE && type <= ACT_SPELL_RANGED_TOUCH) prepareSpell(x);
+  else if (type >= ACT_SPELL_DAMAGE && type <= ACT_SPELL_RANGED_TOUCH) prepareSpell(x, type);
 
   buildCombatTargets();
 

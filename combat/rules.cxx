@@ -79,6 +79,14 @@ int useLastD20Roll(VORNplayer &p) {
 }
 
 // ---------------------------------------------------------------- spells
+bool isTouchSpell(int actionType) { return actionType == ACT_SPELL_TOUCH || actionType == ACT_SPELL_RANGED_TOUCH; }
+
+SpellSaveRule startingSaveRule(int actionType) {
+  if (isTouchSpell(actionType)) return SAVE_RULE_NOTHING;
+  if (actionType == ACT_SPELL_DAMAGE) return SAVE_RULE_NO_SAVE;
+  return SAVE_RULE_HALF;
+}
+
 SpellEffect spellEffect(bool notSaved, bool noSave, bool saveNothing, bool saveHalf) {
   if (notSaved || noSave) return SPELL_EFFECT_FULL;
   if (saveNothing) return SPELL_EFFECT_NONE;

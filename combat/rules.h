@@ -49,6 +49,13 @@ void healCreature(int r, const HealAmounts &heal);
 int useLastD20Roll(VORNplayer &p);
 
 // ---------------------------------------------------------------- spells
+// The save rule a spell starts with, before the game master changes it: a
+// touch spell that misses does nothing, "Spell - Damage" allows no saving
+// throw, and the saving-throw spells do half on a save.
+enum SpellSaveRule { SAVE_RULE_HALF, SAVE_RULE_NOTHING, SAVE_RULE_NO_SAVE };
+SpellSaveRule startingSaveRule(int actionType);
+bool isTouchSpell(int actionType);
+
 // What a spell does to one target.
 enum SpellEffect { SPELL_EFFECT_NONE, SPELL_EFFECT_HALF, SPELL_EFFECT_FULL };
 

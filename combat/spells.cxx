@@ -26,8 +26,6 @@ using namespace combatfields;
 
 namespace {
 int spellLevel() { return counterLevel(a_CTSpellLevel->value()); }
-
-bool isTouchSpell(int type) { return type == ACT_SPELL_TOUCH || type == ACT_SPELL_RANGED_TOUCH; }
 }  // namespace
 
 void spellLevelChanged() {

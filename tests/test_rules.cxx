@@ -64,6 +64,23 @@ TEST(SpellRules, SlotCountsEffectsAndResistanceAsPureRules) {
   EXPECT_EQ(spellSaveScore(54, ACT_SPELL_REF, 12), 12);
 }
 
+TEST(SpellRules, EachSpellStartsWithTheSaveRuleOfItsKind) {
+  struct {
+    int type;
+    SpellSaveRule rule;
+    bool touch;
+  } cases[] = {
+      {ACT_SPELL_DAMAGE, SAVE_RULE_NO_SAVE, false},  {ACT_SPELL_WILL, SAVE_RULE_HALF, false},
+      {ACT_SPELL_REF, SAVE_RULE_HALF, false},        {ACT_SPELL_FORT, SAVE_RULE_HALF, false},
+      {ACT_SPELL_TOUCH, SAVE_RULE_NOTHING, true},    {ACT_SPELL_RANGED_TOUCH, SAVE_RULE_NOTHING, true},
+      {ACT_MELEE, SAVE_RULE_HALF, false},            {-1, SAVE_RULE_HALF, false},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(startingSaveRule(c.type), c.rule) << "action type " << c.type;
+    EXPECT_EQ(isTouchSpell(c.type), c.touch) << "action type " << c.type;
+  }
+}
+
 TEST(OtherActionRules, HealAndPreRolledD20AsPureRules) {
   memset(players, 0, sizeof players);
   memset(config.action_mods, 0, sizeof config.action_mods);

@@ -103,6 +103,7 @@ TEST_F(Spells, SavesTouchAttacksAndSpellResistanceAsOneTable) {
     bool stillTarget, didNotSave;
     const char *notice;
     int level = 1, touchAC = 0, resistance = 0, saveAdjustment = 0, acAdjustment = 0;
+    int saveRule = 0;  // a save rule line the game master ticks (0: the one the spell starts with)
     bool noSave = false, resistanceOff = false, rollAll = false, oneMissTwentyHits = false;
   };
   auto with = [](Case c, std::function<void(Case &)> f) {
@@ -118,8 +119,11 @@ TEST_F(Spells, SavesTouchAttacksAndSpellResistanceAsOneTable) {
       {"FORT takes the Fortitude save", ACT_SPELL_FORT, 10, "15", "0", {13}, true, true, ""},
       with({"the all-saves adjustment counts", W, 10, "15", "0", {10}, true, false, ""},
            [](Case &c) { c.saveAdjustment = 2; }),
-      {"Spell - Damage: the bare d20 (14)", D, 10, "15", "0", {14}, true, true, ""},
-      {"Spell - Damage: the bare d20 (15)", D, 10, "15", "0", {15}, true, false, ""},
+      {"Spell - Damage starts with NO Save: a 20 does not save", D, 10, "15", "0", {20}, true, true, ""},
+      with({"Spell - Damage given a save: the bare d20 (14)", D, 10, "15", "0", {14}, true, true, ""},
+           [](Case &c) { c.saveRule = SPELL_SAVE_HALF; }),
+      with({"Spell - Damage given a save: the bare d20 (15)", D, 10, "15", "0", {15}, true, false, ""},
+           [](Case &c) { c.saveRule = SPELL_SAVE_HALF; }),
       with({"NO Save: not saved whatever the roll", W, 10, "15", "0", {20}, true, true, ""},
            [](Case &c) { c.noSave = true; }),
       with({"SR 15 vs level 3: 11 resists", D, 10, "15", "0", {20, 11}, false, false, ""}, [](Case &c) {
@@ -178,7 +182,8 @@ TEST_F(Spells, SavesTouchAttacksAndSpellResistanceAsOneTable) {
 
     prepare(0, c.type);
     tick(c.target);
-    if (c.noSave) clickLine(a_CTSpellModifiers, SPELL_NO_SAVE);
+    if (c.saveRule && !a_CTSpellModifiers->checked(c.saveRule)) clickLine(a_CTSpellModifiers, c.saveRule);
+    if (c.noSave && !a_CTSpellModifiers->checked(SPELL_NO_SAVE)) clickLine(a_CTSpellModifiers, SPELL_NO_SAVE);
     if (c.resistanceOff) clickLine(a_CTSpellModifiers, SPELL_RESISTANCE);
     if (c.level != 1) setLevel(c.level);
     typeInto(a_CTSpellDC, c.dc);
@@ -188,6 +193,56 @@ TEST_F(Spells, SavesTouchAttacksAndSpellResistanceAsOneTable) {
     EXPECT_EQ(targeted(c.target), c.stillTarget) << c.what;
     EXPECT_EQ(notSaved(c.target), c.didNotSave) << c.what;
     EXPECT_EQ(message(5), c.notice) << c.what;
+  }
+}
+
+// A touch spell that misses does nothing, and a spell without a saving
+// throw is never halved by a bare d20; the game master can still choose
+// another rule.
+TEST_F(Spells, EachSpellStartsWithItsSaveRuleAndAMissIsNoHalfHit) {
+  struct Start {
+    int type;
+    Checked modifiers;
+  } starts[] = {
+      {ACT_SPELL_DAMAGE, {SPELL_NO_SAVE, 4, 5}},       {ACT_SPELL_WILL, {SPELL_SAVE_HALF, 4, 5}},
+      {ACT_SPELL_REF, {SPELL_SAVE_HALF, 4, 5}},        {ACT_SPELL_FORT, {SPELL_SAVE_HALF, 4, 5}},
+      {ACT_SPELL_TOUCH, {SPELL_SAVE_NOTHING, 4, 5}},   {ACT_SPELL_RANGED_TOUCH, {SPELL_SAVE_NOTHING, 4, 5}},
+  };
+  for (const Start &s : starts) {
+    prepare(0, s.type);
+    EXPECT_EQ(checkedLines(a_CTSpellModifiers), s.modifiers) << "action type " << s.type;
+  }
+
+  struct Case {
+    const char *what;
+    int type;
+    const char *roll;  // the attack roll of a touch spell
+    int d20;           // the orc's d20 for a spell with a save
+    int ruleClicked;   // 0: the rule the spell starts with
+    int lost;
+  } cases[] = {
+      {"a missed touch spell does nothing", ACT_SPELL_TOUCH, "5", 0, 0, 0},
+      {"a missed ranged touch spell does nothing", ACT_SPELL_RANGED_TOUCH, "5", 0, 0, 0},
+      {"a touch spell that hits does it all", ACT_SPELL_TOUCH, "15", 0, 0, 10},
+      {"a touch spell the game master made Save = 50%", ACT_SPELL_TOUCH, "5", 0, SPELL_SAVE_HALF, 5},
+      {"a magic missile is not halved by a 20", ACT_SPELL_DAMAGE, "", 20, 0, 10},
+      {"Spell - Damage the game master gave a save", ACT_SPELL_DAMAGE, "", 20, SPELL_SAVE_HALF, 5},
+      {"a REF spell saved against still halves", ACT_SPELL_REF, "", 20, 0, 5},
+  };
+  VORNplayer &orc = players[10];
+  orc.i_armorClass[AC_TOUCH] = 12;
+  for (const Case &c : cases) {
+    orc.i_hp[HP_CUR] = 30;
+    prepare(0, c.type);
+    tick(10);
+    if (c.ruleClicked) clickLine(a_CTSpellModifiers, c.ruleClicked);
+    if (c.roll[0]) typeInto(a_CTSpellDC, c.roll);
+    typeInto(a_CTSpellMods, "0");
+    typeInto(a_CTSpellDamage, "10");
+    seedD20s({c.d20});
+    press(a_CTSpellCalc);
+    press(a_CTSpellAcceptThis);
+    EXPECT_EQ(orc.i_hp[HP_CUR], 30 - c.lost) << c.what;
   }
 }
 

@@ -81,6 +81,10 @@ int useLastD20Roll(VORNplayer &p) {
 // ---------------------------------------------------------------- spells
 bool isTouchSpell(int actionType) { return actionType == ACT_SPELL_TOUCH || actionType == ACT_SPELL_RANGED_TOUCH; }
 
+bool systemJudgesSpell(int actionType, int caster, int target) {
+  return systemRollsFor(target) || (isTouchSpell(actionType) && systemRollsFor(caster));
+}
+
 SpellSaveRule startingSaveRule(int actionType) {
   if (isTouchSpell(actionType)) return SAVE_RULE_NOTHING;
   if (actionType == ACT_SPELL_DAMAGE) return SAVE_RULE_NO_SAVE;

@@ -55,6 +55,11 @@ int useLastD20Roll(VORNplayer &p);
 enum SpellSaveRule { SAVE_RULE_HALF, SAVE_RULE_NOTHING, SAVE_RULE_NO_SAVE };
 SpellSaveRule startingSaveRule(int actionType);
 bool isTouchSpell(int actionType);
+// Who judges a spell against a target: the system when it rolls for the
+// target (its save), and for a touch spell also when it rolls for the caster
+// (the attack, judged against the target's touch armour class). Otherwise
+// the player rolls and the game master ticks the outcome.
+bool systemJudgesSpell(int actionType, int caster, int target);
 
 // What a spell does to one target.
 enum SpellEffect { SPELL_EFFECT_NONE, SPELL_EFFECT_HALF, SPELL_EFFECT_FULL };

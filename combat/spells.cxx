@@ -70,13 +70,15 @@ void calcSpellSaves() {
   bool noSave = checked(a_CTSpellModifiers, SPELL_NO_SAVE);
   bool resistance = checked(a_CTSpellModifiers, SPELL_RESISTANCE);
 
+  int x = actionInitiator();
+
   for (int n = targets->nitems(); n >= 1; n--) {
     if (!targets->checked(n)) continue;
     int t = targetAtLine(n);
     if (t < 0) continue;
     const VORNplayer &target = players[t];
 
-    if (!systemRollsFor(t)) {
+    if (!systemJudgesSpell(type, x, t)) {
       // The players roll their own saves: the game master unticks those who
       // saved or resisted.
       if (n <= notSaved->nitems()) notSaved->checked(n, 1);

@@ -81,6 +81,30 @@ TEST(SpellRules, EachSpellStartsWithTheSaveRuleOfItsKind) {
   }
 }
 
+TEST(SpellRules, TheSystemJudgesWhatItRollsForATouchSpellTheCastersAttack) {
+  resetConfig();
+  struct {
+    const char *what;
+    int type, caster, target;
+    bool rollAll, system;
+  } cases[] = {
+      {"a monster's touch spell on a player", ACT_SPELL_TOUCH, 10, 0, false, true},
+      {"a monster's ranged touch spell on a player", ACT_SPELL_RANGED_TOUCH, 51, 9, false, true},
+      {"a monster's WILL spell on a player: she saves herself", ACT_SPELL_WILL, 10, 0, false, false},
+      {"a monster's Spell - Damage on a player", ACT_SPELL_DAMAGE, 10, 3, false, false},
+      {"a player's touch spell on a player", ACT_SPELL_TOUCH, 1, 0, false, false},
+      {"a player's touch spell on a monster", ACT_SPELL_TOUCH, 1, 10, false, true},
+      {"a player's WILL spell on a monster", ACT_SPELL_WILL, 1, 10, false, true},
+      {"a player's touch spell on a player when the system rolls all", ACT_SPELL_TOUCH, 1, 0, true, true},
+      {"no caster", ACT_SPELL_TOUCH, -1, 0, false, false},
+  };
+  for (const auto &c : cases) {
+    config.flags.f_rollAllRolls = c.rollAll ? -1 : 0;
+    EXPECT_EQ(systemJudgesSpell(c.type, c.caster, c.target), c.system) << c.what;
+  }
+  resetConfig();
+}
+
 TEST(OtherActionRules, HealAndPreRolledD20AsPureRules) {
   memset(players, 0, sizeof players);
   memset(config.action_mods, 0, sizeof config.action_mods);

@@ -104,6 +104,7 @@ TEST_F(Spells, SavesTouchAttacksAndSpellResistanceAsOneTable) {
     const char *notice;
     int level = 1, touchAC = 0, resistance = 0, saveAdjustment = 0, acAdjustment = 0;
     int saveRule = 0;  // a save rule line the game master ticks (0: the one the spell starts with)
+    int caster = 0;
     bool noSave = false, resistanceOff = false, rollAll = false, oneMissTwentyHits = false;
   };
   auto with = [](Case c, std::function<void(Case &)> f) {
@@ -164,6 +165,35 @@ TEST_F(Spells, SavesTouchAttacksAndSpellResistanceAsOneTable) {
       with({"touch: without the flag 20 misses touch A/C 30", T, 10, "20", "0", {0}, true, false, ""},
            [](Case &c) { c.touchAC = 30; }),
       {"a player rolls her own save: ticked", W, 3, "15", "0", {}, true, true, ""},
+      with({"a monster's WILL spell: the player still rolls her save", W, 3, "15", "0", {}, true, true, ""},
+           [](Case &c) { c.caster = 10; }),
+      with({"a monster's touch attack on a player: 10 + 5 misses touch A/C 16", T, 3, "10", "5", {0}, true, false,
+            ""},
+           [](Case &c) {
+             c.caster = 10;
+             c.touchAC = 16;
+           }),
+      with({"a monster's touch attack on a player: 10 + 5 hits touch A/C 15", T, 3, "10", "5", {0}, true, true, ""},
+           [](Case &c) {
+             c.caster = 10;
+             c.touchAC = 15;
+           }),
+      with({"a monster's ranged touch attack: a natural 1 misses", ACT_SPELL_RANGED_TOUCH, 3, "1", "30", {0}, true,
+            false, ""},
+           [](Case &c) {
+             c.caster = 10;
+             c.touchAC = 5;
+             c.oneMissTwentyHits = true;
+           }),
+      with({"a monster's touch attack on a player: the system rolls her resistance", T, 3, "20", "5", {0, 11}, false,
+            false, ""},
+           [](Case &c) {
+             c.caster = 10;
+             c.level = 3;
+             c.resistance = 15;
+           }),
+      with({"a player's touch attack on a player: the game master judges it", T, 3, "1", "0", {}, true, true, ""},
+           [](Case &c) { c.touchAC = 30; }),
       with({"a player with resistance: the notice", W, 3, "15", "0", {}, true, true, RESISTANCE_NOTICE},
            [](Case &c) { c.resistance = 12; }),
       with({"a player when the system rolls all", W, 3, "15", "0", {12}, true, false, ""},
@@ -180,7 +210,7 @@ TEST_F(Spells, SavesTouchAttacksAndSpellResistanceAsOneTable) {
     config.flags.f_rollAllRolls = c.rollAll ? -1 : 0;
     config.flags.f_oneMissTwentyHits = c.oneMissTwentyHits ? -1 : 0;
 
-    prepare(0, c.type);
+    prepare(c.caster, c.type);
     tick(c.target);
     if (c.saveRule && !a_CTSpellModifiers->checked(c.saveRule)) clickLine(a_CTSpellModifiers, c.saveRule);
     if (c.noSave && !a_CTSpellModifiers->checked(SPELL_NO_SAVE)) clickLine(a_CTSpellModifiers, SPELL_NO_SAVE);

@@ -408,8 +408,10 @@ void actionChosen() {
     a_CTSpellDC->label("Attack Roll");
     int bab = p.i_bab[type == ACT_SPELL_TOUCH ? BAB_MELEE : BAB_RANGED][0];
     setNumber(a_CTSpellMods, static_cast<long long>(bab) + getAdjustment(x, ADJ_TO_HIT));
-    for (Fl_Widget *w : {(Fl_Widget *)a_CTSpellLevel, (Fl_Widget *)a_CTSpellUSA, (Fl_Widget *)a_CTSpellSAP,
-                         (Fl_Widget *)a_CTSpellSAM})
+    // The level counts for the slot taken and against spell resistance; a
+    // touch spell has one target, so the selection buttons are of no use.
+    setActive(a_CTSpellLevel, true);
+    for (Fl_Widget *w : {(Fl_Widget *)a_CTSpellUSA, (Fl_Widget *)a_CTSpellSAP, (Fl_Widget *)a_CTSpellSAM})
       setActive(w, false);
     if (monsterOrAllRolls()) setNumber(a_CTSpellDC, getRND(20));
     else empty(a_CTSpellDC);

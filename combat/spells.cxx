@@ -31,6 +31,8 @@ int spellLevel() { return counterLevel(a_CTSpellLevel->value()); }
 void spellLevelChanged() {
   int x = actionInitiator();
   if (x < 0) return;
+  // A touch spell holds its attack roll where the DC would be.
+  if (isTouchSpell(config.i_actionSelected)) return;
   int level = spellLevel();
   const int *dc = players[x].i_spellDC;
   // Cantrips are one below the first level.

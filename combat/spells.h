@@ -16,7 +16,8 @@ void spellModifiersClicked();
 // "Accept this Spell": applies the spell to every ticked target in full, by
 // half or not at all, and counts it. False when there is no initiator.
 bool acceptSpell();
-// The level counter changed: "Spell DC" follows the level.
+// The level counter changed: "Spell DC" follows the level (a touch spell
+// keeps its attack roll).
 void spellLevelChanged();
 
 // "Select All Players", "Select All Monsters", "UnSelect All".

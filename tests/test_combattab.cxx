@@ -310,7 +310,7 @@ TEST_F(CombatTab, TheSpellSubTabIsPreparedForPlainAndTouchSpells) {
   EXPECT_STREQ(a_CTSpellDmgMods->value(), "2");
   EXPECT_STREQ(a_CTMeleeDmgAdjustments->value(), "2");
   EXPECT_EQ(checkedLines(a_CTSpellModifiers), (std::vector<int>{2, 4, 5})) << "a miss does nothing";
-  expectActive({W(a_CTSpellCalc)}, {W(a_CTSpellLevel), W(a_CTSpellUSA), W(a_CTSpellSAP), W(a_CTSpellSAM)},
+  expectActive({W(a_CTSpellCalc), W(a_CTSpellLevel)}, {W(a_CTSpellUSA), W(a_CTSpellSAP), W(a_CTSpellSAM)},
                "for a touch spell");
   // A touch spell keeps a single target.
   clickLine(a_CTSpellEffects, 1);

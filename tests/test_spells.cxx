@@ -469,6 +469,51 @@ TEST_F(Spells, TheSpellLevelDrivesTheDC) {
   EXPECT_STREQ(a_CTSpellDC->value(), "15");
 }
 
+// A touch spell has a level too: the slot it takes and the level set
+// against spell resistance are the counter's, and the attack roll stays.
+TEST_F(Spells, TheLevelCounterWorksForTouchSpells) {
+  VORNplayer &ann = players[0], &orc = players[10];
+  orc.i_armorClass[AC_TOUCH] = 10;
+  for (int type : {ACT_SPELL_TOUCH, ACT_SPELL_RANGED_TOUCH}) {
+    prepare(0, type);
+    EXPECT_TRUE(a_CTSpellLevel->active_r()) << "action type " << type;
+    typeInto(a_CTSpellDC, "12");
+    setLevel(3);
+    EXPECT_STREQ(a_CTSpellDC->value(), "12") << "the attack roll stays";
+    EXPECT_STREQ(a_CTSpellDC->label(), "Attack Roll");
+  }
+  prepare(0, ACT_SPELL_TOUCH);
+  setLevel(2);
+  tick(10);
+  typeInto(a_CTSpellDC, "12");
+  typeInto(a_CTSpellMods, "0");
+  typeInto(a_CTSpellDamage, "4");
+  press(a_CTSpellCalc);
+  press(a_CTSpellAcceptThis);
+  EXPECT_EQ(orc.i_hp[HP_CUR], 26);
+  EXPECT_EQ(getSpellCur(ann.spellsAvailable, 2), 2) << "a level-2 slot taken";
+  EXPECT_EQ(getSpellCur(ann.spellsAvailable, 1), 3);
+
+  // Spell resistance 15 against a resistance d20 of 11: a level-3 touch
+  // spell (14) is resisted, a level-4 one (15) is not.
+  orc.i_spellResistance = 15;
+  struct {
+    int level;
+    bool resisted;
+  } cases[] = {{3, true}, {4, false}};
+  for (const auto &c : cases) {
+    prepare(0, ACT_SPELL_TOUCH);
+    setLevel(c.level);
+    tick(10);
+    typeInto(a_CTSpellDC, "12");
+    typeInto(a_CTSpellMods, "0");
+    seedD20s({0, 11});
+    press(a_CTSpellCalc);
+    EXPECT_EQ(targeted(10), !c.resisted) << "level " << c.level;
+    EXPECT_EQ(notSaved(10), !c.resisted) << "level " << c.level;
+  }
+}
+
 TEST_F(Spells, TheSelectionButtonsTickPlayersOrMonstersAndUnSelectAllUnticks) {
   prepare(0, ACT_SPELL_WILL);  // lines: Orc, Imp, Ogre, Ann, Cid
   tick(11);

@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -144,9 +145,20 @@ void bleedAtEndOfRound() {
   }
 }
 
+namespace {
+// The records as they were when "End Of Round" was pressed: "No - Do
+// Actions" takes back everything the report counted, so the next "End Of
+// Round" counts the round once.
+VORNplayer playersBefore[MAX_PLAYERS];
+VORNsystem configBefore;
+}  // namespace
+
 void endOfRound() {
   if (!a_EORMessageList) doEndOfRoundMessages(EOR_BUILD_OR_SHOW);
   a_EORMessageList->clear();
+  memcpy(playersBefore, players, sizeof players);
+  memcpy(&configBefore, &config, sizeof config);
+  holdLog();
 
   bool shown = false;
   a_EORMessageList->add("@bThe following Players/Monsters have not done all their actions:");
@@ -170,7 +182,13 @@ void endOfRound() {
   endOfRoundAutoDamage(lines);
   shown |= addAll(lines);
 
-  if (shown && doEndOfRoundMessages(EOR_BUILD_OR_SHOW) == EOR_DO_ACTIONS) return;
+  if (shown && doEndOfRoundMessages(EOR_BUILD_OR_SHOW) == EOR_DO_ACTIONS) {
+    memcpy(players, playersBefore, sizeof players);
+    memcpy(&config, &configBefore, sizeof config);
+    releaseLog(false);
+    return;
+  }
+  releaseLog(true);
 
   if (config.i_roundCount < INT_MAX) config.i_roundCount++;
   char round[16];

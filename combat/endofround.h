@@ -24,6 +24,8 @@ int doEndOfRoundMessages(int action);
 // on "Yes - Continue" (or when nothing was listed) advances the round,
 // applies bleeding, runs down stun and inactivity, saves every
 // config.i_roundsSave rounds, renews the initiatives and refreshes the lists.
+// On "No - Do Actions" every record is put back as it was before, and the
+// log keeps nothing of what was counted.
 void endOfRound();
 
 // Bleeding and dying at the end of the round, by config.i_whenBleed: all

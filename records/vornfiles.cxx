@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "records/vornrecords.h"
 
@@ -147,8 +148,25 @@ bool saveTextBuffer(Fl_Text_Buffer *buffer, const char *path) {
 }
 
 // ---------------------------------------------------------------- log
+static bool logHeld = false;
+static std::vector<std::string> heldLines;
+
+void holdLog() { logHeld = true; }
+
+void releaseLog(bool write) {
+  logHeld = false;
+  std::vector<std::string> lines;
+  lines.swap(heldLines);
+  if (write)
+    for (const std::string &l : lines) writeLog(l.c_str());
+}
+
 void writeLog(const char *text) {
   if (!config.flags.f_logfile) return;
+  if (logHeld) {
+    heldLines.push_back(text ? text : "");
+    return;
+  }
   if (!logStream) {
     char path[sizeof systemDir + 16];
     systemPath(path, sizeof path, "logfile.txt");

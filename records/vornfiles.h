@@ -38,6 +38,10 @@ const size_t WEAPON_FILE_BYTES = 7392;
 void writeLog(const char *text);
 void writeLogf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void closeLog();
+// Lines logged while the log is held wait; releasing it writes them, or
+// drops them when what they tell was taken back.
+void holdLog();
+void releaseLog(bool write);
 
 // Sets systemDir from the working directory.
 void setSystemDir();

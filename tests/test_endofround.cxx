@@ -125,23 +125,72 @@ TEST_F(EndOfRound, NoDoActionsStopsBeforeTheRoundAdvances) {
   const Lines &listed = eorAnswers().listed[0];
   EXPECT_EQ(listed, (Lines{NOT_DONE, "0 - Ann", "A - Orc", "", TRIGGERS_OCCURRED, "Fuse", "", ADJUSTMENTS_EXPIRED, "",
                            AUTODAMAGES_EXPIRED}));
-  // The listed creatures are tidied; the round stands still.
-  EXPECT_EQ(ann.i_hp[HP_CUR], 20);
-  EXPECT_FALSE(ann.flags.f_isStabilised);
-  EXPECT_EQ(orc.i_hp[HP_CUR], -20);
+  // Every record stays as it was before "End Of Round": the round stands
+  // still, nothing is tidied and nothing is counted down.
+  EXPECT_EQ(ann.i_hp[HP_CUR], 25);
+  EXPECT_TRUE(ann.flags.f_isStabilised);
+  EXPECT_EQ(orc.i_hp[HP_CUR], -30);
   EXPECT_EQ(imp.i_hp[HP_CUR], -25);
   EXPECT_EQ(config.i_roundCount, round);
   EXPECT_EQ(ann.i_doneAttacks, 1);
   EXPECT_EQ(ann.i_stun, 2);
-  EXPECT_EQ(config.action_msgs[0].i_noRounds, 2);
+  EXPECT_EQ(config.action_msgs[0].i_noRounds, 3);
 
-  // Pressed again later, the effects count down once more.
+  // Pressed again later, the effects count down once, and the listed
+  // creatures are tidied.
   answerEndOfRound(true);
   pressEndOfRound();
-  EXPECT_EQ(config.action_msgs[0].i_noRounds, 1);
+  EXPECT_EQ(config.action_msgs[0].i_noRounds, 2);
   EXPECT_EQ(config.i_roundCount, round + 1);
+  EXPECT_EQ(ann.i_hp[HP_CUR], 20);
+  EXPECT_FALSE(ann.flags.f_isStabilised);
   EXPECT_EQ(ann.i_doneAttacks, 0);
   EXPECT_EQ(ann.i_stun, 1);
+}
+
+// Acid of 4 a round on an orc of 40: "No - Do Actions" takes the strike and
+// every countdown back, so the round's "End Of Round" strikes once.
+TEST_F(EndOfRound, NoDoActionsTakesBackEveryCountAndStrike) {
+  const int round = config.i_roundCount;
+  VORNplayer &orc = setUpCreature(10, "Orc", 40, 40);
+  orc.i_noAttacks = 1;  // has not acted: listed
+  VORNdamage &acid = config.auto_damage[0];
+  copyText(acid.c_description, "Acid");
+  copyText(acid.c_damage, "4");
+  acid.i_noRounds = 3;
+  acid.i_doneRounds = 0;
+  acid.i_initiatorID = -1;
+  acid.i_whom[0] = 10;
+  acid.i_whom[1] = -1;
+  memset(&acid.flags, 0, sizeof acid.flags);
+  copyText(config.action_mods[0].c_message, "Bless");
+  config.action_mods[0].i_noRounds = 1;
+  copyText(config.action_msgs[0].c_message, "Fuse");
+  config.action_msgs[0].i_noRounds = 1;
+  const VORNsystem configBefore = config;
+  const VORNplayer orcBefore = orc;
+  size_t logged = logLines(logPath()).size();
+
+  answerEndOfRound(false);
+  pressEndOfRound();
+  ASSERT_EQ(eorAnswers().shown, 1);
+  EXPECT_EQ(eorAnswers().listed[0], (Lines{NOT_DONE, "A - Orc", "", TRIGGERS_OCCURRED, "Fuse", "", ADJUSTMENTS_EXPIRED,
+                                           "Bless", "", AUTODAMAGES_EXPIRED}))
+      << "the report tells what the round would do";
+  EXPECT_EQ(orc.i_hp[HP_CUR], 40);
+  EXPECT_EQ(memcmp(&orc, &orcBefore, sizeof orc), 0) << "the orc as it was";
+  EXPECT_EQ(memcmp(&config, &configBefore, sizeof config), 0) << "the effects and the round as they were";
+  EXPECT_EQ(logLines(logPath()).size(), logged) << "nothing logged of what was taken back";
+
+  answerEndOfRound(true);
+  pressEndOfRound();
+  EXPECT_EQ(orc.i_hp[HP_CUR], 36) << "one strike in the round";
+  EXPECT_EQ(acid.i_noRounds, 2);
+  EXPECT_EQ(config.action_mods[0].i_noRounds, 0) << "Bless ran out once";
+  EXPECT_EQ(config.i_roundCount, round + 1);
+  Lines log = logLines(logPath());
+  Lines added(log.begin() + static_cast<long>(logged), log.end());
+  EXPECT_EQ(added, (Lines{"AutoDamage:  -> A - Orc (HP:4) Cur:36", "", "        New Round: " + std::to_string(round + 1)}));
 }
 
 TEST_F(EndOfRound, BleedingAndDying) {

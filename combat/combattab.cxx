@@ -233,10 +233,8 @@ void finishFollowingAdjustments(int x) {
 
 void autoDamageOnInitiative(int x) {
   for (int e = 0; e < 10; e++) {
-    VORNdamage &d = config.auto_damage[e];
-    if (d.i_noRounds <= 0 || !d.flags.f_flag1 || d.i_initiatorID != x || d.flags.f_flag2) continue;
-    calcAutoDamage(e, -1);
-    d.flags.f_flag2 = -1;
+    const VORNdamage &d = config.auto_damage[e];
+    if (d.flags.f_flag1 && d.i_initiatorID == x) autoDamageStrikeOnInitiative(e);
   }
 }
 

@@ -197,26 +197,40 @@ int calcAutoDamage(int adID, int recvID) {
   return 0;
 }
 
+void autoDamageStrikeOnInitiative(int adID) {
+  if (adID < 0 || adID >= SLOTS) return;
+  VORNdamage &d = config.auto_damage[adID];
+  if (d.i_noRounds <= 0 || d.flags.f_flag2) return;
+  if (d.i_doneRounds < INT_MAX) d.i_doneRounds++;
+  calcAutoDamage(adID, -1);
+  d.i_noRounds--;
+  d.flags.f_flag2 = -1;
+}
+
 int endOfRoundAutoDamage(std::vector<std::string> &expired) {
   int n = 0;
   for (int i = 0; i < SLOTS; i++) {
     VORNdamage &d = config.auto_damage[i];
-    if (d.i_noRounds <= 0) continue;
-    d.i_noRounds--;
-    if (d.i_doneRounds < INT_MAX) d.i_doneRounds++;
-    // Applied to each listed creature in turn, so every receiver gets a
-    // roll of its own; an entry that has just run out is not applied.
-    if (!d.flags.f_flag2)
+    // An entry that made its last strike on an initiative this round runs
+    // out now.
+    bool struckLastOnInitiative = d.i_noRounds <= 0 && d.flags.f_flag2 && d.i_doneRounds > 0;
+    if (d.i_noRounds <= 0 && !struckLastOnInitiative) continue;
+    if (!d.flags.f_flag2) {
+      // Applied to each listed creature in turn, so every receiver gets a
+      // roll of its own.
+      if (d.i_doneRounds < INT_MAX) d.i_doneRounds++;
       for (int k = 0; k < NUM_CREATURES; k++)
         if (players[k].c_name[0] && players[k].i_hp[HP_MAX] > 0) calcAutoDamage(i, k);
-    if (d.i_noRounds == 0) {
+      d.i_noRounds--;
+    }
+    d.flags.f_flag2 = 0;
+    if (d.i_noRounds <= 0) {
       char text[sizeof d.c_description];
       copyText(text, d.c_description);
       expired.push_back(text);
       freeAutoDamage(i);
       n++;
     }
-    d.flags.f_flag2 = 0;
   }
   return n;
 }
@@ -235,7 +249,8 @@ void doAutoDamageAction(int act) {
       accept(slot);
       break;
     case AD_FLAGS_CLICKED:
-      if (a_OTADFlags->checked(1)) doSystemAlert("Dont forget to add ONE to the number of Rounds");
+      // An entry strikes as many times as it has rounds, on the initiative
+      // or not: there is nothing to add.
       break;
     case AD_REFRESH:
       fillList();

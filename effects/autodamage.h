@@ -33,12 +33,21 @@ int calcAutoDamage(int adID, int recvID);
 // past the field, however the record was stored.
 std::string autoDamagePiece(const char (&damage)[32], int doneRounds);
 
+// An entry of N rounds strikes N times: each strike takes one round, and
+// the piece of the damage text is that of the strike. "Done this Round"
+// means the entry does not strike (again) in this round: it struck on its
+// initiator's initiative, or was made to begin with the next round.
+
+// The strike of entry adID on its initiator's initiative: to all its
+// receivers, then marked "Done this Round". Nothing unless it has rounds
+// left and is not done this round.
+void autoDamageStrikeOnInitiative(int adID);
+
 // The end-of-round step of the automatic damages: each entry with rounds
-// left counts one round and, unless it was already applied on its
-// initiator's initiative this round, is applied to every listed creature
-// among its receivers (each with a roll of its own). The descriptions of
-// the entries that run out are appended to `expired` and the entries freed.
-// Returns the number expired.
+// left that is not done this round strikes every listed creature among its
+// receivers (each with a roll of its own); then "Done this Round" is
+// cleared. The descriptions of the entries that have no round left are
+// appended to `expired` and the entries freed. Returns the number expired.
 int endOfRoundAutoDamage(std::vector<std::string> &expired);
 
 #endif

@@ -146,17 +146,55 @@ TEST_F(AutoDamage, EditingAnEntryThroughTheTab) {
   EXPECT_EQ(config.auto_damage[3].i_noRounds, 3);
 }
 
-TEST_F(AutoDamage, CheckingDoOnTheirInitiativeBringsTheReminder) {
+// An entry strikes as many times as it has rounds, on the initiative too:
+// nobody is told to add one.
+TEST_F(AutoDamage, CheckingDoOnTheirInitiativeNeedsNoReminder) {
   clickLine(a_OTADList, 1);
   alertMessage->value("");
   clickLine(a_OTADFlags, REROLL);
-  EXPECT_STREQ(alertMessage->value(), "");
   clickLine(a_OTADFlags, ON_INITIATIVE);
-  EXPECT_STREQ(alertMessage->value(), "Dont forget to add ONE to the number of Rounds");
-  alertMessage->value("");
-  clickLine(a_OTADFlags, REROLL);  // again at every click while it is checked
-  EXPECT_STREQ(alertMessage->value(), "Dont forget to add ONE to the number of Rounds");
+  clickLine(a_OTADFlags, REROLL);
+  EXPECT_STREQ(alertMessage->value(), "");
+  EXPECT_EQ(checkedLines(a_OTADFlags), (std::vector<int>{ON_INITIATIVE, DONE_THIS_ROUND}));
   press(a_OTADCancel);
+}
+
+// "2" for 3 rounds made through the tab with its defaults ("Done this
+// Round" ticked) strikes three times, from the next round on; without
+// "Done this Round" it strikes at this round's end as well, N times in all.
+TEST_F(AutoDamage, AnEntryOfNRoundsMadeThroughTheTabStrikesNTimes) {
+  struct Case {
+    const char *what;
+    const char *rounds;
+    bool doneThisRound;
+    std::vector<int> orc;  // after each end of round
+  } cases[] = {
+      {"3 rounds, the defaults", "3", true, {40, 38, 36, 34, 34}},
+      {"3 rounds, from this round", "3", false, {38, 36, 34, 34, 34}},
+      {"1 round, the defaults", "1", true, {40, 38, 38}},
+      {"1 round, from this round", "1", false, {38, 38}},
+  };
+  for (const Case &c : cases) {
+    players[11].i_hp[HP_CUR] = 40;
+    freeAutoDamage(0);
+    doAutoDamageAction(AD_REFRESH);
+    clickLine(a_OTADList, 1);
+    clickLine(a_OTADReceiveList, 4);  // the Orc
+    typeInto(a_OTADDescription, "Acid");
+    typeInto(a_OTADDamage, "2");
+    typeInto(a_OTADRounds, c.rounds);
+    if (!c.doneThisRound) clickLine(a_OTADFlags, DONE_THIS_ROUND);
+    press(a_OTADAccept);
+    size_t strikes = autoDamageLog().size();
+    for (size_t r = 0; r < c.orc.size(); r++) {
+      const VORNdamage &d = config.auto_damage[0];
+      if (d.i_noRounds == 1 && !d.flags.f_flag2) answerEndOfRound(true);  // its last strike: it runs out
+      pressEndOfRound();
+      EXPECT_EQ(players[11].i_hp[HP_CUR], c.orc[r]) << c.what << ", end of round " << r + 1;
+    }
+    EXPECT_STREQ(config.auto_damage[0].c_description, "-- empty slot 0") << c.what;
+    EXPECT_EQ(autoDamageLog().size() - strikes, static_cast<size_t>(atoi(c.rounds))) << c.what;
+  }
 }
 
 TEST_F(AutoDamage, EachReceiverGetsItsOwnRollAtTheEndOfRound) {
@@ -189,13 +227,15 @@ TEST_F(AutoDamage, PreRolledAmountsOneAnEndOfRoundThenExpiry) {
     pressEndOfRound();
     EXPECT_EQ(players[11].i_hp[HP_CUR], hp[r]) << "end of round " << r + 1;
   }
+  // The fourth round strikes too, with the first piece again, and the entry
+  // runs out.
   answerEndOfRound(true);
   pressEndOfRound();
   ASSERT_EQ(eorAnswers().shown, 1);
   EXPECT_EQ(section(eorAnswers().listed[0], AUTODAMAGES_EXPIRED), (Lines{"Poison"}));
-  EXPECT_EQ(players[11].i_hp[HP_CUR], 24);
+  EXPECT_EQ(players[11].i_hp[HP_CUR], 19);
   EXPECT_EQ(autoDamageLog(), (Lines{"AutoDamage:  -> B - Orc (HP:5) Cur:35", "AutoDamage:  -> B - Orc (HP:3) Cur:32",
-                                    "AutoDamage:  -> B - Orc (HP:8) Cur:24"}));
+                                    "AutoDamage:  -> B - Orc (HP:8) Cur:24", "AutoDamage:  -> B - Orc (HP:5) Cur:19"}));
   const VORNdamage &d = config.auto_damage[2];
   EXPECT_STREQ(d.c_description, "-- empty slot 2");
   EXPECT_EQ(d.i_whom[0], -1);
@@ -206,30 +246,35 @@ TEST_F(AutoDamage, PreRolledAmountsOneAnEndOfRoundThenExpiry) {
   EXPECT_STREQ(a_OTADList->text(3), "-- empty slot 2");
 }
 
-TEST_F(AutoDamage, HealingStopsAtTheMaximumAndOneRoundIsNeverApplied) {
+TEST_F(AutoDamage, HealingStopsAtTheMaximumAndOneRoundStrikesOnce) {
   players[0].i_hp[HP_CUR] = 29;
   entry(0, "Regeneration", "-2", 5, {0, 1});
   entry(1, "Spark", "4", 1, {1});
   answerEndOfRound(true);
   pressEndOfRound();
   EXPECT_EQ(players[0].i_hp[HP_CUR], 30);
-  EXPECT_EQ(players[1].i_hp[HP_CUR], 30);
+  EXPECT_EQ(players[1].i_hp[HP_CUR], 26);
   ASSERT_EQ(eorAnswers().shown, 1);
   EXPECT_EQ(section(eorAnswers().listed[0], AUTODAMAGES_EXPIRED), (Lines{"Spark"}));
-  EXPECT_EQ(autoDamageLog(), (Lines{"AutoDamage:  -> 0 - Ann (HP:-2) Cur:30", "AutoDamage:  -> 1 - Bob (HP:-2) Cur:30"}));
+  EXPECT_EQ(autoDamageLog(), (Lines{"AutoDamage:  -> 0 - Ann (HP:-2) Cur:30", "AutoDamage:  -> 1 - Bob (HP:-2) Cur:30",
+                                    "AutoDamage:  -> 1 - Bob (HP:4) Cur:26"}));
 }
 
-TEST_F(AutoDamage, DoneThisRoundSkipsOneEndOfRound) {
+// "Done this Round" skips this round's end without taking a round.
+TEST_F(AutoDamage, DoneThisRoundSkipsOneEndOfRoundAndKeepsItsRounds) {
   VORNdamage &d = entry(0, "Flask", "6", 3, {0});
   d.flags.f_flag2 = -1;
   pressEndOfRound();
   EXPECT_EQ(players[0].i_hp[HP_CUR], 30);
   EXPECT_FALSE(d.flags.f_flag2);
+  EXPECT_EQ(d.i_noRounds, 3);
   pressEndOfRound();
   EXPECT_EQ(players[0].i_hp[HP_CUR], 24);
+  pressEndOfRound();
+  EXPECT_EQ(players[0].i_hp[HP_CUR], 18);
   answerEndOfRound(true);
   pressEndOfRound();
-  EXPECT_EQ(players[0].i_hp[HP_CUR], 24);
+  EXPECT_EQ(players[0].i_hp[HP_CUR], 12);
   EXPECT_STREQ(d.c_description, "-- empty slot 0");
 }
 
@@ -311,12 +356,13 @@ TEST_F(AutoDamage, ThePieceOfTheDamageTextNeverReadsPastIt) {
 
 TEST_F(AutoDamage, FollowingItsInitiatorOnTheCombatTab) {
   // Created on Ann's turn in a free slot: "Done this Round" is left
-  // checked, so it strikes on her turns of the next rounds.
+  // checked, so it strikes on her turns of the next three rounds.
   VORNdamage &d = entry(0, "Flaming sphere", "4 6", 3, {11});
   d.i_initiatorID = 0;
   d.flags.f_flag1 = -1;
   d.flags.f_flag2 = -1;
-  // Another that follows Bob, who never acts: it strikes at the ends of round.
+  // Another that follows Bob, who never acts: it strikes at the ends of
+  // round, twice.
   VORNdamage &e = entry(1, "Acid", "3", 2, {1});
   e.i_initiatorID = 1;
   e.flags.f_flag1 = -1;
@@ -330,15 +376,15 @@ TEST_F(AutoDamage, FollowingItsInitiatorOnTheCombatTab) {
     selectLine(a_CBActionType, 1);  // "Melee Attack"
     press(a_CTCancel);
   };
-  const int orc[3] = {40, 36, 30};
-  for (int r = 0; r < 3; r++) {
+  const int orc[4] = {40, 36, 30, 26};  // pieces "4", "6", then the first again
+  for (int r = 0; r < 4; r++) {
     annActs();
     EXPECT_EQ(players[11].i_hp[HP_CUR], orc[r]) << "round " << r + 1;
     EXPECT_TRUE(d.flags.f_flag2);
-    if (r >= 1) answerEndOfRound(true);  // Acid, then the sphere, run out
+    if (r == 1 || r == 3) answerEndOfRound(true);  // Acid, then the sphere, run out
     pressEndOfRound();
     EXPECT_EQ(players[11].i_hp[HP_CUR], orc[r]) << "not again at the end of round " << r + 1;
-    if (r < 2) {
+    if (r < 3) {
       EXPECT_FALSE(d.flags.f_flag2);
     }
   }
@@ -346,5 +392,5 @@ TEST_F(AutoDamage, FollowingItsInitiatorOnTheCombatTab) {
   ASSERT_EQ(eorAnswers().shown, 2);
   EXPECT_EQ(section(eorAnswers().listed[0], AUTODAMAGES_EXPIRED), (Lines{"Acid"}));
   EXPECT_EQ(section(eorAnswers().listed[1], AUTODAMAGES_EXPIRED), (Lines{"Flaming sphere"}));
-  EXPECT_EQ(players[1].i_hp[HP_CUR], 27);  // once, at the first end of round
+  EXPECT_EQ(players[1].i_hp[HP_CUR], 24);  // at the first two ends of round
 }

@@ -230,12 +230,13 @@ class EndToEndFight : public VornTest {
       ADD_FAILURE() << "the end-of-round window did not come before round " << newRound << ": " << why;
       return false;
     }
-    if (!burn.empty() && !expectLog(burn)) return false;
     vorn->click(eor, 60 + 52, 355 + 12);  // "Yes - Continue"
     if (!vorn->gone("^VORN - End Of Round Messages$")) {
       ADD_FAILURE() << "the end-of-round window stayed";
       return false;
     }
+    // What the round did is logged once it goes on.
+    if (!burn.empty() && !expectLog(burn)) return false;
     return expectLog("        New Round: " + std::to_string(newRound));
   }
   void saveAll() {
@@ -352,15 +353,15 @@ TEST_F(EndToEndFight, ThreeRoundsAgainstLibraryOgresSavedAndReloaded) {
   push(a_OTAdjustAccept);
   // Mira's acid arrow burns ogre B for two more rounds: a free automatic
   // damage with her as its initiator, the amounts she rolled (3, then 5)
-  // typed in, 3 rounds, and "Done this Round" unchecked so that it burns at
-  // the next two ends of round.
+  // typed in, 2 rounds, and "Done this Round" unchecked so that it burns at
+  // this round's end and the next.
   tab(a_OTabs, a_OTAutoDamage);
   click(lineOf(a_OTADList, 1), "-- empty slot 0");
   click(lineOf(a_OTADInitiateList, 1 + MIRA), "Mira initiates");
   click(lineOf(a_OTADReceiveList, 3 + monsterLine(OGRE_B)), "B - Ogre receives");
   retype(a_OTADDescription, "Acid Arrow");
   retype(a_OTADDamage, "3 5");
-  retype(a_OTADRounds, "3");
+  retype(a_OTADRounds, "2");
   click(lineOf(a_OTADFlags, 2), "Done this Round");
   push(a_OTADAccept);
 
@@ -376,7 +377,7 @@ TEST_F(EndToEndFight, ThreeRoundsAgainstLibraryOgresSavedAndReloaded) {
   EXPECT_EQ(sys.action_mods[0].i_data[0][0], 1) << "+1 to hit";
   EXPECT_STREQ(sys.auto_damage[0].c_description, "Acid Arrow");
   EXPECT_STREQ(sys.auto_damage[0].c_damage, "3 5");
-  EXPECT_EQ(sys.auto_damage[0].i_noRounds, 3);
+  EXPECT_EQ(sys.auto_damage[0].i_noRounds, 2);
   EXPECT_EQ(sys.auto_damage[0].i_doneRounds, 0);
   EXPECT_EQ(sys.auto_damage[0].i_initiatorID, MIRA);
   EXPECT_EQ(sys.auto_damage[0].i_whom[0], OGRE_B);
@@ -470,8 +471,8 @@ TEST_F(EndToEndFight, ThreeRoundsAgainstLibraryOgresSavedAndReloaded) {
   ASSERT_TRUE(expectLog("Heal: 2 - Tor -> 0 - Aric (HP:7 Bd:0 St:0 In:0 Sb:1) Cur:" + std::to_string(hp[ARIC])));
   // The ogres repeat last round's attacks, proposed and rolled at once.
   ASSERT_TRUE(ogresAttack(1));
-  // Everyone has acted: the window comes because Bless runs out; the acid
-  // arrow burns B for its second amount.
+  // Everyone has acted: the window comes because Bless and the acid arrow
+  // run out; the arrow burns B for its second amount.
   ogreHp[1] -= 5;
   ASSERT_TRUE(endOfRound(3, "AutoDamage: 1 - Mira -> B - Ogre (HP:5) Cur:" + std::to_string(ogreHp[1]),
                          "Bless ran out"));
@@ -490,10 +491,11 @@ TEST_F(EndToEndFight, ThreeRoundsAgainstLibraryOgresSavedAndReloaded) {
   ogreHp[0] -= 6;
   ASSERT_TRUE(expectLog("Melee: 2 - Tor -> A - Ogre (HP:6 Bd:0 St:0 In:0) Cur:" + std::to_string(ogreHp[0])));
   ASSERT_TRUE(ogresAttack(2));
-  // The window comes because the acid arrow runs out, and it burns no more.
-  ASSERT_TRUE(endOfRound(4, "", "the acid arrow ran out"));
-  EXPECT_EQ(log().find("AutoDamage", round3), std::string::npos)
-      << "the acid arrow burnt at the end of round that took it to 0";
+  // Everyone has acted and nothing runs out: the round goes on without the
+  // window, and the acid arrow, run out, burns no more.
+  push(a_CTEndOfRound);
+  ASSERT_TRUE(expectLog("        New Round: 4"));
+  EXPECT_EQ(log().find("AutoDamage", round3), std::string::npos) << "the acid arrow burnt after its two rounds";
 
   // ---------------------------------------------------------------- saved
   saveAll();

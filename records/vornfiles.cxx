@@ -57,15 +57,16 @@ void dataFilePath(char *out, size_t size, const char *stored) {
   else snprintf(out, size, "%s%s", systemDir, name);
 }
 
-void pickedFileName(char out[44], const char *picked) {
-  const char *name = picked;
-  if (strncasecmp(picked, systemDir, dirPrefixLength()) == 0 && strlen(picked) >= strlen(systemDir)) {
-    name = picked + strlen(systemDir);
-  } else if (const char *bs = strrchr(picked, '\\')) {
-    name = bs + 1;
-  }
-  copyText(out, 44, name);
+const char *nameToStore(const char *picked) {
+  // Inside the game directory means the whole directory, its final "/"
+  // included: "<game>2/party.dat" is a sibling folder, not a file in it.
+  // The file system tells names apart by case, so the comparison does too.
+  size_t n = strlen(systemDir);
+  if (strncmp(picked, systemDir, n) == 0) return picked + n;
+  return picked;
 }
+
+void pickedFileName(char out[44], const char *picked) { copyText(out, 44, nameToStore(picked)); }
 
 // ---------------------------------------------------------------- files
 bool writeFileAtomic(const char *path, const void *data, size_t size) {

@@ -47,9 +47,11 @@ void systemPath(char *out, size_t size, const char *name);
 // already begins with the system directory (compared case-insensitively), or
 // an absolute path, is used as it stands; any other is relative to it.
 void dataFilePath(char *out, size_t size, const char *stored);
-// The name to store for a picked file: relative to the system directory when
-// it lies inside it, otherwise the part after the last backslash (or the
-// whole path); at most 43 characters.
+// The name to store for a picked file (the chooser gives absolute paths):
+// relative to the system directory when it lies inside it, otherwise the
+// picked path as it stands. The whole name, however long.
+const char *nameToStore(const char *picked);
+// The name to store, cut to the 43 characters the record holds.
 void pickedFileName(char out[44], const char *picked);
 
 // Writes size bytes to path without ever destroying the previous file: a

@@ -125,12 +125,22 @@ TEST_F(Files, DataFilePathRule) {
 
 TEST_F(Files, PickedFileNameRule) {
   std::string d = systemDir;
+  std::string game = d.substr(0, d.size() - 1);  // without its final "/"
+  std::string upper = d;
+  for (char &ch : upper) ch = toupper(ch);
   struct Case {
     std::string picked, stored;
   } cases[] = {
       {d + "sub/x.dat", "sub/x.dat"},
       {d + "party.dat", "party.dat"},
-      {"C:\\games\\dm\\party.dat", "party.dat"},
+      // Sibling folders whose names begin with the game folder's name lie
+      // outside it: their paths are stored whole.
+      {game + "2/party.dat", game + "2/party.dat"},
+      {game + "-backup/party.dat", game + "-backup/party.dat"},
+      // Another case is another folder to the file system.
+      {upper + "party.dat", upper + "party.dat"},
+      // A backslash is a character of the name, not a folder.
+      {"/games/dm\\party.dat", "/games/dm\\party.dat"},
       {"/a/very/long/path/that/goes/on/and/on/beyond/the/field/party.dat",
        std::string("/a/very/long/path/that/goes/on/and/on/beyond/the/field/party.dat").substr(0, 43)},
   };
@@ -138,6 +148,42 @@ TEST_F(Files, PickedFileNameRule) {
     char out[44];
     pickedFileName(out, c.picked.c_str());
     EXPECT_EQ(std::string(out), c.stored) << c.picked;
+  }
+}
+
+TEST_F(Files, APartyPickedInASiblingFolderIsSavedBackThere) {
+  std::string game = dir;
+  for (const char *suffix : {"2", "-backup"}) {
+    std::string sibling = game + suffix;
+    ASSERT_EQ(mkdir(sibling.c_str(), 0755), 0) << sibling;
+    std::string picked = sibling + "/party.dat";
+    // The sibling lies outside the test's own folder: it goes when done.
+    struct Remove {
+      std::string file, folder;
+      ~Remove() {
+        unlink(file.c_str());
+        rmdir(folder.c_str());
+      }
+    } remove{picked, sibling};
+    VORNplayer party[10];
+    memset(party, 0, sizeof party);
+    makeMonster(party[0], 0, "Hero", 12);
+    ASSERT_TRUE(writeFileAtomic(picked.c_str(), party, sizeof party));
+
+    chooseFile(picked.c_str());
+    loadPlayerFile();
+    EXPECT_STREQ(players[0].c_name, "0 - Hero");
+    EXPECT_EQ(std::string(config.c_partyFilename), picked);
+    EXPECT_EQ(std::string(aSys_playerFilename->value()), picked);
+
+    // The next save writes the picked file, and nothing in the game folder.
+    players[0].i_hp[HP_CUR] = 3;
+    EXPECT_EQ(saveAllData(), 0);
+    VORNplayer back[10];
+    ASSERT_EQ(readFileInto(picked.c_str(), back, sizeof back), (long)sizeof back);
+    EXPECT_EQ(back[0].i_hp[HP_CUR], 3);
+    EXPECT_FALSE(fileExists(gamePath("backup/party.dat")));
+    EXPECT_FALSE(fileExists("/party.dat"));
   }
 }
 

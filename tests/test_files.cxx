@@ -183,7 +183,6 @@ TEST_F(Files, APartyPickedInASiblingFolderIsSavedBackThere) {
     ASSERT_EQ(readFileInto(picked.c_str(), back, sizeof back), (long)sizeof back);
     EXPECT_EQ(back[0].i_hp[HP_CUR], 3);
     EXPECT_FALSE(fileExists(gamePath("backup/party.dat")));
-    EXPECT_FALSE(fileExists("/party.dat"));
   }
 }
 

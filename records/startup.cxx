@@ -60,6 +60,16 @@ void (*vornExit)(int) = exit;
 const char *(*vornFileChooser)(const char *, const char *, const char *) = defaultFileChooser;
 
 // ---------------------------------------------------------------- load / save
+// What the game master is told about bytes at the end of a data file that
+// were not taken: "" when every byte was.
+static std::string ignoredBytesReport(const char *what, const std::string &path, const RecordsRead &r) {
+  if (r.ignored() <= 0) return "";
+  char text[sizeof systemDir + 160];
+  snprintf(text, sizeof text, "%s (%s): the file is damaged, its last %ld bytes were ignored", what, path.c_str(),
+           r.ignored());
+  return text;
+}
+
 void loadAllData() {
   char path[sizeof systemDir + 64];
   init16();
@@ -187,12 +197,14 @@ void loadMonsterFile() {
     if (isListed(players[i])) listed++;
   if (config.flags.f_debug) printf("lMF: %s %d\n", picked.c_str(), listed);
 
-  // Records the file does not reach stay empty: they are not data.
+  // Records the file does not reach stay empty, and so does a part record
+  // at its end: they are not data.
   static VORNplayer read[42];
   memset(read, 0, sizeof read);
-  long n = readFileInto(picked.c_str(), read, MONSTER_FILE_BYTES);
-  if (n < 0) return;
-  int records = static_cast<int>(n / static_cast<long>(sizeof(VORNplayer)));
+  RecordsRead r = readRecordsInto(picked.c_str(), read, sizeof(VORNplayer), MONSTER_FILE_BYTES);
+  if (r.fileBytes < 0) return;
+  int records = static_cast<int>(r.taken / static_cast<long>(sizeof(VORNplayer)));
+  std::string report = ignoredBytesReport("Monster Load", picked, r);
 
   pickedFileName(config.c_monstFilename, picked.c_str());
   aSys_monsterFilename->value(config.c_monstFilename);
@@ -213,9 +225,14 @@ void loadMonsterFile() {
       players[slot] = read[r];
       setCreatureName(players[slot], slot, read[r].c_name);
     }
-    if (dropped > 0)
-      doSystemAlertf("%d monster%s could not be merged: no free monster slot left", dropped, dropped == 1 ? "" : "s");
+    if (dropped > 0) {
+      char line[96];
+      snprintf(line, sizeof line, "%d monster%s could not be merged: no free monster slot left", dropped,
+               dropped == 1 ? "" : "s");
+      report += (report.empty() ? "" : "\n") + std::string(line);
+    }
   }
+  if (!report.empty()) doSystemAlert(report.c_str());
   if (config.flags.f_debug) printf("lMF: %s\n", picked.c_str());
   reloadNames(0);
   doOtherAction(20);

@@ -5,6 +5,7 @@
 
 #include <FL/Fl_Text_Buffer.H>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdarg>
@@ -88,6 +89,24 @@ long readFileInto(const char *path, void *data, size_t size) {
   size_t n = fread(data, 1, size, f);
   fclose(f);
   return static_cast<long>(n);
+}
+
+RecordsRead readRecordsInto(const char *path, void *data, size_t record, size_t size) {
+  RecordsRead r;
+  FILE *f = fopen(path, "rb");
+  if (!f) return r;
+  std::string image(size, '\0');
+  size_t n = fread(&image[0], 1, size, f);
+  struct stat st;
+  // A folder or a device has no size of its own: what could be read counts.
+  r.fileBytes = (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(n))
+                    ? static_cast<long>(st.st_size)
+                    : static_cast<long>(n);
+  fclose(f);
+  size_t whole = record > 0 ? n - n % record : 0;
+  memcpy(data, image.data(), whole);
+  r.taken = static_cast<long>(whole);
+  return r;
 }
 
 void loadTextFile(Fl_Text_Buffer *buffer, const char *path) {

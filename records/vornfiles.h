@@ -61,6 +61,18 @@ bool writeFileAtomic(const char *path, const void *data, size_t size);
 // Reads at most size bytes of path into data; returns the count read, or -1
 // when the file cannot be opened.
 long readFileInto(const char *path, void *data, size_t size);
+// What a read of a data file made of fixed-size records took.
+struct RecordsRead {
+  long fileBytes = -1;  // the size of the file; -1 when it cannot be opened
+  long taken = 0;       // the bytes copied into the table: whole records only
+  // The bytes at the end of the file that were not taken: part of a record,
+  // or records beyond the table.
+  long ignored() const { return fileBytes > taken ? fileBytes - taken : 0; }
+};
+// Reads the whole records of path that fit in size bytes into data; a part
+// record at the end is not data and is not copied, and the table beyond
+// what was taken keeps its content.
+RecordsRead readRecordsInto(const char *path, void *data, size_t record, size_t size);
 // Loads a whole text file into a buffer; a missing file leaves it empty.
 void loadTextFile(Fl_Text_Buffer *buffer, const char *path);
 // Writes a whole buffer to path (as writeFileAtomic); true when it is on disk.

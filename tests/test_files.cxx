@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -242,6 +243,58 @@ TEST_F(Files, ShortMonsterFileMergesOnlyWhatWasRead) {
   loadMonsterFile();
   EXPECT_STREQ(players[11].c_name, "B - Orc");
   for (int s = 12; s < 52; s++) EXPECT_TRUE(isFree(players[s])) << s;
+}
+
+TEST_F(Files, ShortMonsterFileTakesOnlyWholeRecordsOnEveryPath) {
+  // Two records and 500 bytes of a third: the name and hit points of the
+  // third are in those bytes, its armour class and weapons are not.
+  static VORNplayer file[3];
+  memset(file, 0, sizeof file);
+  makeMonster(file[0], 10, "Orc", 6);
+  makeMonster(file[1], 11, "Ogre", 29);
+  makeMonster(file[2], 12, "Troll", 63);
+  file[2].i_armorClass[AC_NORMAL] = 16;
+  ASSERT_LT(offsetof(VORNplayer, i_hp) + sizeof file[2].i_hp, 500u);
+  std::string path = gamePath("cut.dat");
+  ASSERT_TRUE(writeFileAtomic(path.c_str(), file, 2 * sizeof(VORNplayer) + 500));
+  const std::string told = "Monster Load (" + path + "): the file is damaged, its last 500 bytes were ignored";
+
+  struct Case {
+    const char *path;
+    int answer;  // -2: no monsters, so no question
+    const char *first, *second;
+    int firstSlot;
+  } cases[] = {
+      {"empty encounter", -2, "A - Orc", "B - Ogre", 10},
+      {"\"No\" to the merge", 1, "A - Orc", "B - Ogre", 10},
+      {"merge", 0, "B - Orc", "C - Ogre", 11},
+  };
+  for (const Case &c : cases) {
+    memset(players, 0, sizeof players);
+    alertWindow->hide();
+    if (c.answer != -2) {
+      makeMonster(players[10], 10, "Kobold", 4);
+      answerAreYouSure(c.answer);
+    }
+    chooseFile(path.c_str());
+    loadMonsterFile();
+    EXPECT_STREQ(players[c.firstSlot].c_name, c.first) << c.path;
+    EXPECT_STREQ(players[c.firstSlot + 1].c_name, c.second) << c.path;
+    for (int s = c.firstSlot + 2; s < NUM_CREATURES; s++) {
+      EXPECT_TRUE(isFree(players[s])) << c.path << " slot " << s;
+      EXPECT_EQ(players[s].i_hp[HP_MAX], 0) << c.path << " slot " << s;
+    }
+    EXPECT_EQ(alertText(), told) << c.path;
+  }
+
+  // A file of whole records is taken without a word.
+  ASSERT_TRUE(writeFileAtomic(path.c_str(), file, 2 * sizeof(VORNplayer)));
+  memset(players, 0, sizeof players);
+  alertWindow->hide();
+  chooseFile(path.c_str());
+  loadMonsterFile();
+  EXPECT_STREQ(players[11].c_name, "B - Ogre");
+  EXPECT_FALSE(alertWindow->shown()) << alertText();
 }
 
 TEST_F(Files, PickedFilesThatCannotBeOpened) {

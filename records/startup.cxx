@@ -60,14 +60,71 @@ void (*vornExit)(int) = exit;
 const char *(*vornFileChooser)(const char *, const char *, const char *) = defaultFileChooser;
 
 // ---------------------------------------------------------------- load / save
-// What the game master is told about bytes at the end of a data file that
-// were not taken: "" when every byte was.
-static std::string ignoredBytesReport(const char *what, const std::string &path, const RecordsRead &r) {
+static void listSystemModifiers();
+static void giveStandardModifiers();
+
+// What the game master is told about a data file that holds bytes beyond its
+// whole records: "" when every byte was taken. Such a file was cut short or
+// is not a data file; a copy is kept beside it before a save replaces it.
+static std::string damagedFileReport(const char *what, const std::string &path, const RecordsRead &r) {
   if (r.ignored() <= 0) return "";
-  char text[sizeof systemDir + 160];
+  std::string kept = keepDamagedFile(path.c_str());
+  char text[3 * sizeof systemDir + 160];
   snprintf(text, sizeof text, "%s (%s): the file is damaged, its last %ld bytes were ignored", what, path.c_str(),
            r.ignored());
-  return text;
+  std::string report = text;
+  report += kept.empty() ? "\nNo copy of it could be kept" : "\nA copy is kept as " + kept;
+  return report;
+}
+
+// A damaged system record is not used at all: the settings start afresh, as
+// at a first start, with the party and monster files the game is using.
+static void freshSettings() {
+  char party[sizeof config.c_partyFilename], monsters[sizeof config.c_monstFilename];
+  memcpy(party, config.c_partyFilename, sizeof party);
+  memcpy(monsters, config.c_monstFilename, sizeof monsters);
+  resetConfig();
+  memcpy(config.c_partyFilename, party, sizeof party);
+  memcpy(config.c_monstFilename, monsters, sizeof monsters);
+  listSystemModifiers();
+  giveStandardModifiers();
+}
+
+static void loadSystemFile() {
+  char path[sizeof systemDir + 64];
+  systemPath(path, sizeof path, "system.dat");
+  static VORNsystem read;
+  RecordsRead r = readRecordsInto(path, &read, sizeof read, sizeof read);
+  if (r.taken == static_cast<long>(sizeof read)) {
+    config = read;
+    if (config.flags.f_debug) printf("lAD - system file load OK (%s) !!!\n", path);
+    return;
+  }
+  if (r.fileBytes < 0) {
+    if (config.flags.f_debug) printf("lAD - system file load failed %s %d !!!\n", path, errno);
+    doSystemAlertf("System Load Failed (%s)", path);
+  } else {
+    // Shorter than its record, down to nothing: kept aside before the next
+    // save replaces it.
+    std::string kept = keepDamagedFile(path);
+    if (config.flags.f_debug) printf("lAD - system file damaged %s %ld bytes !!!\n", path, r.fileBytes);
+    if (kept.empty()) doSystemAlertf("System Load Failed (%s): the file is damaged\nNo copy of it could be kept", path);
+    else doSystemAlertf("System Load Failed (%s): the file is damaged", path);
+    freshSettings();
+  }
+  doOtherAction(6);
+  doOtherAction(7);
+  doOtherAction(10);
+}
+
+// Reads the whole records of a party or monster file into the table from
+// slot `first`; false when the file cannot be opened.
+static bool loadCreatureFile(const char *what, const char *path, int first, size_t bytes) {
+  RecordsRead r = readRecordsInto(path, &players[first], sizeof(VORNplayer), bytes);
+  if (r.fileBytes < 0) return false;
+  std::string report = damagedFileReport(what, path, r);
+  if (!report.empty()) doSystemAlert(report.c_str());
+  return true;
 }
 
 void loadAllData() {
@@ -75,19 +132,10 @@ void loadAllData() {
   init16();
   if (config.flags.f_debug) printf("lAD: %.43s %.43s\n", config.c_partyFilename, config.c_monstFilename);
 
-  systemPath(path, sizeof path, "system.dat");
-  if (readFileInto(path, &config, sizeof config) >= 0) {
-    if (config.flags.f_debug) printf("lAD - system file load OK (%s) !!!\n", path);
-  } else {
-    if (config.flags.f_debug) printf("lAD - system file load failed %s %d !!!\n", path, errno);
-    doSystemAlertf("System Load Failed (%s)", path);
-    doOtherAction(6);
-    doOtherAction(7);
-    doOtherAction(10);
-  }
+  loadSystemFile();
 
   dataFilePath(path, sizeof path, config.c_partyFilename);
-  if (readFileInto(path, &players[0], PARTY_FILE_BYTES) >= 0) {
+  if (loadCreatureFile("Party Load", path, 0, PARTY_FILE_BYTES)) {
     if (config.flags.f_debug) printf("lAD - party file load OK (%s) !!!\n", path);
   } else {
     if (config.flags.f_debug) printf("lAD - party file load failed %s %d !!!\n", path, errno);
@@ -95,7 +143,7 @@ void loadAllData() {
   }
 
   dataFilePath(path, sizeof path, config.c_monstFilename);
-  if (readFileInto(path, &players[FIRST_MONSTER], MONSTER_FILE_BYTES) >= 0) {
+  if (loadCreatureFile("Monster Load", path, FIRST_MONSTER, MONSTER_FILE_BYTES)) {
     if (config.flags.f_debug) printf("lAD - monster file load OK (%s) !!!\n", path);
   } else {
     if (config.flags.f_debug) printf("lAD - monster file load failed %s %d !!!\n", path, errno);
@@ -168,14 +216,13 @@ void loadPlayerFile() {
   if (picked.size() > 42) doSystemAlert("Player Load file name is too long ... it may not SAVE !!!!");
 
   if (config.flags.f_debug) printf("lPF: %s %d\n", picked.c_str(), 0);
-  VORNplayer party[10];
-  memset(party, 0, sizeof party);
-  long n = readFileInto(picked.c_str(), party, PARTY_FILE_BYTES);
-  if (n >= 0) {
-    // Only what the file holds replaces the party.
-    memcpy(&players[0], party, static_cast<size_t>(n));
+  // Only the whole records the file holds replace the party.
+  RecordsRead r = readRecordsInto(picked.c_str(), &players[0], sizeof(VORNplayer), PARTY_FILE_BYTES);
+  if (r.fileBytes >= 0) {
     pickedFileName(config.c_partyFilename, picked.c_str());
     aSys_playerFilename->value(config.c_partyFilename);
+    std::string report = damagedFileReport("Party Load", picked, r);
+    if (!report.empty()) doSystemAlert(report.c_str());
   } else {
     doSystemAlertf("Unable to load Party File (%s)", picked.c_str());
   }
@@ -204,7 +251,7 @@ void loadMonsterFile() {
   RecordsRead r = readRecordsInto(picked.c_str(), read, sizeof(VORNplayer), MONSTER_FILE_BYTES);
   if (r.fileBytes < 0) return;
   int records = static_cast<int>(r.taken / static_cast<long>(sizeof(VORNplayer)));
-  std::string report = ignoredBytesReport("Monster Load", picked, r);
+  std::string report = damagedFileReport("Monster Load", picked, r);
 
   pickedFileName(config.c_monstFilename, picked.c_str());
   aSys_monsterFilename->value(config.c_monstFilename);
@@ -372,6 +419,13 @@ static void listSystemModifiers() {
   }
 }
 
+// A system record without standard modifiers gets them.
+static void giveStandardModifiers() {
+  if (strncasecmp(config.system_mods[0].c_message, "-- empty slot 0", 15) != 0) return;
+  loadStdModifiers();
+  doAdjustmentAction(9);
+}
+
 // The lists whose lines come from the program's own tables.
 static void fillFixedLists() {
   a_CTCombatMods->clear();
@@ -448,10 +502,7 @@ static void loadNotesAndHelp() {
 static void refreshEffectsAndLists() {
   doAutoDamageAction(0);
 
-  if (strncasecmp(config.system_mods[0].c_message, "-- empty slot 0", 15) == 0) {
-    loadStdModifiers();
-    doAdjustmentAction(9);
-  }
+  giveStandardModifiers();
 
   doInitiativeAction(2);
   doInitiativeAction(3);

@@ -109,6 +109,33 @@ RecordsRead readRecordsInto(const char *path, void *data, size_t record, size_t 
   return r;
 }
 
+// The whole content of a file; false when it cannot be read.
+static bool readWhole(const char *path, std::string &out) {
+  out.clear();
+  FILE *f = fopen(path, "rb");
+  if (!f) return false;
+  char chunk[65536];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, n);
+  bool ok = !ferror(f);
+  fclose(f);
+  return ok;
+}
+
+std::string keepDamagedFile(const char *path) {
+  std::string bytes;
+  if (!readWhole(path, bytes)) return "";
+  for (int n = 1; n <= 99; n++) {
+    std::string kept = std::string(path) + ".damaged";
+    if (n > 1) kept += "." + std::to_string(n);
+    struct stat st;
+    if (lstat(kept.c_str(), &st) != 0) return writeFileAtomic(kept.c_str(), bytes.data(), bytes.size()) ? kept : "";
+    std::string there;
+    if (S_ISREG(st.st_mode) && readWhole(kept.c_str(), there) && there == bytes) return kept;
+  }
+  return "";
+}
+
 void loadTextFile(Fl_Text_Buffer *buffer, const char *path) {
   buffer->text("");
   FILE *f = fopen(path, "rb");

@@ -73,6 +73,11 @@ struct RecordsRead {
 // record at the end is not data and is not copied, and the table beyond
 // what was taken keeps its content.
 RecordsRead readRecordsInto(const char *path, void *data, size_t record, size_t size);
+// Keeps a copy of a damaged data file beside it before a save replaces it:
+// path + ".damaged", or ".damaged.2", ".damaged.3" ... when that name holds
+// other bytes; a copy already kept with the same bytes is not made again.
+// Returns the name of the copy, "" when none could be made.
+std::string keepDamagedFile(const char *path);
 // Loads a whole text file into a buffer; a missing file leaves it empty.
 void loadTextFile(Fl_Text_Buffer *buffer, const char *path);
 // Writes a whole buffer to path (as writeFileAtomic); true when it is on disk.

@@ -68,17 +68,140 @@ TEST_F(Files, SaveAndLoadAllAreByteIdentical) {
   EXPECT_EQ(alertText(), "Standard Monster Load Failed (" + gamePath("qkmonst.dat") + ")");
 }
 
-TEST_F(Files, ShortSystemFileFillsOnlyTheFront) {
-  memset(&config, 0x11, sizeof config);
-  unsigned char front[100];
-  memset(front, 0x22, sizeof front);
-  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), front, sizeof front));
+TEST_F(Files, DamagedSystemFileIsReportedNotUsedAndKeptAside) {
+  // The party, monster and library files are sound, so the system file's
+  // report is the last one.
+  static VORNplayer library[QKMONSTERS_IN_FILE];
+  memset(library, 0, sizeof library);
+  ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library, sizeof library));
+  makeMonster(players[0], 0, "Hero", 12);
+  ASSERT_EQ(saveAllData(), 0);
+  const std::string path = gamePath("system.dat");
+
+  for (size_t bytes : {size_t(0), size_t(100), sizeof(VORNsystem) - 1}) {
+    std::string damaged(bytes, '\x22');
+    ASSERT_TRUE(writeFileAtomic(path.c_str(), damaged.data(), damaged.size()));
+    unlink((path + ".damaged").c_str());
+    memset(players, 0, sizeof players);
+    startUp();
+    EXPECT_EQ(alertText(), "System Load Failed (" + path + "): the file is damaged") << bytes;
+
+    // None of it is used: fresh settings, the effect slots free and named,
+    // the standard modifiers given.
+    const unsigned char *c = reinterpret_cast<const unsigned char *>(&config);
+    EXPECT_NE(c[0], 0x22) << bytes;
+    EXPECT_EQ(config.i_roundCount, 0) << bytes;
+    EXPECT_STREQ(config.c_partyFilename, "player.dat");
+    for (int i = 0; i < 20; i++) {
+      EXPECT_EQ(std::string(config.action_mods[i].c_message), "-- empty slot " + std::to_string(i)) << bytes;
+      EXPECT_EQ(config.action_mods[i].i_idFollows, NO_CREATURE) << bytes;
+    }
+    for (int i = 0; i < 10; i++)
+      EXPECT_EQ(std::string(config.action_msgs[i].c_message), "-- empty slot " + std::to_string(i)) << bytes;
+    EXPECT_NE(std::string(config.system_mods[0].c_message).find("empty slot"), 0u) << config.system_mods[0].c_message;
+    EXPECT_NE(config.system_mods[0].c_message[0], '\0');
+    // The party still comes from its file.
+    EXPECT_STREQ(players[0].c_name, "0 - Hero");
+
+    // The damaged file is kept beside it, and stays when the save replaces it.
+    EXPECT_EQ(readFile(path + ".damaged"), damaged) << bytes;
+    EXPECT_EQ(saveAllData(), 0);
+    EXPECT_EQ(readFile(path).size(), sizeof(VORNsystem));
+    EXPECT_EQ(readFile(path + ".damaged"), damaged) << bytes;
+  }
+}
+
+TEST_F(Files, ADamagedSystemFileDuringPlayKeepsTheFilesInUse) {
+  copyText(config.c_partyFilename, "camp.dat");
+  copyText(config.c_monstFilename, "orcs.dat");
+  aSys_playerFilename->value("camp.dat");
+  aSys_monsterFilename->value("orcs.dat");
+  makeMonster(players[0], 0, "Hero", 12);
+  makeMonster(players[10], 10, "Orc", 6);
+  ASSERT_EQ(saveAllData(), 0);
+  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), "cut", 3));
+  config.i_roundCount = 7;
+  memset(players, 0, sizeof players);
   loadAllData();
-  const unsigned char *c = reinterpret_cast<const unsigned char *>(&config);
-  EXPECT_EQ(c[0], 0x22);
-  EXPECT_EQ(c[99], 0x22);
-  EXPECT_EQ(c[100], 0x11);
-  EXPECT_EQ(c[sizeof config - 1], 0x11);
+  EXPECT_EQ(config.i_roundCount, 0);
+  EXPECT_STREQ(config.c_partyFilename, "camp.dat");
+  EXPECT_STREQ(config.c_monstFilename, "orcs.dat");
+  EXPECT_STREQ(players[0].c_name, "0 - Hero");
+  EXPECT_STREQ(players[10].c_name, "A - Orc");
+  EXPECT_EQ(readFile(gamePath("system.dat.damaged")), "cut");
+}
+
+TEST_F(Files, DamagedPartyAndMonsterFilesAreReportedAndKeptAside) {
+  static VORNplayer library[QKMONSTERS_IN_FILE];  // so the report is the last alert
+  memset(library, 0, sizeof library);
+  ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library, sizeof library));
+  struct Case {
+    const char *what, *file;
+    int first, records;
+  } cases[] = {{"Party Load", "player.dat", 0, 10}, {"Monster Load", "monst.dat", FIRST_MONSTER, 42}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    // Every record and 100 bytes more, or two records and 500 bytes.
+    for (long extra : {100L, 500L - static_cast<long>(sizeof(VORNplayer)) * (c.records - 2)}) {
+      memset(players, 0, sizeof players);
+      makeMonster(players[c.first], c.first, "First", 5);
+      makeMonster(players[c.first + 1], c.first + 1, "Second", 5);
+      makeMonster(players[c.first + 2], c.first + 2, "Third", 5);
+      ASSERT_EQ(saveAllData(), 0);
+      std::string path = gamePath(c.file);
+      std::string bytes = readFile(path);
+      bytes.resize(bytes.size() + extra, '\x33');
+      ASSERT_TRUE(writeFileAtomic(path.c_str(), bytes.data(), bytes.size()));
+      for (const char *kept : {".damaged", ".damaged.2"}) unlink((path + kept).c_str());
+
+      memset(players, 0, sizeof players);
+      loadAllData();
+      long ignored = extra > 0 ? extra : 500;
+      EXPECT_NE(alertText().find(std::string(c.what) + " (" + path + "): the file is damaged, its last " +
+                                 std::to_string(ignored) + " bytes were ignored\nA copy is kept as " + path +
+                                 ".damaged"),
+                std::string::npos)
+          << alertText();
+      // Whole records only: the part record is not a creature.
+      EXPECT_STREQ(players[c.first + 1].c_name, std::string(1, c.first == 0 ? '1' : 'B').append(" - Second").c_str());
+      if (extra < 0) EXPECT_TRUE(isFree(players[c.first + 2]));
+      else EXPECT_FALSE(isFree(players[c.first + 2]));
+      EXPECT_EQ(readFile(path + ".damaged"), bytes);
+
+      // Loading the same file again keeps no second copy; the save replaces
+      // the file and leaves the copy.
+      loadAllData();
+      EXPECT_FALSE(fileExists(path + ".damaged.2"));
+      ASSERT_EQ(saveAllData(), 0);
+      EXPECT_EQ(readFile(path).size(), static_cast<size_t>(c.records) * sizeof(VORNplayer));
+      EXPECT_EQ(readFile(path + ".damaged"), bytes);
+
+      // Other damage later on is kept under the next name.
+      std::string other = bytes.substr(0, bytes.size() - 1);
+      ASSERT_TRUE(writeFileAtomic(path.c_str(), other.data(), other.size()));
+      loadAllData();
+      EXPECT_EQ(readFile(path + ".damaged.2"), other);
+      EXPECT_EQ(readFile(path + ".damaged"), bytes);
+    }
+  }
+}
+
+TEST_F(Files, APickedPartyFileTakesWholeRecordsAndKeepsADamagedFileAside) {
+  VORNplayer party[3];
+  memset(party, 0, sizeof party);
+  makeMonster(party[0], 0, "Hero", 12);
+  makeMonster(party[1], 1, "Sage", 8);
+  makeMonster(party[2], 2, "Thief", 9);
+  std::string path = gamePath("cut-party.dat");
+  ASSERT_TRUE(writeFileAtomic(path.c_str(), party, 2 * sizeof(VORNplayer) + 500));
+  makeMonster(players[2], 2, "Old", 3);
+  chooseFile(path.c_str());
+  loadPlayerFile();
+  EXPECT_STREQ(players[1].c_name, "1 - Sage");
+  EXPECT_STREQ(players[2].c_name, "2 - Old");  // not the front of a part record
+  EXPECT_EQ(alertText(), "Party Load (" + path + "): the file is damaged, its last 500 bytes were ignored\nA copy is kept as " +
+                             path + ".damaged");
+  EXPECT_EQ(readFile(path + ".damaged").size(), 2 * sizeof(VORNplayer) + 500);
 }
 
 TEST_F(Files, FirstStartReportsTheLibraryLastAndNamesTheEmptySlots) {
@@ -257,7 +380,8 @@ TEST_F(Files, ShortMonsterFileTakesOnlyWholeRecordsOnEveryPath) {
   ASSERT_LT(offsetof(VORNplayer, i_hp) + sizeof file[2].i_hp, 500u);
   std::string path = gamePath("cut.dat");
   ASSERT_TRUE(writeFileAtomic(path.c_str(), file, 2 * sizeof(VORNplayer) + 500));
-  const std::string told = "Monster Load (" + path + "): the file is damaged, its last 500 bytes were ignored";
+  const std::string told = "Monster Load (" + path + "): the file is damaged, its last 500 bytes were ignored\nA copy is kept as " +
+                           path + ".damaged";
 
   struct Case {
     const char *path;

@@ -77,6 +77,13 @@ static std::string damagedFileReport(const char *what, const std::string &path, 
   return report;
 }
 
+// The name stored for a picked file fits the record whole: a longer one is
+// cut, and the next save goes to the cut name.
+static bool nameFits(const std::string &picked) {
+  static_assert(sizeof config.c_partyFilename == sizeof config.c_monstFilename, "one length for both names");
+  return strlen(nameToStore(picked.c_str())) < sizeof config.c_partyFilename;
+}
+
 // A damaged system record is not used at all: the settings start afresh, as
 // at a first start, with the party and monster files the game is using.
 static void freshSettings() {
@@ -213,7 +220,7 @@ void loadPlayerFile() {
   const char *chosen = vornFileChooser("Player Load", "*.dat", start);
   if (!chosen) return;
   std::string picked = chosen;  // the chooser's storage is reused
-  if (picked.size() > 42) doSystemAlert("Player Load file name is too long ... it may not SAVE !!!!");
+  if (!nameFits(picked)) doSystemAlert("Player Load file name is too long ... it may not SAVE !!!!");
 
   if (config.flags.f_debug) printf("lPF: %s %d\n", picked.c_str(), 0);
   // Only the whole records the file holds replace the party.
@@ -237,7 +244,7 @@ void loadMonsterFile() {
   const char *chosen = vornFileChooser("Monster Load", "*.dat", start);
   if (!chosen) return;
   std::string picked = chosen;
-  if (picked.size() > 42) doSystemAlert("Monster Load file name is too long ... it may not SAVE !!!!");
+  if (!nameFits(picked)) doSystemAlert("Monster Load file name is too long ... it may not SAVE !!!!");
 
   int listed = 0;
   for (int i = FIRST_MONSTER; i < NUM_CREATURES; i++)

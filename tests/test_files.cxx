@@ -458,6 +458,38 @@ TEST_F(Files, LongPickedPathIsWarnedButLoaded) {
   EXPECT_STREQ(config.c_partyFilename, "a-rather-long-folder-name-for-the-party/her");
 }
 
+TEST_F(Files, TheLengthWarningComesOnlyWhenTheStoredNameDoesNotFit) {
+  struct Case {
+    std::string folder;  // in the game folder
+    bool warned;
+  } cases[] = {
+      {"sub-folder-of-this-game", false},                       // a long path, a short stored name
+      {std::string(43 - strlen("/p.dat"), 'f'), false},          // a stored name of exactly 43
+      {std::string(44 - strlen("/p.dat"), 'g'), true},           // one more does not fit
+  };
+  for (const Case &c : cases) {
+    ASSERT_EQ(mkdir(gamePath(c.folder).c_str(), 0755), 0);
+    std::string picked = gamePath(c.folder + "/p.dat");
+    ASSERT_GT(picked.size(), 42u);
+    VORNplayer file[10];  // whole records for either kind of file
+    memset(file, 0, sizeof file);
+    makeMonster(file[0], 10, "Orc", 6);
+    ASSERT_TRUE(writeFileAtomic(picked.c_str(), file, sizeof file));
+    for (bool party : {true, false}) {
+      SCOPED_TRACE(c.folder + (party ? " party" : " monsters"));
+      alertWindow->hide();
+      memset(players, 0, sizeof players);
+      chooseFile(picked.c_str());
+      if (party) loadPlayerFile();
+      else loadMonsterFile();
+      std::string warning = std::string(party ? "Player" : "Monster") + " Load file name is too long ... it may not SAVE !!!!";
+      EXPECT_EQ(alertText() == warning, c.warned) << alertText();
+      std::string stored = party ? config.c_partyFilename : config.c_monstFilename;
+      EXPECT_EQ(stored, (c.folder + "/p.dat").substr(0, 43));
+    }
+  }
+}
+
 TEST_F(Files, FailedSaveLeavesThePreviousFileIntact) {
   makeMonster(players[0], 0, "Hero", 12);
   ASSERT_EQ(saveAllData(), 0);

@@ -84,6 +84,20 @@ static bool nameFits(const std::string &picked) {
   return strlen(nameToStore(picked.c_str())) < sizeof config.c_partyFilename;
 }
 
+// After a load every view of the creatures shows the loaded records: the
+// edit and combat target lists, the initiative inputs and the order of
+// action built from the initiatives they hold, and the status list. An
+// action being prepared stood for creatures that may be gone, so the combat
+// tab starts again from choosing who acts.
+static void showLoadedCreatures() {
+  reloadNames(0);
+  doInitiativeAction(2);
+  doInitiativeAction(3);
+  buildCombatTargets();
+  setCombatDisplay(0);
+  doOtherAction(20);
+}
+
 // A damaged system record is not used at all: the settings start afresh, as
 // at a first start, with the party and monster files the game is using.
 static void freshSettings() {
@@ -167,7 +181,7 @@ void loadAllData() {
   setLibraryCRRange();
 
   if (config.flags.f_debug) printf("lAD:1\n");
-  reloadNames(0);
+  showLoadedCreatures();
 }
 
 int saveAllData() {
@@ -234,8 +248,7 @@ void loadPlayerFile() {
     doSystemAlertf("Unable to load Party File (%s)", picked.c_str());
   }
   if (config.flags.f_debug) printf("lPF: %s\n", picked.c_str());
-  reloadNames(0);
-  doOtherAction(20);
+  showLoadedCreatures();
 }
 
 void loadMonsterFile() {
@@ -288,8 +301,7 @@ void loadMonsterFile() {
   }
   if (!report.empty()) doSystemAlert(report.c_str());
   if (config.flags.f_debug) printf("lMF: %s\n", picked.c_str());
-  reloadNames(0);
-  doOtherAction(20);
+  showLoadedCreatures();
 }
 
 void saveMonsterFile() {
@@ -504,16 +516,11 @@ static void loadNotesAndHelp() {
   a_HelpList->load(path);
 }
 
-// The auto-damage and initiative lists and the creature lists show the
-// loaded game; a system record without standard modifiers gets them.
+// The auto-damage list shows the loaded game (the creature lists already
+// do, since the load); a system record without standard modifiers gets them.
 static void refreshEffectsAndLists() {
   doAutoDamageAction(0);
-
   giveStandardModifiers();
-
-  doInitiativeAction(2);
-  doInitiativeAction(3);
-  doOtherAction(20);
 }
 
 // The flag list shows the loaded flags, the SRD history starts empty, the

@@ -60,9 +60,11 @@ TEST_F(Files, SaveAndLoadAllAreByteIdentical) {
   copyText(config.c_partyFilename, "x");
   memset(players, 0, sizeof players);
   loadAllData();  // the library is missing: that alone is reported
-  // Loading ends by rebuilding the edit lists, whose map is row 0 of the
+  // Loading ends by rebuilding the creature lists, the initiative inputs and
+  // the order of action from the loaded records, whose maps are rows of the
   // list maps; everything else is as it was saved.
-  memcpy(savedConfig.i_idList[IDL_EDIT], config.i_idList[IDL_EDIT], sizeof config.i_idList[IDL_EDIT]);
+  for (int row : {IDL_EDIT, IDL_INITIATORS, IDL_TARGETS, IDL_INITINPUTS})
+    memcpy(savedConfig.i_idList[row], config.i_idList[row], sizeof config.i_idList[row]);
   EXPECT_EQ(memcmp(&config, &savedConfig, sizeof config), 0);
   EXPECT_EQ(memcmp(players, savedPlayers, sizeof savedPlayers), 0);
   EXPECT_EQ(alertText(), "Standard Monster Load Failed (" + gamePath("qkmonst.dat") + ")");

@@ -147,7 +147,8 @@ void build_system_page(int x, int y, int, int) {
   copyText(config.c_monstFilename, "monst.dat");
 
   aSys_SaveAll = button(fx, y + 375, 120, "Save All", FL_CYAN, (Fl_Callback *)cb_aSys_SaveAll);
-  aSys_SaveAll->tooltip("This will save all the player & monster data. It WILL NOT save any notes.");
+  aSys_SaveAll->tooltip(
+      "This will save the settings (system.dat), the player & monster files and the notes (notes.txt).");
   aSys_LoadAll = button(fx + 130, y + 375, 120, "Load All", FL_YELLOW, (Fl_Callback *)cb_aSys_LoadAll);
   aSys_LoadMonster = button(fx + 310, y + 320, 80, "Load ...", 0, (Fl_Callback *)cb_aSys_LoadMonster);
   aSys_SaveMonster = button(fx + 400, y + 320, 80, "Save ...", FL_CYAN, (Fl_Callback *)cb_aSys_SaveMonster);

@@ -5,6 +5,7 @@
 
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Input.H>
 #include <strings.h>
 
 #include <cstdio>
@@ -59,6 +60,16 @@ void addToLibrary(int e) {
     break;
   }
   saveQkMonsters();
+}
+
+// "Delete %s ?" with the name of the creature being edited: the stored one,
+// or for a new creature the one typed so far.
+bool deleteConfirmed(int e) {
+  char name[sizeof players[e].c_name];
+  copyText(name, players[e].c_name[0] ? players[e].c_name : aEdit_Name->value());
+  char question[sizeof name + 16];
+  snprintf(question, sizeof question, "Delete %s ?", name);
+  return doAreYouSure(question) == 1;
 }
 
 // The line (from 1) of the Dis/Enable list stands for this slot, or -1.
@@ -126,6 +137,7 @@ void doEditSpecialActions(int action) {
 
   switch (action) {
     case SPECIAL_DELETE:
+      if (!deleteConfirmed(e)) break;
       vacate(e, true);
       cancelEdit();
       doInitiativeAction(2);

@@ -33,7 +33,7 @@ BENCHMARK(BM_QuickMonsterAdvancedSearch)->Unit(benchmark::kMicrosecond);
 static void BM_ReloadNamesEditLists(benchmark::State &state) {
   benchSetUp();
   benchFillCreatures();
-  for (auto _ : state) reloadNames(0);
+  for (auto _ : state) reloadNames(RN_EDIT_LISTS);
 }
 BENCHMARK(BM_ReloadNamesEditLists)->Unit(benchmark::kMicrosecond);
 
@@ -41,7 +41,7 @@ static void BM_ReloadNamesInitiators(benchmark::State &state) {
   benchSetUp();
   benchFillCreatures();
   for (int i = 0; i < NUM_CREATURES; i++) config.i_idList[IDL_INITIATORS][i] = i;
-  for (auto _ : state) reloadNames(1);
+  for (auto _ : state) reloadNames(RN_INITIATORS);
 }
 BENCHMARK(BM_ReloadNamesInitiators)->Unit(benchmark::kMicrosecond);
 

@@ -10,10 +10,8 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "combat/combattab.h"
-#include "combat/lists.h"
-#include "combat/otheractions.h"
-#include "combat/spells.h"
+#include "combat/combataction.h"
+#include "combat/rules.h"
 #include "dice/vorndice.h"
 #include "effects/hptotals.h"
 #include "records/vornfiles.h"
@@ -40,14 +38,6 @@ const VORNcombatmods combatmods[15] = {
     {"", {{0, 0}, {0, 0}}},
 };
 
-const char *const attackOutcomeText[5] = {
-    "!!! You've missed them ... bad luck !!!",
-    "@B63@.!!! Success ... you've hit them !!!",
-    "@B88@.!!! A CRITICAL Success ... you smacked 'em bad !!!",
-    "!!! Almost a CRITICAL Success ... bad luck !!!",
-    "@B88@.!!! A possible CRITICAL Success ... roll again !!!",
-};
-
 using namespace combatfields;
 
 namespace {
@@ -69,6 +59,7 @@ int rollDamage(const char *damage, int times) {
   for (int i = 0; i < times; i++) total += parseDice(damage);
   return clampToInt(total);
 }
+}  // namespace
 
 void judgeAttack() {
   int x = actionInitiator(), w = actionWeapon();
@@ -77,8 +68,7 @@ void judgeAttack() {
     return;
   }
   if (x < 0) return;
-  for (Fl_Input *in : {a_CTMeleeDamage, a_CTMeleeInactive, a_CTMeleeBleeding, a_CTMeleeStun})
-    if (in) in->value("");
+  for (Fl_Input *in : {a_CTMeleeDamage, a_CTMeleeInactive, a_CTMeleeBleeding, a_CTMeleeStun}) in->value("");
   setCombatMessage(4, "");
 
   const VORNweapon &weapon = players[x].w_weapons[w];
@@ -118,14 +108,14 @@ void judgeAttack() {
   if (config.flags.f_debug) printf("calcAction(0): margin %d natural %d outcome %d\n", margin, natural, outcome);
 }
 
-void acceptAttack() {
+bool acceptAttack() {
   int d = actionDefender();
   if (d < 0) {
     doSystemAlert("Please select a DEFENDER !!!!");
-    return;
+    return false;
   }
   int x = actionInitiator(), w = actionWeapon();
-  if (x < 0) return;
+  if (x < 0) return false;
   VORNplayer &attacker = players[x], &defender = players[d];
   int before = getHPs(d);
 
@@ -162,21 +152,16 @@ void acceptAttack() {
     attacker.i_doneAttacks = clampToInt(static_cast<long long>(k) + 1);
     if (w >= 0) attacker.w_weapons[w].i_doneAttacks = clampToInt(attacker.w_weapons[w].i_doneAttacks + 1LL);
   }
-  if (a_CTAttacksLeft) {
-    char left[24];
-    snprintf(left, sizeof left, "  %d",
-             clampToInt(static_cast<long long>(attacker.i_noAttacks) - attacker.i_doneAttacks));
-    a_CTAttacksLeft->value(left);
-  }
+  char left[24];
+  snprintf(left, sizeof left, "  %d",
+           clampToInt(static_cast<long long>(attacker.i_noAttacks) - attacker.i_doneAttacks));
+  a_CTAttacksLeft->value(left);
 
   Name from = nameOf(x), to = nameOf(d);
   writeLogf("Melee: %s -> %s (HP:%d Bd:%d St:%d In:%d) Cur:%d", from.text, to.text, dmg, bleeding, stun, inactive,
             defender.i_hp[HP_CUR]);
-
-  setCombatDisplay(2);
-  if (a_CTallAttacksDone) a_CTallAttacksDone->activate();
+  return true;
 }
-}  // namespace
 
 int getWeaponAttackBonus(int p, int w) {
   if (p < 0 || p >= MAX_PLAYERS || w < 0 || w >= WEAPON_SLOTS) return 0;
@@ -191,40 +176,11 @@ int getWeaponAttackBonus(int p, int w) {
   return weapon.i_attackBonus[0];
 }
 
-int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMissTwentyHits) {
-  long long margin = static_cast<long long>(bab) + babMods - ac - acMods + roll;
-  if (oneMissTwentyHits && roll == 1) margin = -1;
-  if (oneMissTwentyHits && roll == 20) margin = 1;
-  return clampToInt(margin);
-}
-
-int reducedDamage(int d, const VORNplayer &defender, int magic) {
-  const short *dr = defender.i_damageReduction;
-  if (dr[1] == 0 || dr[0] != 1 || magic >= dr[2]) return d;
-  return d > dr[1] ? d - dr[1] : 0;
-}
-
-void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size) {
-  out[0] = '\0';
-  char name[sizeof defender.c_name];
-  copyText(name, defender.c_name);
-  int h = defender.i_hp[HP_CUR];
-  if (h <= defender.i_unconciousAt && before > defender.i_unconciousAt) {
-    if (h < -9) snprintf(out, size, "%s is now splatted (truely DEAD!) !!", name);
-    else if (h <= -5) snprintf(out, size, "%s is now whupped bad !!", name);
-    else snprintf(out, size, "%s is now unconcious !!", name);
-  } else if (h <= defender.i_disabledAt && before > defender.i_disabledAt) {
-    snprintf(out, size, "%s is now disabled !!", name);
-  }
-}
-
-void calcCombatMods(int action) {
-  if (action == 1) spellModifiersClicked();
-  if (action != 0) return;
+void meleeCombatMods() {
   int x = actionInitiator(), d = actionDefender();
   int type = config.i_actionSelected;
   long long bab = 0, ac = 0;
-  if (a_CTCombatMods && (type == 0 || type == 1)) {
+  if (type == ACT_MELEE || type == ACT_MISSILE) {
     for (int line = 1; line <= a_CTCombatMods->nitems() && line <= COMBAT_MOD_ROWS; line++) {
       if (!a_CTCombatMods->checked(line)) continue;
       const int *pair = combatmods[line - 1].i_modifications[type];
@@ -232,10 +188,10 @@ void calcCombatMods(int action) {
       else ac += pair[0];
     }
   }
-  setNumber(a_CTMeleeBABAdjustments, bab + getAdjustment(x, 0));
-  setNumber(a_CTMeleeACAdjustments, ac + getAdjustment(d, 1));
+  setNumber(a_CTMeleeBABAdjustments, bab + getAdjustment(x, ADJ_TO_HIT));
+  setNumber(a_CTMeleeACAdjustments, ac + getAdjustment(d, ADJ_ARMOR_CLASS));
 
-  if (a_CTCombatMods && a_CTCombatMods->value() == FLAT_FOOTED_LINE && d >= 0)
+  if (a_CTCombatMods->value() == FLAT_FOOTED_LINE && d >= 0)
     setNumber(a_CTMeleeAC, players[d].i_armorClass[checked(a_CTCombatMods, FLAT_FOOTED_LINE) ? AC_FLATFOOTED
                                                                                                : AC_NORMAL]);
   for (int line : DEX_NOTICE_LINES)
@@ -246,7 +202,6 @@ void calcCombatMods(int action) {
 }
 
 void doSpecialAttacks() {
-  if (!a_CTSpecialAttacks) return;
   int x = actionInitiator(), d = actionDefender(), w = actionWeapon();
   int line = a_CTSpecialAttacks->value();
   if (line == SPECIAL_TOUCH || line == SPECIAL_RANGED_TOUCH) {
@@ -259,44 +214,4 @@ void doSpecialAttacks() {
   if (!checked(a_CTSpecialAttacks, SPECIAL_TOUCH) && !checked(a_CTSpecialAttacks, SPECIAL_RANGED_TOUCH) && x >= 0 &&
       w >= 0)
     setNumber(a_CTMeleeBAB, getWeaponAttackBonus(x, w));
-}
-
-int calcAction(int action) {
-  switch (action) {
-    case 0:
-      judgeAttack();
-      break;
-    case 1:
-      calcSpellSaves();
-      break;
-    case 2:
-      setNumber(a_CTMeleeRoll, getRND(20));
-      break;
-    default:
-      break;
-  }
-  return 0;
-}
-
-void acceptCombatAction(int action) {
-  switch (action) {
-    case 0:
-      acceptAttack();
-      break;
-    case 1:
-      reloadNames(1);
-      setCombatDisplay(0);
-      break;
-    case 2:
-      acceptSpell();
-      break;
-    case 3:
-      allSpellsDone();
-      break;
-    case 4:
-      acceptOtherAction();
-      break;
-    default:
-      break;
-  }
 }

@@ -1,10 +1,6 @@
-// Melee and ranged attack resolution.
+// Melee and ranged attack resolution: the Melee sub-tab of the combat tab.
 #ifndef VORNATTACK_H
 #define VORNATTACK_H
-
-#include <cstddef>
-
-struct VORNplayer;
 
 // A combat modifier: i_modifications[0] for melee, [1] for missile attacks,
 // each {value, target}: target 0 adds to the attack bonus, 1 to the
@@ -22,32 +18,17 @@ extern const VORNcombatmods combatmods[15];
 // when that is 0, the last bonus above 0. 0 for a slot out of range.
 int getWeaponAttackBonus(int p, int w);
 
-// 0: the melee modifier fields from the ticked combat modifiers; 1: the
-// save rule group of the spell modifiers.
-void calcCombatMods(int action);
+// The melee modifier fields from the ticked combat modifiers and the
+// adjustments of the initiator and the defender.
+void meleeCombatMods();
 // The "Special Actions/Attacks" list: touch attacks change the attack bonus
 // and the armour class.
 void doSpecialAttacks();
-// 0: "Calc" judges the attack; 1: the spell "Calc" rolls the saves; 2: "d20"
-// rolls a new d20. Returns 0.
-int calcAction(int action);
-// 0: "Accept this Attack"; 1: "All Attacks done"; 2: "Accept this Spell";
-// 3: "All Spells Done"; 4: "Accept Action" of the other actions.
-void acceptCombatAction(int action);
-
-// The outcome of an attack roll, the words of line 4 of the messages.
-enum AttackOutcome { ATTACK_MISS, ATTACK_HIT, ATTACK_CRITICAL, ATTACK_ALMOST_CRITICAL, ATTACK_POSSIBLE_CRITICAL };
-extern const char *const attackOutcomeText[5];
-
-// (BAB + mods) - (A/C + mods) + roll, with a natural 1 made -1 and a natural
-// 20 made 1 when "One always Misses, 20 Always Hits" is set. Wide and
-// saturated.
-int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMissTwentyHits);
-// Damage d after the defender's damage reduction, for a weapon of magic
-// bonus `magic`: only the "Magic Weapon" kind is applied.
-int reducedDamage(int d, const VORNplayer &defender, int magic);
-// The alert of a defender whose hit points went from `before` (effective)
-// to h (current): "" when no threshold was crossed.
-void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size);
+// "Calc": judges the attack roll against the defender and, when the system
+// rolls, rolls the damage.
+void judgeAttack();
+// "Accept this Attack": applies the attack to the defender, counts and
+// remembers it. False, with an alert, when no defender is chosen.
+bool acceptAttack();
 
 #endif

@@ -1,5 +1,5 @@
 // Small helpers shared by the combat operations: numbers in inputs, checked
-// lines, saturated sums and bounded names.
+// lines, saturated sums and the names of creature slots.
 #ifndef VORNCOMBATFIELDS_H
 #define VORNCOMBATFIELDS_H
 
@@ -8,16 +8,15 @@
 
 #include <cstdio>
 
-#include "combat/combattab.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 
 namespace combatfields {
-// The number in an input by the decimal rule; 0 without the input.
-inline int field(Fl_Input *in) { return in ? readInt(in->value()) : 0; }
+// The number in an input by the decimal rule.
+inline int field(Fl_Input *in) { return readInt(in->value()); }
 
 // Shows a number in an input, held at the int limits.
 inline void setNumber(Fl_Input *in, long long value) {
-  if (!in) return;
   char text[24];
   snprintf(text, sizeof text, "%d", clampToInt(value));
   in->value(text);
@@ -25,22 +24,14 @@ inline void setNumber(Fl_Input *in, long long value) {
 
 // Whether a line (from 1) of a check list is checked; false for no line.
 inline bool checked(Fl_Check_Browser *b, int line) {
-  return b && line >= 1 && line <= b->nitems() && b->checked(line);
+  return line >= 1 && line <= b->nitems() && b->checked(line);
 }
 
 // A sum held at the int limits.
 inline int add(int a, long long b) { return clampToInt(a + b); }
 
-// A creature's name, copied bounded: a name read from a file may lack its
-// terminating NUL.
-struct Name {
-  char text[sizeof(VORNplayer::c_name)];
-};
-inline Name nameOf(int s) {
-  Name n;
-  copyText(n.text, players[s].c_name);
-  return n;
-}
+// The name of creature slot s, copied bounded.
+inline Name nameOf(int s) { return ::nameOf(players[s]); }
 }  // namespace combatfields
 
 #endif

@@ -1,6 +1,7 @@
 // The combat tab: choosing the initiator, the action type, the weapon and
-// the defender, and what happens on a creature's initiative when its action
-// is prepared (bleeding, adjustments that end on its turn, automatic damage).
+// the defender, what happens on a creature's initiative when its action is
+// prepared (bleeding, adjustments that end on its turn, automatic damage),
+// and the "Calc" and "Accept" buttons, which end in a transition.
 #include "combat/combattab.h"
 
 #include <FL/Fl_Browser.H>
@@ -21,15 +22,19 @@
 #include "combat/attack.h"
 #include "combat/endofround.h"
 #include "combat/lists.h"
-#include "combat/specialactions.h"
+#include "combat/otheractions.h"
+#include "combat/spells.h"
 #include "dice/vorndice.h"
 #include "editing/editform.h"
+#include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
 #include "ui/dialogs.h"
+#include "ui/widgetutil.h"
 #include "ui/windows.h"
 #include "combat/combatfields.h"
 
@@ -38,14 +43,7 @@ const char *const actionTypes[11] = {"Melee Attack",       "Missile/Thrown Attac
                                      "Spell - Touch Attk", "Spell - Ranged Touch Attk", "Heal/Stabilise",
                                      "Tuning",             "Skill Check"};
 
-using namespace combatfields;
-
-namespace {
-const int ACTION_TYPES = 11;
-const int COMBAT_WEAPONS = 10;  // weapon slots 10 and 11 are never offered
-const int ATTACK_MEMORY = 12;   // pairs of i_whomAttacked
-const int MESSAGE_LINES = 6;
-
+// The turning table, shown on the Other page for a turning attempt.
 const char *const tuningLines[17] = {
     "Tuning Range: 60 feet, line of sight",
     "@bRoll 1d20 + Cha mod; table below shows highest HD you can turn",
@@ -66,35 +64,23 @@ const char *const tuningLines[17] = {
     "Commanded undead may be ordered as a standard action",
 };
 
-bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
-bool isCombatWeapon(int w) { return w >= 0 && w < COMBAT_WEAPONS; }
+using namespace combatfields;
 
-void setActive(Fl_Widget *w, bool on) {
-  if (!w) return;
-  if (on) w->activate();
-  else w->deactivate();
-}
+namespace {
+const int ACTION_TYPES = 11;
+const int ATTACK_MEMORY = 12;   // pairs of i_whomAttacked
+const int MESSAGE_LINES = 6;
 
-void empty(Fl_Input *in) {
-  if (in) in->value("");
-}
+void defenderDetails();
+void weaponDetails();
 
-// Adds a line whose text is shown as it is: a text beginning with "@" gets
-// an empty format prefix so that the browser does not read it as codes.
-void addPlain(Fl_Browser *b, const char *text) {
-  if (!b) return;
-  if (text[0] == '@') {
-    char line[200];
-    snprintf(line, sizeof line, "@.%s", text);
-    b->add(line);
-  } else {
-    b->add(text);
-  }
-}
+void empty(Fl_Input *in) { in->value(""); }
+
+// Adds a line whose text is shown as it is.
+void addPlain(Fl_Browser *b, const char *text) { b->add(plainLine(text).c_str()); }
 
 void addLinef(Fl_Browser *b, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void addLinef(Fl_Browser *b, const char *fmt, ...) {
-  if (!b) return;
   char line[256];
   va_list ap;
   va_start(ap, fmt);
@@ -104,7 +90,6 @@ void addLinef(Fl_Browser *b, const char *fmt, ...) {
 }
 
 void fillActionTypes() {
-  if (!a_CBActionType) return;
   a_CBActionType->clear();
   for (const char *t : actionTypes) a_CBActionType->add(t);
 }
@@ -113,12 +98,12 @@ void fillActionTypes() {
 void weaponLine(const VORNweapon &w, bool marked, char *out, size_t size) {
   char description[sizeof w.c_description];
   copyText(description, w.c_description);
-  const char *prefix = marked ? "@B255@." : (description[0] == '@' ? "@." : "");
+  const char *prefix = marked ? "@B255@." : plainPrefix(description);
   snprintf(out, size, "%s%s (%d/%d)", prefix, description, w.i_noAttacks, w.i_doneAttacks);
 }
 
 void rewriteWeaponLine(int x, int line, bool marked) {
-  if (!a_CTWeaponUsed || line < 1 || line > a_CTWeaponUsed->size() || line > ID_COLS) return;
+  if (line < 1 || line > a_CTWeaponUsed->size() || line > ID_COLS) return;
   int w = config.i_idList[IDL_WEAPONS][line - 1];
   if (!isCombatWeapon(w)) return;
   char text[100];
@@ -126,7 +111,7 @@ void rewriteWeaponLine(int x, int line, bool marked) {
   a_CTWeaponUsed->text(line, text);
 }
 
-// ---------------------------------------------------------------- flag 0, 1
+// ---------------------------------------------------------------- choosing the initiator
 void chooseInitiator() {
   setActive(a_CBInitiators, true);
   for (Fl_Widget *w : {(Fl_Widget *)a_CBActionType, (Fl_Widget *)a_CTActions, (Fl_Widget *)a_CTMelee,
@@ -136,7 +121,6 @@ void chooseInitiator() {
 }
 
 void initiatorChosen() {
-  if (!a_CBInitiators) return;
   int n = a_CBInitiators->value();
   int x = initiatorAtLine(n);
   if (x < 0) return;  // a line that stands for no creature chooses nobody
@@ -148,31 +132,27 @@ void initiatorChosen() {
   for (Fl_Widget *w : {(Fl_Widget *)a_CTActions, (Fl_Widget *)a_CTMelee, (Fl_Widget *)a_CTSpell,
                        (Fl_Widget *)a_CTOther, (Fl_Widget *)a_CTCancel})
     setActive(w, false);
-  if (a_CTMessage) {
-    a_CTMessage->clear();
-    for (int i = 0; i < MESSAGE_LINES; i++) a_CTMessage->add("");
-  }
+  a_CTMessage->clear();
+  for (int i = 0; i < MESSAGE_LINES; i++) a_CTMessage->add("");
 
   config.i_actionInitID = x;
   config.i_actionRecvID = -1;
 
-  if (a_CTACBreakdown) a_CTACBreakdown->value("");
+  a_CTACBreakdown->value("");
   for (Fl_Browser *b : {a_CTInitiatorDetails, a_EDInitiatorDetails1, a_CTDefenderDetails, a_EDDefenderDetails1})
-    if (b) b->clear();
+    b->clear();
   Name name = nameOf(x);
   char spells[128];
   spellsLeftLine(p, spells, sizeof spells);
   for (Fl_Browser *b : {a_CTInitiatorDetails, a_EDInitiatorDetails1}) {
     addLinef(b, "Name: %s", name.text);
     addLinef(b, "Speed: %d", p.i_speed);
-    if (spells[0] && b) b->add(spells);
+    if (spells[0]) b->add(spells);
   }
 
-  if (a_CTAttacksLeft) {
-    char left[24];
-    snprintf(left, sizeof left, "   %d", clampToInt(static_cast<long long>(p.i_noAttacks) - p.i_doneAttacks));
-    a_CTAttacksLeft->value(left);
-  }
+  char left[24];
+  snprintf(left, sizeof left, "   %d", clampToInt(static_cast<long long>(p.i_noAttacks) - p.i_doneAttacks));
+  a_CTAttacksLeft->value(left);
   loadCreatureNote(initiator_details_buffer, x);
 
   if (p.i_stun > 0) {
@@ -182,7 +162,7 @@ void initiatorChosen() {
   }
 
   // The status lines are refreshed; the chosen initiator is the white one.
-  reloadNames(1);
+  reloadNames(RN_INITIATORS);
   if (n <= a_CBInitiators->size()) {
     char line[128];
     snprintf(line, sizeof line, "@B255@.%s (%d=%d%% %d:%d)", name.text, getHPs(x), getHPpercentage(x), p.i_noAttacks,
@@ -192,16 +172,15 @@ void initiatorChosen() {
   config.i_actionWeaponSelected = -1;
 }
 
-// ---------------------------------------------------------------- flag 2
+// ---------------------------------------------------------------- the action type is chosen
 // Bleeding or dying on the creature's first action of the round.
 void bleedOnInitiative(int x) {
   VORNplayer &p = players[x];
   if (config.i_whenBleed != 0 || p.i_doneAttacks != 0) return;
-  bool dying = p.i_hp[HP_CUR] <= p.i_disabledAt && !p.flags.f_isStabilised;
-  if (!dying && p.i_bleeding == 0) return;
+  if (!isDying(p) && p.i_bleeding == 0) return;
   Name name = nameOf(x);
 
-  if (getRND(100) < 11 && monsterOrAllRolls()) {
+  if (stabilisesByItself(getRND(100)) && monsterOrAllRolls()) {
     p.flags.f_isStabilised = -1;
     writeLogf("Bleed: %s (HP:0 Sb:1) Cur:%d", name.text, p.i_hp[HP_CUR]);
     return;
@@ -214,12 +193,12 @@ void bleedOnInitiative(int x) {
   AYSButton[2]->label("Stabilised");
   AYSButton[2]->activate();
   int answer = doAreYouSure(question);
-  if (a_CTOtherFlags && a_CTOtherFlags->nitems() >= 2) a_CTOtherFlags->checked(2, 0);
+  if (a_CTOtherFlags->nitems() >= 2) a_CTOtherFlags->checked(2, 0);
   AYSButton[2]->label("Maybe");
   AYSButton[2]->deactivate();
 
   if (answer == 1) {
-    int loss = p.i_bleeding != 0 ? p.i_bleeding : 1;
+    int loss = bleedingLoss(p);
     p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) - loss);
     writeLogf("Bleed: %s (HP:%d) Cur:%d", name.text, loss, p.i_hp[HP_CUR]);
     p.i_doneAttacks = 1;
@@ -233,11 +212,9 @@ void bleedOnInitiative(int x) {
 // Adjustments with one round left that end on this creature's initiative
 // finish now, and are announced in the end-of-round message window.
 void finishFollowingAdjustments(int x) {
-  if (!a_EORMessageList) doEndOfRoundMessages(0);
-  if (a_EORMessageList) {
-    a_EORMessageList->clear();
-    a_EORMessageList->add("Modifiers that finish now:");
-  }
+  if (!a_EORMessageList) doEndOfRoundMessages(EOR_BUILD_OR_SHOW);  // built on first use
+  a_EORMessageList->clear();
+  a_EORMessageList->add("Modifiers that finish now:");
   int finished = 0;
   for (int i = 0; i < 20; i++) {
     VORNmodifiers &m = config.action_mods[i];
@@ -250,8 +227,8 @@ void finishFollowingAdjustments(int x) {
     finished++;
   }
   if (finished == 0) return;
-  reloadNames(9);  // the adjustment list shows the freed slots
-  if (a_EORWindow) doEndOfRoundMessages(0);
+  reloadNames(RN_EFFECT_LISTS);  // the adjustment list shows the freed slots
+  doEndOfRoundMessages(EOR_BUILD_OR_SHOW);
 }
 
 void autoDamageOnInitiative(int x) {
@@ -265,11 +242,11 @@ void autoDamageOnInitiative(int x) {
 
 void prepareMelee(int x) {
   setActive(a_CTMelee, true);
-  if (a_CTActions) a_CTActions->value(a_CTMelee);
-  if (a_CTWeaponUsed) a_CTWeaponUsed->clear();
-  if (a_CTWeaponDetails) a_CTWeaponDetails->clear();
-  if (a_CTCombatMods) a_CTCombatMods->check_none();
-  if (a_CTSpecialAttacks) a_CTSpecialAttacks->check_none();
+  a_CTActions->value(a_CTMelee);
+  a_CTWeaponUsed->clear();
+  a_CTWeaponDetails->clear();
+  a_CTCombatMods->check_none();
+  a_CTSpecialAttacks->check_none();
 
   int *row = config.i_idList[IDL_WEAPONS];
   int n = 0;
@@ -278,7 +255,7 @@ void prepareMelee(int x) {
     if (weapon.c_available != 1 && weapon.c_description[0] == '\0') continue;
     char line[100];
     weaponLine(weapon, false, line, sizeof line);
-    if (a_CTWeaponUsed) a_CTWeaponUsed->add(line);
+    a_CTWeaponUsed->add(line);
     row[n++] = w;
   }
   for (int i = n; i < ID_COLS; i++) row[i] = -1;
@@ -295,15 +272,14 @@ void prepareOther(int x, int type) {
     setActive(a_CTOtherHealStun, false);
   }
   setActive(a_CTOther, true);
-  if (a_CTActions) a_CTActions->value(a_CTOther);
-  if (a_CTOtherActions) a_CTOtherActions->clear();
-  if (a_CTOtherMessages) a_CTOtherMessages->clear();
+  a_CTActions->value(a_CTOther);
+  a_CTOtherActions->clear();
+  a_CTOtherMessages->clear();
   empty(a_CTOtherHealSkillMods);
 
   const VORNplayer &p = players[x];
   if (type == ACT_TUNING) {
-    if (a_CTOtherMessages)
-      for (const char *l : tuningLines) a_CTOtherMessages->add(l);
+    for (const char *l : tuningLines) a_CTOtherMessages->add(l);
   } else if (type == ACT_SKILL_CHECK) {
     const int *r = p.i_d20Rolls;
     addLinef(a_CTOtherMessages, "@bd20 Rolls: %2.2d %2.2d %2.2d %2.2d %2.2d %2.2d %2.2d", r[0], r[1], r[2], r[3], r[4],
@@ -319,7 +295,7 @@ void prepareOther(int x, int type) {
     addLinef(a_CTOtherMessages, "Concentration: %d", s[SKILL_CONCENTRATION]);
     addLinef(a_CTOtherMessages, "Sleight of Hand: %d", s[SKILL_SOH]);
     setActive(a_CTOtherHealSkillMods, true);
-    setNumber(a_CTOtherHealSkillMods, getAdjustment(x, 6));
+    setNumber(a_CTOtherHealSkillMods, getAdjustment(x, ADJ_SKILL_CHECKS));
   } else if (type == ACT_HEAL) {
     for (Fl_Widget *w : {(Fl_Widget *)a_CTOtherHealHP, (Fl_Widget *)a_CTOtherHealBleeding,
                          (Fl_Widget *)a_CTOtherHealStun, (Fl_Widget *)a_CTOtherHealInactive,
@@ -331,14 +307,12 @@ void prepareOther(int x, int type) {
 void prepareSpell(int x) {
   const VORNplayer &p = players[x];
   setActive(a_CTSpell, true);
-  if (a_CTActions) a_CTActions->value(a_CTSpell);
-  for (Fl_Check_Browser *b : {a_CTSpellEffects, a_CTSpellModifiers, a_CTSpellSaved})
-    if (b) b->check_none();
-  if (a_CTSpellModifiers)
-    for (int line : {1, 4, 5})
-      if (line <= a_CTSpellModifiers->nitems()) a_CTSpellModifiers->checked(line, 1);
+  a_CTActions->value(a_CTSpell);
+  for (Fl_Check_Browser *b : {a_CTSpellEffects, a_CTSpellModifiers, a_CTSpellSaved}) b->check_none();
+  for (int line : {1, 4, 5})
+    if (line <= a_CTSpellModifiers->nitems()) a_CTSpellModifiers->checked(line, 1);
   setNumber(a_CTSpellDC, p.i_spellDC[0]);
-  if (a_CTSpellLevel) a_CTSpellLevel->value(1);
+  a_CTSpellLevel->value(1);
 
   if (p.i_spellFailure > 0) {
     char notice[120];
@@ -368,14 +342,13 @@ void proposeRememberedAttack(int x) {
   config.i_actionRecvID = d;
   if (isCombatWeapon(w)) config.i_actionWeaponSelected = w;
 
-  if (a_CTWeaponUsed)
-    for (int line = 1; line <= a_CTWeaponUsed->size() && line <= ID_COLS; line++)
-      if (config.i_idList[IDL_WEAPONS][line - 1] == w) rewriteWeaponLine(x, line, true);
+  for (int line = 1; line <= a_CTWeaponUsed->size() && line <= ID_COLS; line++)
+    if (config.i_idList[IDL_WEAPONS][line - 1] == w) rewriteWeaponLine(x, line, true);
   if (int line = targetLineOf(d)) markTargetLine(line, true);
 
-  setCombatDisplay(7);
-  setCombatDisplay(8);
-  if (monsterOrAllRolls() && actionWeapon() >= 0) calcAction(0);
+  defenderDetails();
+  weaponDetails();
+  if (monsterOrAllRolls() && actionWeapon() >= 0) judgeAttack();
 }
 
 void actionChosen() {
@@ -390,10 +363,10 @@ void actionChosen() {
     setActive(w, false);
   setActive(a_CTCancel, true);
 
-  if (a_CTACBreakdown) a_CTACBreakdown->value("");
-  if (a_CTMeleeACAdjustments) a_CTMeleeACAdjustments->value("0");
+  a_CTACBreakdown->value("");
+  a_CTMeleeACAdjustments->value("0");
 
-  int line = a_CBActionType ? a_CBActionType->value() : 0;
+  int line = a_CBActionType->value();
   if (line >= 1 && line <= ACTION_TYPES) {
     config.i_actionSelected = line - 1;
     char text[64];
@@ -402,19 +375,17 @@ void actionChosen() {
   }
   int type = config.i_actionSelected;
 
-  if (a_CTOtherFlags) {
-    a_CTOtherFlags->check_none();
-    for (int l : {1, 2})
-      if (l <= a_CTOtherFlags->nitems()) a_CTOtherFlags->checked(l, 1);
-  }
+  a_CTOtherFlags->check_none();
+  for (int l : {1, 2})
+    if (l <= a_CTOtherFlags->nitems()) a_CTOtherFlags->checked(l, 1);
 
   bleedOnInitiative(x);
   finishFollowingAdjustments(x);
   autoDamageOnInitiative(x);
 
-  setNumber(a_CTMeleeBABAdjustments, getAdjustment(x, 0));
-  setNumber(a_CTMeleeDmgAdjustments, getAdjustment(x, 3));
-  setNumber(a_CTSpellDmgMods, getAdjustment(x, 3));
+  setNumber(a_CTMeleeBABAdjustments, getAdjustment(x, ADJ_TO_HIT));
+  setNumber(a_CTMeleeDmgAdjustments, getAdjustment(x, ADJ_DAMAGE));
+  setNumber(a_CTSpellDmgMods, getAdjustment(x, ADJ_DAMAGE));
 
   if (type == ACT_MELEE || type == ACT_MISSILE) prepareMelee(x);
   else if (type >= ACT_HEAL && type <= ACT_SKILL_CHECK) prepareOther(x, type);
@@ -429,12 +400,12 @@ void actionChosen() {
   for (Fl_Input *in : {a_CTSpellDamage, a_CTSpellStunned, a_CTSpellBleeding, a_CTSpellInactive, a_CTOtherHealHP,
                        a_CTOtherHealBleeding, a_CTOtherHealStun, a_CTOtherHealInactive})
     empty(in);
-  if (a_CTOtherSpellLevel) a_CTOtherSpellLevel->value(1);
+  a_CTOtherSpellLevel->value(1);
 
   if (type == ACT_SPELL_TOUCH || type == ACT_SPELL_RANGED_TOUCH) {
-    if (a_CTSpellDC) a_CTSpellDC->label("Attack Roll");
+    a_CTSpellDC->label("Attack Roll");
     int bab = p.i_bab[type == ACT_SPELL_TOUCH ? BAB_MELEE : BAB_RANGED][0];
-    setNumber(a_CTSpellMods, static_cast<long long>(bab) + getAdjustment(x, 0));
+    setNumber(a_CTSpellMods, static_cast<long long>(bab) + getAdjustment(x, ADJ_TO_HIT));
     for (Fl_Widget *w : {(Fl_Widget *)a_CTSpellLevel, (Fl_Widget *)a_CTSpellUSA, (Fl_Widget *)a_CTSpellSAP,
                          (Fl_Widget *)a_CTSpellSAM})
       setActive(w, false);
@@ -443,19 +414,19 @@ void actionChosen() {
   } else if (type == ACT_MELEE || type == ACT_MISSILE) {
     proposeRememberedAttack(x);
   } else if (type >= ACT_SPELL_DAMAGE && type <= ACT_SPELL_FORT) {
-    if (a_CTSpellDC) a_CTSpellDC->label("Spell DC");
-    if (a_CTSpellMods) a_CTSpellMods->value("0");
+    a_CTSpellDC->label("Spell DC");
+    a_CTSpellMods->value("0");
     for (Fl_Widget *w : {(Fl_Widget *)a_CTSpellLevel, (Fl_Widget *)a_CTSpellUSA, (Fl_Widget *)a_CTSpellSAP,
                          (Fl_Widget *)a_CTSpellSAM})
       setActive(w, true);
   }
-  if (a_CTSpell) a_CTSpell->redraw();
+  a_CTSpell->redraw();
 }
 
-// ---------------------------------------------------------------- flags 3-8
+// ---------------------------------------------------------------- weapon, defender, targets, details
 void weaponChosen() {
   int x = actionInitiator();
-  if (x < 0 || !a_CTWeaponUsed) return;
+  if (x < 0) return;
   int n = a_CTWeaponUsed->value();
   if (n < 1 || n > a_CTWeaponUsed->size() || n > ID_COLS) return;
   int w = config.i_idList[IDL_WEAPONS][n - 1];
@@ -463,24 +434,23 @@ void weaponChosen() {
   for (int line = 1; line <= a_CTWeaponUsed->size(); line++) rewriteWeaponLine(x, line, false);
   rewriteWeaponLine(x, n, true);
   config.i_actionWeaponSelected = w;
-  setCombatDisplay(8);
+  weaponDetails();
 }
 
 void defenderChosen() {
-  if (!a_CTDefender) return;
   int n = a_CTDefender->value();
   int d = targetAtLine(n);
   if (d < 0) return;
   for (int line = 1; line <= a_CTDefender->size(); line++) markTargetLine(line, false);
   markTargetLine(n, true);
   config.i_actionRecvID = d;
-  setCombatDisplay(7);
+  defenderDetails();
 }
 
 // A touch spell has at most one target.
 void spellTargetClicked() {
   int type = config.i_actionSelected;
-  if ((type != ACT_SPELL_TOUCH && type != ACT_SPELL_RANGED_TOUCH) || !a_CTSpellEffects) return;
+  if (type != ACT_SPELL_TOUCH && type != ACT_SPELL_RANGED_TOUCH) return;
   int n = a_CTSpellEffects->value();
   if (n < 1 || n > a_CTSpellEffects->nitems()) return;
   a_CTSpellEffects->check_none();
@@ -493,7 +463,6 @@ void defenderDetails() {
   const VORNplayer &p = players[d];
   Name name = nameOf(d);
   for (Fl_Browser *b : {a_CTDefenderDetails, a_EDDefenderDetails1}) {
-    if (!b) continue;
     b->clear();
     addLinef(b, "Name: %s", name.text);
     addLinef(b, "Speed: %d", p.i_speed);
@@ -503,30 +472,28 @@ void defenderDetails() {
   snprintf(breakdown, sizeof breakdown, "Touch:%d FFoot:%d (Arm:%d Shd:%d Nat:%d Dex:%d Def:%d Siz:%d)",
            ac[AC_TOUCH], ac[AC_FLATFOOTED], part[AC_SECTION_ARMOR], part[AC_SECTION_SHIELD],
            part[AC_SECTION_NATURAL], part[AC_SECTION_DEX], part[AC_SECTION_DEFLECTION], part[AC_SECTION_SIZE]);
-  if (a_CTACBreakdown) a_CTACBreakdown->value(breakdown);
-  if (a_EDDefenderDetails1) a_EDDefenderDetails1->add(breakdown);
+  a_CTACBreakdown->value(breakdown);
+  a_EDDefenderDetails1->add(breakdown);
 
   setNumber(a_CTMeleeAC, ac[AC_NORMAL]);
-  setNumber(a_CTMeleeACAdjustments, getAdjustment(d, 1));
+  setNumber(a_CTMeleeACAdjustments, getAdjustment(d, ADJ_ARMOR_CLASS));
   loadCreatureNote(defender_details_buffer, d);
 
   // A stunned or unconscious defender is easier to hit.
-  if (a_CTCombatMods) {
-    a_CTCombatMods->check_none();
-    if (p.i_stun > 0 && a_CTCombatMods->nitems() >= 7) a_CTCombatMods->checked(7, 1);
-    if (getHPs(d) <= p.i_unconciousAt && a_CTCombatMods->nitems() >= 6) a_CTCombatMods->checked(6, 1);
-  }
-  calcCombatMods(0);
+  a_CTCombatMods->check_none();
+  if (p.i_stun > 0 && a_CTCombatMods->nitems() >= 7) a_CTCombatMods->checked(7, 1);
+  if (getHPs(d) <= p.i_unconciousAt && a_CTCombatMods->nitems() >= 6) a_CTCombatMods->checked(6, 1);
+  meleeCombatMods();
 
   char notice[160];
   damageReductionNotice(d, notice, sizeof notice);
   setCombatMessage(3, notice);
-  if (a_CTMessage) a_CTMessage->redraw();
+  a_CTMessage->redraw();
 }
 
 void weaponDetails() {
   int x = actionInitiator(), w = actionWeapon();
-  if (a_CTWeaponDetails) a_CTWeaponDetails->clear();
+  a_CTWeaponDetails->clear();
   if (x < 0 || w < 0) return;
   const VORNweapon &weapon = players[x].w_weapons[w];
   char bonuses[64];
@@ -555,21 +522,9 @@ void weaponDetails() {
     damageReductionNotice(actionDefender(), notice, sizeof notice);
     setCombatMessage(3, notice);
   }
-  if (a_CTMessage) a_CTMessage->redraw();
+  a_CTMessage->redraw();
 }
 }  // namespace
-
-int actionInitiator() { return isCreature(config.i_actionInitID) ? config.i_actionInitID : -1; }
-int actionDefender() { return isCreature(config.i_actionRecvID) ? config.i_actionRecvID : -1; }
-int actionWeapon() { return isCombatWeapon(config.i_actionWeaponSelected) ? config.i_actionWeaponSelected : -1; }
-
-bool monsterOrAllRolls() { return config.i_actionInitID >= FIRST_MONSTER || config.flags.f_rollAllRolls; }
-
-void setCombatMessage(int line, const char *text) {
-  if (!a_CTMessage || line < 1 || line > MESSAGE_LINES) return;
-  while (a_CTMessage->size() < line) a_CTMessage->add("");
-  a_CTMessage->text(line, text);
-}
 
 void damageReductionNotice(int d, char *out, size_t size) {
   out[0] = '\0';
@@ -599,29 +554,86 @@ void setCombatDisplay(int flag) {
     printf("setCombatDisplay(%d): initiator %d defender %d weapon %d action %d\n", flag, config.i_actionInitID,
            config.i_actionRecvID, config.i_actionWeaponSelected, config.i_actionSelected);
   switch (flag) {
-    case 0:
+    case CD_CHOOSE_INITIATOR:
       chooseInitiator();
       break;
-    case 1:
+    case CD_INITIATOR_CHOSEN:
       initiatorChosen();
       break;
-    case 2:
+    case CD_ACTION_CHOSEN:
       actionChosen();
       break;
-    case 3:
+    case CD_WEAPON_CHOSEN:
       weaponChosen();
       break;
-    case 4:
+    case CD_DEFENDER_CHOSEN:
       defenderChosen();
       break;
-    case 6:
+    case CD_SPELL_TARGET_CLICKED:
       spellTargetClicked();
       break;
-    case 7:
+    case CD_DEFENDER_DETAILS:
       defenderDetails();
       break;
-    case 8:
+    case CD_WEAPON_DETAILS:
       weaponDetails();
+      break;
+    default:
+      break;
+  }
+}
+
+void calcCombatMods(int action) {
+  switch (action) {
+    case CM_MELEE:
+      meleeCombatMods();
+      break;
+    case CM_SPELL_SAVE:
+      spellModifiersClicked();
+      break;
+    default:
+      break;
+  }
+}
+
+int calcAction(int action) {
+  switch (action) {
+    case CA_JUDGE_ATTACK:
+      judgeAttack();
+      break;
+    case CA_SPELL_SAVES:
+      calcSpellSaves();
+      break;
+    case CA_ROLL_D20:
+      setNumber(a_CTMeleeRoll, getRND(20));
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void acceptCombatAction(int action) {
+  switch (action) {
+    case ACCEPT_ATTACK:
+      if (!acceptAttack()) break;
+      actionChosen();
+      a_CTallAttacksDone->activate();
+      break;
+    case ACCEPT_SPELL:
+      if (!acceptSpell()) break;
+      actionChosen();
+      a_CTSpellAllDone->activate();
+      break;
+    case ACCEPT_OTHER_ACTION:
+      if (!acceptOtherAction()) break;
+      reloadNames(RN_INITIATORS);
+      chooseInitiator();
+      break;
+    case ACCEPT_ALL_ATTACKS_DONE:
+    case ACCEPT_ALL_SPELLS_DONE:
+      reloadNames(RN_INITIATORS);
+      chooseInitiator();
       break;
     default:
       break;

@@ -16,11 +16,13 @@
 
 #include "combat/initiative.h"
 #include "combat/lists.h"
+#include "combat/rules.h"
 #include "combat/specialactions.h"
 #include "dice/vorndice.h"
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/triggers.h"
+#include "records/rules.h"
 #include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -32,50 +34,33 @@ Fl_Browser *a_EORMessageList = nullptr;
 Fl_Button *a_EORMessageYes = nullptr, *a_EORMessageNo = nullptr;
 
 namespace {
-int clampInt(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-
 void buildWindow() {
   // Built on first use, outside whatever group happens to be open.
   Fl_Group *open = Fl_Group::current();
   Fl_Group::current(nullptr);
   a_EORWindow = new Fl_Double_Window(380, 395, "VORN - End Of Round Messages");
-  a_EORWindow->labelsize(12);
   a_EORMessageList = new Fl_Browser(15, 10, 350, 335);
-  a_EORMessageList->labelsize(12);
-  a_EORMessageList->textsize(12);
   // The buttons have no callbacks: they report through the toolkit's queue.
   a_EORMessageYes = new Fl_Button(60, 355, 105, 25, "Yes - Continue");
-  a_EORMessageYes->labelsize(12);
   a_EORMessageNo = new Fl_Button(190, 355, 105, 25, "No - Do Actions");
-  a_EORMessageNo->labelsize(12);
   a_EORWindow->end();
   a_EORWindow->resizable(a_EORWindow);
   a_EORWindow->set_modal();
   Fl_Group::current(open);
 }
 
-// A line of text that came from a record: a leading "@" would be read as a
-// format code, so such a text gets an empty prefix.
-void addText(const std::string &text) {
-  if (!text.empty() && text[0] == '@') a_EORMessageList->add(("@." + text).c_str());
-  else a_EORMessageList->add(text.c_str());
-}
+// A line of text that came from a record, shown as it is.
+void addText(const std::string &text) { a_EORMessageList->add(plainLine(text).c_str()); }
 
 // Step 2: creatures that could still act; their hit points are tidied.
 bool listIdleCreatures() {
   bool shown = false;
-  char name[sizeof players[0].c_name];
   for (int s = 0; s < NUM_CREATURES; s++) {
     VORNplayer &p = players[s];
     if (!p.c_name[0] || p.i_hp[HP_CUR] <= p.i_unconciousAt || p.i_doneAttacks >= p.i_noAttacks ||
         p.flags.f_disabled)
       continue;
-    copyText(name, p.c_name);
-    addText(name);
+    addText(nameOf(p).text);
     shown = true;
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
     if (p.i_hp[HP_CUR] < -20) p.i_hp[HP_CUR] = -20;
@@ -89,28 +74,21 @@ bool addAll(const std::vector<std::string> &lines) {
   return !lines.empty();
 }
 
-// A creature bleeds when it has a bleeding rate, or is at or below its
-// disabled threshold without being stabilised.
-bool bleeds(const VORNplayer &p) {
-  return p.i_hp[HP_MAX] > 0 && !p.flags.f_disabled &&
-         ((p.i_hp[HP_CUR] <= p.i_disabledAt && !p.flags.f_isStabilised) || p.i_bleeding != 0);
-}
-
 // One creature's bleeding; the system stabilises a dying creature only when
 // `mayStabilise`. Returns the log line.
 std::string bleed(VORNplayer &p, bool mayStabilise) {
-  char name[sizeof p.c_name], line[128];
-  copyText(name, p.c_name);
+  Name name = nameOf(p);
+  char line[128];
   if (p.i_bleeding != 0) {
-    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - p.i_bleeding);
+    p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) - bleedingLoss(p));
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
-    snprintf(line, sizeof line, "Bleed: %s (HP:%d) Cur:%d", name, p.i_bleeding, p.i_hp[HP_CUR]);
-  } else if (getRND(100) <= 10 && mayStabilise) {
+    snprintf(line, sizeof line, "Bleed: %s (HP:%d) Cur:%d", name.text, p.i_bleeding, p.i_hp[HP_CUR]);
+  } else if (stabilisesByItself(getRND(100)) && mayStabilise) {
     p.flags.f_isStabilised = -1;
-    snprintf(line, sizeof line, "Bleed: %s (HP:0 Sb:1) Cur:%d", name, p.i_hp[HP_CUR]);
+    snprintf(line, sizeof line, "Bleed: %s (HP:0 Sb:1) Cur:%d", name.text, p.i_hp[HP_CUR]);
   } else {
-    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - 1);
-    snprintf(line, sizeof line, "Bleed: %s (HP:1) Cur:%d", name, p.i_hp[HP_CUR]);
+    p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) - bleedingLoss(p));
+    snprintf(line, sizeof line, "Bleed: %s (HP:1) Cur:%d", name.text, p.i_hp[HP_CUR]);
   }
   return line;
 }
@@ -119,7 +97,7 @@ std::string bleed(VORNplayer &p, bool mayStabilise) {
 int doEndOfRoundMessages(int action) {
   if (!a_EORWindow) {
     buildWindow();
-    if (action == 0) {
+    if (action == EOR_BUILD_OR_SHOW) {
       a_EORWindow->hide();
       return 0;
     }
@@ -135,14 +113,14 @@ int doEndOfRoundMessages(int action) {
       // Closed by its frame (the default window callback hides it): the
       // round is not advanced.
       if (!a_EORWindow->shown()) {
-        answer = -1;
+        answer = EOR_DO_ACTIONS;
         break;
       }
       Fl::wait();
       continue;
     }
-    if (w == a_EORMessageYes) answer = 1;
-    else if (w == a_EORMessageNo || w == a_EORWindow) answer = -1;
+    if (w == a_EORMessageYes) answer = EOR_CONTINUE;
+    else if (w == a_EORMessageNo || w == a_EORWindow) answer = EOR_DO_ACTIONS;
   }
   a_EORWindow->hide();
   return answer;
@@ -150,16 +128,15 @@ int doEndOfRoundMessages(int action) {
 
 void bleedAtEndOfRound() {
   bool atEnd = config.i_whenBleed == 1;
-  char name[sizeof players[0].c_name];
   for (int s = 0; s < NUM_CREATURES; s++) {
     VORNplayer &p = players[s];
-    if (!bleeds(p)) continue;
+    if (!bleedsAtEndOfRound(p)) continue;
     if (atEnd) {
       // A player's dying roll is the system's only when it makes all rolls.
-      writeLog(bleed(p, s >= FIRST_MONSTER || config.flags.f_rollAllRolls).c_str());
-      copyText(name, p.c_name);
-      if (p.i_hp[HP_CUR] < -9) doSystemAlertf("%s is DEAD !!!", name);
-      else if (p.i_hp[HP_CUR] <= p.i_unconciousAt) doSystemAlertf("%s is UNCONCIOUS !!!", name);
+      writeLog(bleed(p, systemRollsFor(s)).c_str());
+      Name name = nameOf(p);
+      if (p.i_hp[HP_CUR] < -9) doSystemAlertf("%s is DEAD !!!", name.text);
+      else if (p.i_hp[HP_CUR] <= p.i_unconciousAt) doSystemAlertf("%s is UNCONCIOUS !!!", name.text);
     } else if (p.i_doneAttacks == 0) {
       // Those that acted bled on their initiative.
       writeLog(bleed(p, true).c_str());
@@ -168,7 +145,7 @@ void bleedAtEndOfRound() {
 }
 
 void endOfRound() {
-  if (!a_EORMessageList) doEndOfRoundMessages(0);
+  if (!a_EORMessageList) doEndOfRoundMessages(EOR_BUILD_OR_SHOW);
   a_EORMessageList->clear();
 
   bool shown = false;
@@ -193,12 +170,12 @@ void endOfRound() {
   endOfRoundAutoDamage(lines);
   shown |= addAll(lines);
 
-  if (shown && doEndOfRoundMessages(0) == -1) return;
+  if (shown && doEndOfRoundMessages(EOR_BUILD_OR_SHOW) == EOR_DO_ACTIONS) return;
 
   if (config.i_roundCount < INT_MAX) config.i_roundCount++;
   char round[16];
   snprintf(round, sizeof round, "%d", config.i_roundCount);
-  if (aSys_Rounds) aSys_Rounds->value(round);
+  aSys_Rounds->value(round);
 
   bleedAtEndOfRound();
 
@@ -212,14 +189,14 @@ void endOfRound() {
 
   if (config.i_roundsSave > 0 && config.i_roundCount % config.i_roundsSave == 0) saveAllData();
 
-  if (config.flags.f_rollInitEveryRnd) doInitiativeAction(1);
-  doInitiativeAction(2);
-  doInitiativeAction(3);
+  if (config.flags.f_rollInitEveryRnd) doInitiativeAction(IA_NEW_COMBAT);
+  doInitiativeAction(IA_REFRESH);
+  doInitiativeAction(IA_ACCEPT);
 
-  reloadNames(0);
-  reloadNames(1);
-  reloadNames(9);
-  doOtherAction(20);
+  reloadNames(RN_EDIT_LISTS);
+  reloadNames(RN_INITIATORS);
+  reloadNames(RN_EFFECT_LISTS);
+  doOtherAction(OA_REFRESH_STATUS);
 
   writeLog("");
   writeLogf("        New Round: %d", config.i_roundCount);

@@ -10,9 +10,14 @@ extern Fl_Double_Window *a_EORWindow;
 extern Fl_Browser *a_EORMessageList;
 extern Fl_Button *a_EORMessageYes, *a_EORMessageNo;
 
-// Builds the message window hidden on its first call with 0 (returning 0);
-// otherwise shows it and waits: 1 "Yes - Continue", -1 "No - Do Actions"
-// (or the window closed by its frame).
+// What doEndOfRoundMessages is asked and what it answers.
+enum EndOfRoundMessages {
+  EOR_BUILD_OR_SHOW = 0,  // builds the window hidden when it does not exist yet (answer 0), else shows it
+  EOR_SHOW = 1,           // builds the window when needed and shows it
+  EOR_CONTINUE = 1,       // answer: "Yes - Continue"
+  EOR_DO_ACTIONS = -1     // answer: "No - Do Actions", or the window closed by its frame
+};
+// Shows the message window and waits for the answer.
 int doEndOfRoundMessages(int action);
 
 // Closes the round: counts down the timed effects and lists what happened;

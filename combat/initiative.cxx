@@ -7,18 +7,16 @@
 
 #include <cstdio>
 
-#include "combat/combattab.h"
 #include "combat/lists.h"
 #include "dice/vorndice.h"
 #include "effects/hptotals.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/initiative_page.h"
 
 namespace {
 const int PLAYER_INPUTS = 10;
 const char *const PLAYER_TIP = "Add their roll to this value if you're doing New initiatives";
-
-bool isSlot(int s) { return s >= 0 && s < NUM_CREATURES; }
 
 // Listed, not disabled and not dead.
 bool takesPart(int s) {
@@ -32,11 +30,7 @@ void showNumber(Fl_Input *in, const char *format, int value) {
   in->value(text);
 }
 
-void labelInput(Fl_Input *in, int s) {
-  char name[sizeof players[s].c_name];
-  copyText(name, players[s].c_name);
-  in->copy_label(name);
-}
+void labelInput(Fl_Input *in, int s) { in->copy_label(nameOf(players[s]).text); }
 
 // An input that stands for nobody: no label, no tooltip, greyed out.
 void retireInput(int position) {
@@ -58,17 +52,17 @@ void showCreatures(int action) {
     labelInput(in, i);
     in->activate();
     in->tooltip(PLAYER_TIP);
-    if (action == 2) {
+    if (action == IA_REFRESH) {
       showNumber(in, "%d", p.i_initiative[1]);
     } else if (config.flags.f_rollInitRolls || config.flags.f_rollAllRolls) {
-      long long roll = static_cast<long long>(getRND(20)) + getAdjustment(i, 4) + p.i_initiative[0];
+      long long roll = static_cast<long long>(getRND(20)) + getAdjustment(i, ADJ_INITIATIVE) + p.i_initiative[0];
       p.i_initiative[1] = clampToInt(roll);
       showNumber(in, "%d", p.i_initiative[1]);
     } else {
       // The player rolls at the table and adds the roll to this bonus. A
       // negative bonus keeps its own sign, so that the untouched hint still
       // reads back as the bonus ("+-3" would read as 0).
-      int bonus = clampToInt(static_cast<long long>(p.i_initiative[0]) + getAdjustment(i, 4));
+      int bonus = clampToInt(static_cast<long long>(p.i_initiative[0]) + getAdjustment(i, ADJ_INITIATIVE));
       showNumber(in, bonus < 0 ? "%d" : "+%d", bonus);
     }
     if (config.flags.f_debug) printf("doInitiativeAction(%d): input %d player %d %s\n", action, j, i, in->value());
@@ -88,7 +82,7 @@ void showCreatures(int action) {
     labelInput(in, i);
     // Monsters are always rolled for a new combat, and never with their
     // initiative adjustment.
-    if (action == 1) p.i_initiative[1] = clampToInt(static_cast<long long>(getRND(20)) + p.i_initiative[0]);
+    if (action == IA_NEW_COMBAT) p.i_initiative[1] = clampToInt(static_cast<long long>(getRND(20)) + p.i_initiative[0]);
     showNumber(in, "%d", p.i_initiative[1]);
     in->activate();
     if (config.flags.f_debug) printf("doInitiativeAction(%d): input %d monster %d %s\n", action, j, i, in->value());
@@ -108,7 +102,7 @@ void acceptInitiatives() {
     int s = inputs[i];
     // The row is saved with the system record: only a creature slot behind
     // an existing input counts.
-    if (s == -1 || !isSlot(s) || !w_Initiatives[i]) continue;
+    if (s == -1 || !isCreature(s) || !w_Initiatives[i]) continue;
     players[s].i_initiative[1] = readInt(w_Initiatives[i]->value());
     order[a++] = s;
   }
@@ -127,23 +121,23 @@ void acceptInitiatives() {
   }
   if (config.flags.f_debug)
     for (int i = 0; i < a; i++) printf("doInitiativeAction(3): %d slot %d init %d\n", i, order[i], players[order[i]].i_initiative[1]);
-  reloadNames(1);
+  reloadNames(RN_INITIATORS);
 }
 }  // namespace
 
 void doInitiativeAction(int action) {
   if (config.flags.f_debug) printf("doInitiativeAction(%d)\n", action);
   switch (action) {
-    case 1:
-    case 2:
+    case IA_NEW_COMBAT:
+    case IA_REFRESH:
       showCreatures(action);
       break;
-    case 3:
+    case IA_ACCEPT:
       acceptInitiatives();
       break;
     default:
       break;
   }
-  if (a_IPlayers) a_IPlayers->redraw();
-  if (a_IMonsters) a_IMonsters->redraw();
+  a_IPlayers->redraw();
+  a_IMonsters->redraw();
 }

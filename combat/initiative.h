@@ -2,8 +2,13 @@
 #ifndef VORNINITIATIVE_H
 #define VORNINITIATIVE_H
 
-// 1 "New Combat/Initiatives", 2 "Show new Monsters/Refresh", 3 "Accept
-// Initiatives"; other values only redraw.
+// The codes of doInitiativeAction, the items of the Initiatives page's menu;
+// other values only redraw.
+enum InitiativeAction {
+  IA_NEW_COMBAT = 1,  // "New Combat/Initiatives": everyone rolls anew
+  IA_REFRESH = 2,     // "Show new Monsters/Refresh": the inputs show the current results
+  IA_ACCEPT = 3       // "Accept Initiatives": the order of action is built
+};
 void doInitiativeAction(int action);
 
 #endif

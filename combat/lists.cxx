@@ -13,6 +13,7 @@
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
 #include "effects/triggers.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
 #include "ui/autodamage_page.h"
@@ -25,12 +26,10 @@ const int NEW_PLAYER = -1;
 const int NEW_MONSTER = -2;
 const int MONSTER_LIST_START = 11;  // row 0: "New Monster", then the monsters
 
-// A browser reads format codes at the start of a line; a line that has no
-// prefix of its own but a name beginning with "@" gets an empty one, so the
-// name is shown as it is.
+// A line with a format prefix of its own, or, without one, a name shown as
+// it is.
 void formatLine(char *out, size_t size, const char *prefix, const char *text) {
-  std::string line = (prefix[0] == '\0' && text[0] == '@') ? "@." : "";
-  line += prefix;
+  std::string line = prefix[0] ? prefix : plainPrefix(text);
   line += text;
   copyText(out, size, line.c_str());  // cut to the line's buffer
 }
@@ -41,27 +40,19 @@ void addLine(Fl_Browser *b, const char *prefix, const char *text) {
   b->add(line);
 }
 
-bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
-
 void reloadEditLists() {
   int *row = config.i_idList[IDL_EDIT];
-  if (aEdit_players) {
-    aEdit_players->clear();
-    aEdit_players->add("New Player");
-  }
-  if (aEdit_monsters) {
-    aEdit_monsters->clear();
-    aEdit_monsters->add("New Monster");
-  }
+  aEdit_players->clear();
+  aEdit_players->add("New Player");
+  aEdit_monsters->clear();
+  aEdit_monsters->add("New Monster");
   for (int i = 0; i < NUM_CREATURES; i++) row[i] = NO_CREATURE;
 
   row[0] = NEW_PLAYER;
   int pos = 1;
-  char name[sizeof players[0].c_name];
   for (int s = 0; s < FIRST_MONSTER; s++) {
     if (!isListed(players[s])) continue;
-    copyText(name, players[s].c_name);
-    if (aEdit_players) addLine(aEdit_players, "", name);
+    addLine(aEdit_players, "", nameOf(players[s]).text);
     row[pos++] = s;
   }
 
@@ -69,8 +60,7 @@ void reloadEditLists() {
   pos = MONSTER_LIST_START + 1;
   for (int s = FIRST_MONSTER; s <= LAST_EDIT_MONSTER; s++) {
     if (!isListed(players[s])) continue;
-    copyText(name, players[s].c_name);
-    if (aEdit_monsters) addLine(aEdit_monsters, "", name);
+    addLine(aEdit_monsters, "", nameOf(players[s]).text);
     row[pos++] = s;
   }
 }
@@ -97,19 +87,18 @@ void initiatorLine(int s, char *out, size_t size) {
   }
   if (h < -9) strcat(flags, "D");
 
-  char name[sizeof p.c_name];
-  copyText(name, p.c_name);
+  Name name = nameOf(p);
   char text[128];
   if (flags[0])
-    snprintf(text, sizeof text, "%s (%d=%d%% *%s %d:%d)", name, h, getHPpercentage(s), flags, p.i_noAttacks,
+    snprintf(text, sizeof text, "%s (%d=%d%% *%s %d:%d)", name.text, h, getHPpercentage(s), flags, p.i_noAttacks,
              p.i_doneAttacks);
   else
-    snprintf(text, sizeof text, "%s (%d=%d%% %d:%d)", name, h, getHPpercentage(s), p.i_noAttacks, p.i_doneAttacks);
+    snprintf(text, sizeof text, "%s (%d=%d%% %d:%d)", name.text, h, getHPpercentage(s), p.i_noAttacks,
+             p.i_doneAttacks);
   formatLine(out, size, prefix, text);
 }
 
 void reloadInitiators() {
-  if (!a_CBInitiators) return;
   a_CBInitiators->clear();
   const int *row = config.i_idList[IDL_INITIATORS];
   char line[160];
@@ -123,32 +112,31 @@ void reloadInitiators() {
 }
 
 void reloadEffectLists() {
-  if (a_OTTriggerList && a_OTTriggerList->active()) doTriggerAction(9);
-  if (a_OTAdjustList && a_OTAdjustList->active()) doAdjustmentAction(9);
-  if (a_OTADList && a_OTADList->active()) doAutoDamageAction(9);
+  if (a_OTTriggerList->active()) doTriggerAction(TA_REFRESH);
+  if (a_OTAdjustList->active()) doAdjustmentAction(AA_REFRESH);
+  if (a_OTADList->active()) doAutoDamageAction(AD_REFRESH);
 }
 
 // "%s (%d=%d%%)" of a target; with spell resistance for the spell lists.
 void targetText(int s, bool withSR, char *out, size_t size) {
   const VORNplayer &p = players[s];
-  char name[sizeof p.c_name];
-  copyText(name, p.c_name);
+  Name name = nameOf(p);
   if (withSR && p.i_spellResistance > 0)
-    snprintf(out, size, "%s (%d=%d%% SR:%d)", name, p.i_hp[HP_CUR], getHPpercentage(s), p.i_spellResistance);
+    snprintf(out, size, "%s (%d=%d%% SR:%d)", name.text, p.i_hp[HP_CUR], getHPpercentage(s), p.i_spellResistance);
   else
-    snprintf(out, size, "%s (%d=%d%%)", name, p.i_hp[HP_CUR], getHPpercentage(s));
+    snprintf(out, size, "%s (%d=%d%%)", name.text, p.i_hp[HP_CUR], getHPpercentage(s));
 }
 }  // namespace
 
 void reloadNames(int type) {
   switch (type) {
-    case 0:
+    case RN_EDIT_LISTS:
       reloadEditLists();
       break;
-    case 1:
+    case RN_INITIATORS:
       reloadInitiators();
       break;
-    case 9:
+    case RN_EFFECT_LISTS:
       reloadEffectLists();
       break;
     default:
@@ -157,10 +145,10 @@ void reloadNames(int type) {
 }
 
 void buildCombatTargets() {
-  if (a_CTSpellEffects) a_CTSpellEffects->clear();
-  if (a_CTSpellSaved) a_CTSpellSaved->clear();
-  if (a_CTDefender) a_CTDefender->clear();
-  if (a_CTOtherActions) a_CTOtherActions->clear();
+  a_CTSpellEffects->clear();
+  a_CTSpellSaved->clear();
+  a_CTDefender->clear();
+  a_CTOtherActions->clear();
 
   // The initiator's opponents come first; the initiator itself is not left out.
   int order[NUM_CREATURES];
@@ -176,10 +164,10 @@ void buildCombatTargets() {
     if (!isListed(p) || p.flags.f_disabled) continue;
     targetText(s, false, plain, sizeof plain);
     targetText(s, true, spell, sizeof spell);
-    if (a_CTDefender) addLine(a_CTDefender, "", plain);
-    if (a_CTOtherActions) a_CTOtherActions->add(plain);
-    if (a_CTSpellEffects) a_CTSpellEffects->add(spell);
-    if (a_CTSpellSaved) a_CTSpellSaved->add(spell);
+    addLine(a_CTDefender, "", plain);
+    a_CTOtherActions->add(plain);
+    a_CTSpellEffects->add(spell);
+    a_CTSpellSaved->add(spell);
     row[n++] = s;
   }
   for (int i = n; i < NUM_CREATURES; i++) row[i] = -1;
@@ -202,7 +190,7 @@ int targetLineOf(int slot) {
 }
 
 void markTargetLine(int line, bool marked) {
-  if (!a_CTDefender || line < 1 || line > a_CTDefender->size()) return;
+  if (line < 1 || line > a_CTDefender->size()) return;
   int s = targetAtLine(line);
   if (s < 0) return;
   char text[160], shown[170];

@@ -3,8 +3,12 @@
 #ifndef VORNLISTS_H
 #define VORNLISTS_H
 
-// 0: the edit lists; 1: the action initiator sequence; 9: the lists of
-// timed effects. Other codes do nothing.
+// The lists reloadNames rebuilds. Other codes do nothing.
+enum ReloadList {
+  RN_EDIT_LISTS = 0,   // the player and monster lists of the edit form
+  RN_INITIATORS = 1,   // the action initiator sequence
+  RN_EFFECT_LISTS = 9  // the lists of triggers, adjustments and automatic damages
+};
 void reloadNames(int type);
 
 // Fills the four combat target lists (defender, spell targets, who did not

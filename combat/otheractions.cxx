@@ -6,11 +6,10 @@
 #include <FL/Fl_Counter.H>
 #include <FL/Fl_Input.H>
 
-#include "combat/combattab.h"
+#include "combat/combataction.h"
 #include "combat/lists.h"
-#include "combat/spells.h"
+#include "combat/rules.h"
 #include "dice/vorndice.h"
-#include "effects/hptotals.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
@@ -20,12 +19,7 @@
 using namespace combatfields;
 
 namespace {
-const int D20_ROLLS_SCANNED = 8;  // the edit form enters seven; the eighth is read too
-
-int atLeastZero(int v) { return v < 0 ? 0 : v; }
-
 bool anyReceiverChecked() {
-  if (!a_CTOtherActions) return false;
   for (int line = 1; line <= a_CTOtherActions->nitems(); line++)
     if (a_CTOtherActions->checked(line) && targetAtLine(line) >= 0) return true;
   return false;
@@ -37,7 +31,7 @@ void heal(int x) {
   amounts.stun = field(a_CTOtherHealStun);
   amounts.inactive = field(a_CTOtherHealInactive);
   amounts.stabilise = checked(a_CTOtherFlags, OTHER_STABILIZE);
-  const char *dice = a_CTOtherHealHP ? a_CTOtherHealHP->value() : "";
+  const char *dice = a_CTOtherHealHP->value();
   Name from = nameOf(x);
 
   config.i_actionRecvID = -1;
@@ -54,37 +48,13 @@ void heal(int x) {
   }
   // One spell heals every receiver: one slot for the whole action.
   if (checked(a_CTOtherFlags, OTHER_REMOVE_SLOT))
-    useSpellSlot(players[x], counterLevel(a_CTOtherSpellLevel ? a_CTOtherSpellLevel->value() : 1));
+    useSpellSlot(players[x], counterLevel(a_CTOtherSpellLevel->value()));
 }
 }  // namespace
 
-void healCreature(int r, const HealAmounts &heal) {
-  if (r < 0 || r >= NUM_CREATURES) return;
-  VORNplayer &p = players[r];
-  if (heal.stabilise) p.flags.f_isStabilised = -1;
-  p.i_hp[HP_CUR] = add(p.i_hp[HP_CUR], heal.hp);
-  p.i_inactive = add(p.i_inactive, -static_cast<long long>(heal.inactive));
-  p.i_bleeding = add(p.i_bleeding, -static_cast<long long>(heal.bleeding));
-  p.i_stun = add(p.i_stun, -static_cast<long long>(heal.stun));
-  int top = getMaxHPs(r);
-  if (p.i_hp[HP_CUR] > top) p.i_hp[HP_CUR] = top;
-  p.i_inactive = atLeastZero(p.i_inactive);
-  p.i_bleeding = atLeastZero(p.i_bleeding);
-  p.i_stun = atLeastZero(p.i_stun);
-}
-
-int useLastD20Roll(VORNplayer &p) {
-  for (int i = D20_ROLLS_SCANNED - 1; i >= 0; i--)
-    if (p.i_d20Rolls[i] > 0) {
-      p.i_d20Rolls[i] = 0;
-      return i;
-    }
-  return -1;
-}
-
-void acceptOtherAction() {
+bool acceptOtherAction() {
   int x = actionInitiator();
-  if (x < 0) return;
+  if (x < 0) return false;
   VORNplayer &initiator = players[x];
   int type = config.i_actionSelected;
 
@@ -92,7 +62,7 @@ void acceptOtherAction() {
   // ticks the receivers and accepts again.
   if (type == ACT_HEAL && !anyReceiverChecked()) {
     doSystemAlert("Please select a person who is effected by this action !!!!");
-    return;
+    return false;
   }
   initiator.i_doneAttacks = add(initiator.i_doneAttacks, 1);
 
@@ -105,6 +75,5 @@ void acceptOtherAction() {
     writeLogf("Skill Check: %s", name.text);
     useLastD20Roll(initiator);
   }
-  reloadNames(1);
-  setCombatDisplay(0);
+  return true;
 }

@@ -6,7 +6,6 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -14,6 +13,10 @@
 #include "combat/initiative.h"
 #include "combat/lists.h"
 #include "dice/vorndice.h"
+#include "effects/adjustments.h"
+#include "effects/autodamage.h"
+#include "effects/triggers.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "tools/challengerating.h"
 #include "ui/adjust_page.h"
@@ -47,16 +50,10 @@ const char *const otherActionDescriptions[OTHER_ACTIONS] = {
 namespace {
 const int TRIGGERS = 10, ADJUSTMENTS = 20, AUTO_DAMAGES = 10;
 
-int clampInt(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-
 int totalLevel(const VORNplayer &p) {
   long long sum = 0;
   for (int l : p.i_levels) sum += l;
-  return clampInt(sum);
+  return clampToInt(sum);
 }
 
 // Listed, enabled creatures are the ones healed and shown.
@@ -69,7 +66,7 @@ void forgetAttacks(VORNplayer &p) {
 
 void restartRounds() {
   config.i_roundCount = 1;
-  if (aSys_Rounds) aSys_Rounds->value("1");
+  aSys_Rounds->value("1");
 }
 
 void resetPlayers() {
@@ -89,26 +86,26 @@ void resetMonsters() {
 }
 
 void clearTriggers() {
-  if (a_OTTriggerList) a_OTTriggerList->clear();
+  a_OTTriggerList->clear();
   for (int i = 0; i < TRIGGERS; i++) {
     freeTrigger(i);
-    if (a_OTTriggerList) a_OTTriggerList->add(config.action_msgs[i].c_message);
+    a_OTTriggerList->add(config.action_msgs[i].c_message);
   }
 }
 
 void clearAdjustments() {
-  if (a_OTAdjustList) a_OTAdjustList->clear();
+  a_OTAdjustList->clear();
   for (int i = 0; i < ADJUSTMENTS; i++) {
     freeAdjustment(i);
-    if (a_OTAdjustList) a_OTAdjustList->add(config.action_mods[i].c_message);
+    a_OTAdjustList->add(config.action_mods[i].c_message);
   }
 }
 
 void clearAutoDamages() {
-  if (a_OTADList) a_OTADList->clear();
+  a_OTADList->clear();
   for (int i = 0; i < AUTO_DAMAGES; i++) {
     freeAutoDamage(i);
-    if (a_OTADList) a_OTADList->add(config.auto_damage[i].c_description);
+    a_OTADList->add(config.auto_damage[i].c_description);
   }
 }
 
@@ -132,7 +129,7 @@ void newDay() {
   for (int s = 0; s < FIRST_MONSTER; s++) {
     VORNplayer &p = players[s];
     if (!inPlay(p)) continue;
-    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) + totalLevel(p));
+    p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) + totalLevel(p));
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
     for (int level = 0; level < 10; level++) {
       if (getSpellMax(p.spellsAvailable, level) < 0) setSpellMax(p.spellsAvailable, level, 0);
@@ -147,12 +144,11 @@ void newDay() {
   clearTriggers();
   clearAdjustments();
   clearAutoDamages();
-  doInitiativeAction(1);
+  doInitiativeAction(IA_NEW_COMBAT);
   restartRounds();
 }
 
 void refreshStatus() {
-  if (!a_OStatusList) return;
   a_OStatusList->clear();
   char line[256];
   snprintf(line, sizeof line, "Round : %d", config.i_roundCount);
@@ -173,41 +169,8 @@ void refreshStatus() {
 }
 }  // namespace
 
-void freeTrigger(int slot) {
-  if (slot < 0 || slot >= TRIGGERS) return;
-  VORNtriggers &t = config.action_msgs[slot];
-  snprintf(t.c_message, sizeof t.c_message, "-- empty slot %d", slot);
-  t.i_display = 0;
-  t.i_noRounds = 0;
-}
 
-void freeAdjustment(int slot) {
-  if (slot < 0 || slot >= ADJUSTMENTS) return;
-  VORNmodifiers &m = config.action_mods[slot];
-  snprintf(m.c_message, sizeof m.c_message, "-- empty slot %d", slot);
-  m.i_noRounds = 0;
-  m.i_idFollows = NO_CREATURE;
-  m.i_whom[0] = NO_CREATURE;
-  m.i_whom[1] = NO_CREATURE;
-  for (auto &part : m.i_data) {
-    part[0] = 0;
-    part[1] = -1;
-    part[2] = 0;
-  }
-}
 
-void freeAutoDamage(int slot) {
-  if (slot < 0 || slot >= AUTO_DAMAGES) return;
-  VORNdamage &d = config.auto_damage[slot];
-  d.i_whom[0] = -1;
-  d.i_initiatorID = -1;
-  d.i_type = 0;
-  d.i_noRounds = 0;
-  d.c_damage[0] = '\0';
-  snprintf(d.c_description, sizeof d.c_description, "-- empty slot %d", slot);
-  memset(&d.flags, 0, sizeof d.flags);
-  d.i_doneRounds = 0;
-}
 
 void combatReset(VORNplayer &p) {
   p.i_hp[HP_NL] = 0;
@@ -226,18 +189,17 @@ void statusLine(int s, char *out, size_t size) {
   out[0] = '\0';
   if (s < 0 || s >= NUM_CREATURES) return;
   const VORNplayer &p = players[s];
-  char name[sizeof p.c_name];
-  copyText(name, p.c_name);
+  Name name = nameOf(p);
   int cur = p.i_hp[HP_CUR], max = p.i_hp[HP_MAX];
   // Natural hit points only; the lines are only made for a maximum above 0.
-  int percent = cur < 1 ? clampInt(static_cast<long long>(cur) * 10)
-                        : (max > 0 ? clampInt(static_cast<long long>(cur) * 100 / max) : 100);
+  int percent = cur < 1 ? clampToInt(static_cast<long long>(cur) * 10)
+                        : (max > 0 ? clampToInt(static_cast<long long>(cur) * 100 / max) : 100);
   bool player = s < FIRST_MONSTER;
   // An even slot has a coloured background; a name that begins with "@"
   // on an odd slot gets an empty prefix so that it is shown as it is.
-  const char *prefix = s % 2 == 0 ? (player ? "@B223@." : "@B95@.") : (name[0] == '@' ? "@." : "");
+  const char *prefix = s % 2 == 0 ? (player ? "@B223@." : "@B95@.") : plainPrefix(name.text);
   int n = snprintf(out, size, "%s%-25.25s HP:%-3d/%-3d/%-3d %3d%%  AC:%-2d/%-2d/%-2d  Bld:%-2d Stn:%-2d Ina:%-2d Sbl:%-2d ",
-                   prefix, name, cur, max, p.i_hp[HP_NL], percent, p.i_armorClass[AC_NORMAL],
+                   prefix, name.text, cur, max, p.i_hp[HP_NL], percent, p.i_armorClass[AC_NORMAL],
                    p.i_armorClass[AC_TOUCH], p.i_armorClass[AC_FLATFOOTED], p.i_bleeding, p.i_stun, p.i_inactive,
                    static_cast<int>(p.flags.f_isStabilised));
   if (n < 0 || static_cast<size_t>(n) >= size) return;
@@ -250,50 +212,52 @@ void statusLine(int s, char *out, size_t size) {
 }
 
 void setOtherActionDescription(int d) {
-  if (d < 0 || d >= OTHER_ACTIONS || !a_OOtherActionDescription) return;
+  if (d < 0 || d >= OTHER_ACTIONS) return;
   a_OOtherActionDescription->value(otherActionDescriptions[d]);
 }
 
 void doOtherAction(int action) {
   if (config.flags.f_debug) printf("doOtherAction(%d)\n", action);
   switch (action) {
-    case 0:
+    case OA_RESET_PLAYERS:
       resetPlayers();
       break;
-    case 2:
+    case OA_REMOVE_ALL_PLAYERS:
       if (doAreYouSure("Really remove all players ?") == 1) memset(&players[0], 0, sizeof(VORNplayer) * FIRST_MONSTER);
       break;
-    case 3:
+    case OA_RESET_MONSTERS:
       resetMonsters();
       break;
-    case 5:
+    case OA_REMOVE_ALL_MONSTERS:
       memset(&players[FIRST_MONSTER], 0, sizeof(VORNplayer) * (NUM_CREATURES - FIRST_MONSTER));
       break;
-    case 6:
+    case OA_CLEAR_TRIGGERS:
       clearTriggers();
       break;
-    case 7:
+    case OA_CLEAR_ADJUSTMENTS:
       clearAdjustments();
       break;
-    case 8:
-      for (int code : {0, 3, 6, 7, 10, 11}) doOtherAction(code);
-      doInitiativeAction(1);
+    case OA_RESET_FOR_NEW_COMBAT:
+      for (int code : {OA_RESET_PLAYERS, OA_RESET_MONSTERS, OA_CLEAR_TRIGGERS, OA_CLEAR_ADJUSTMENTS,
+                       OA_CLEAR_AUTO_DAMAGES, OA_NEW_DAY})
+        doOtherAction(code);
+      doInitiativeAction(IA_NEW_COMBAT);
       restartRounds();
       break;
-    case 9:
+    case OA_MONSTER_HP_FROM_HIT_DICE:
       monsterHPFromHitDice();
       break;
-    case 10:
+    case OA_CLEAR_AUTO_DAMAGES:
       clearAutoDamages();
       break;
-    case 11:
+    case OA_NEW_DAY:
       newDay();
       break;
-    case 20:
+    case OA_REFRESH_STATUS:
       refreshStatus();
       break;
     default:
       break;
   }
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
 }

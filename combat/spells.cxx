@@ -10,11 +10,12 @@
 
 #include <cstdio>
 
-#include "combat/attack.h"
-#include "combat/combattab.h"
+#include "combat/combataction.h"
 #include "combat/lists.h"
+#include "combat/rules.h"
 #include "dice/vorndice.h"
 #include "effects/hptotals.h"
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
@@ -24,54 +25,10 @@
 using namespace combatfields;
 
 namespace {
-const int LOWEST_SPELL_COUNT = -8;  // a signed 4-bit field
-const int TOP_COUNTER_LEVEL = 7;
-
-int spellLevel() { return counterLevel(a_CTSpellLevel ? a_CTSpellLevel->value() : 1); }
+int spellLevel() { return counterLevel(a_CTSpellLevel->value()); }
 
 bool isTouchSpell(int type) { return type == ACT_SPELL_TOUCH || type == ACT_SPELL_RANGED_TOUCH; }
-
 }  // namespace
-
-SpellEffect spellEffect(bool notSaved, bool noSave, bool saveNothing, bool saveHalf) {
-  if (notSaved || noSave) return SPELL_EFFECT_FULL;
-  if (saveNothing) return SPELL_EFFECT_NONE;
-  if (saveHalf) return SPELL_EFFECT_HALF;
-  return SPELL_EFFECT_NONE;
-}
-
-long long spellSaveScore(int target, int actionType, int d20) {
-  if (target < 0 || target >= NUM_CREATURES) return d20;
-  const VORNplayer &t = players[target];
-  switch (actionType) {
-    case ACT_SPELL_WILL:
-      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_WISDOM] + getAdjustment(target, 2);
-    case ACT_SPELL_REF:
-      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_REFLEX] + getAdjustment(target, 2);
-    case ACT_SPELL_FORT:
-      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_FORTITUDE] + getAdjustment(target, 2);
-    case ACT_SPELL_TOUCH:
-    case ACT_SPELL_RANGED_TOUCH:
-      return static_cast<long long>(t.i_armorClass[AC_TOUCH]) + getAdjustment(target, 1) - 1;
-    default:
-      return d20;  // "Spell - Damage": the bare d20
-  }
-}
-
-bool spellResisted(int spellResistance, int d20, int level) {
-  return static_cast<long long>(d20) + level < spellResistance;
-}
-
-void useSpellSlot(VORNplayer &p, int level) {
-  int count = getSpellCur(p.spellsAvailable, level);
-  if (count > LOWEST_SPELL_COUNT) setSpellCur(p.spellsAvailable, level, count - 1);
-}
-
-int counterLevel(double value) {
-  if (!(value >= 0)) return 0;  // also a value that is no number
-  if (value > TOP_COUNTER_LEVEL) return TOP_COUNTER_LEVEL;
-  return static_cast<int>(value);
-}
 
 void spellLevelChanged() {
   int x = actionInitiator();
@@ -84,7 +41,6 @@ void spellLevelChanged() {
 
 void selectSpellTargets(SpellSelection which) {
   Fl_Check_Browser *b = a_CTSpellEffects;
-  if (!b) return;
   for (int line = 1; line <= b->nitems(); line++) {
     if (which == UNSELECT_ALL) {
       b->checked(line, 0);
@@ -98,7 +54,7 @@ void selectSpellTargets(SpellSelection which) {
 
 void spellModifiersClicked() {
   Fl_Check_Browser *b = a_CTSpellModifiers;
-  if (!b || b->nitems() < SPELL_NO_SAVE) return;
+  if (b->nitems() < SPELL_NO_SAVE) return;
   int clicked = b->value();
   if (clicked >= SPELL_SAVE_HALF && clicked <= SPELL_NO_SAVE)
     for (int line = SPELL_SAVE_HALF; line <= SPELL_NO_SAVE; line++)
@@ -109,7 +65,6 @@ void spellModifiersClicked() {
 
 void calcSpellSaves() {
   Fl_Check_Browser *targets = a_CTSpellEffects, *notSaved = a_CTSpellSaved;
-  if (!targets || !notSaved) return;
   int type = config.i_actionSelected;
   int roll = field(a_CTSpellDC);  // for a touch spell, the attack roll
   long long value = static_cast<long long>(roll) + field(a_CTSpellMods);
@@ -123,7 +78,7 @@ void calcSpellSaves() {
     if (t < 0) continue;
     const VORNplayer &target = players[t];
 
-    if (t < FIRST_MONSTER && !config.flags.f_rollAllRolls) {
+    if (!systemRollsFor(t)) {
       // The players roll their own saves: the game master unticks those who
       // saved or resisted.
       if (n <= notSaved->nitems()) notSaved->checked(n, 1);
@@ -153,11 +108,11 @@ void calcSpellSaves() {
   notSaved->redraw();
 }
 
-void acceptSpell() {
+bool acceptSpell() {
   int x = actionInitiator();
-  if (x < 0) return;
+  if (x < 0) return false;
   VORNplayer &caster = players[x];
-  const char *damage = a_CTSpellDamage ? a_CTSpellDamage->value() : "";
+  const char *damage = a_CTSpellDamage->value();
   int damageMods = field(a_CTSpellDmgMods);
   int stun = field(a_CTSpellStunned), bleeding = field(a_CTSpellBleeding), inactive = field(a_CTSpellInactive);
   bool noSave = checked(a_CTSpellModifiers, SPELL_NO_SAVE);
@@ -165,7 +120,7 @@ void acceptSpell() {
   bool saveHalf = checked(a_CTSpellModifiers, SPELL_SAVE_HALF);
   Name from = nameOf(x);
 
-  int lines = a_CTSpellEffects ? a_CTSpellEffects->nitems() : 0;
+  int lines = a_CTSpellEffects->nitems();
   for (int n = lines; n >= 1; n--) {
     if (!a_CTSpellEffects->checked(n)) continue;
     int t = targetAtLine(n);
@@ -204,12 +159,5 @@ void acceptSpell() {
 
   if (checked(a_CTSpellModifiers, SPELL_SUBTRACT_SLOT)) useSpellSlot(caster, spellLevel());
   caster.i_doneAttacks = add(caster.i_doneAttacks, 1);
-
-  setCombatDisplay(2);
-  if (a_CTSpellAllDone) a_CTSpellAllDone->activate();
-}
-
-void allSpellsDone() {
-  reloadNames(1);
-  setCombatDisplay(0);
+  return true;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dice/vorndice.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 
 namespace {
@@ -26,11 +27,6 @@ int readIntRange(const char *text, int from, int to) {
   return readInt(part);
 }
 
-long long clampInt(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return v;
-}
 
 // Does a dice term ("1d4", "d6") begin at text, after any blanks?
 bool diceTermAt(const char *text) {
@@ -102,7 +98,7 @@ long long rollText(const char *dice) {
   }
   if (!facesSet) faces = readInt(buf + mark);
 
-  if (!isDice) return clampInt(result + readInt(buf));
+  if (!isDice) return clampToInt(result + readInt(buf));
 
   if (count == 0) count = 1;  // d6 is one die; a negative count rolls none
   if (count > MAX_DICE_COUNT) count = MAX_DICE_COUNT;
@@ -111,7 +107,7 @@ long long rollText(const char *dice) {
   // warning waits for the game master each time.
   if (faces < 1 && count > 0) faces = zeroFacesGuard();
   for (int i = 0; i < count; i++) result += getRND(faces);
-  result = clampInt(result);
+  result = clampToInt(result);
   return result < 1 ? 1 : result;
 }
 }  // namespace

@@ -21,11 +21,13 @@
 #include "dice/vorndice.h"
 #include "editing/qkmonsters.h"
 #include "editing/weapons.h"
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tools/challengerating.h"
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
+#include "ui/widgetutil.h"
 
 namespace {
 const int NEW_PLAYER = -1;
@@ -159,9 +161,7 @@ void storeFlags(VORNflags &f) {
 
 void showRecord(const VORNplayer &rec) {
   VORNplayer p = rec;  // the accessors take a modifiable record
-  char name[sizeof p.c_name];
-  copyText(name, p.c_name);
-  aEdit_Name->value(name);
+  aEdit_Name->value(nameOf(p).text);
   for (const IntField &f : intFields) showInt(*f.widget, *f.field(p));
   for (const ByteField &f : babFields) showInt(*f.widget, p.i_bab[f.row][f.col]);
   for (const ShortField &f : drFields) showInt(*f.widget, p.i_damageReduction[f.index]);
@@ -198,16 +198,7 @@ void storeRecord(VORNplayer &p) {
 void activateLibrary(bool on) {
   Fl_Widget *library[] = {a_EdtQkMonList,     a_EdtQkMonstSearch,         aEdit_AddQkMonsters, aEdit_EditQkMonsters,
                           a_EdtQkMonCRSearch, aEdit_QkMonstersWildSearch, a_EdtQkMonAddCtr};
-  for (Fl_Widget *w : library) {
-    if (on) w->activate();
-    else w->deactivate();
-  }
-}
-
-void setActive(Fl_Widget *w, bool on) {
-  if (!w) return;
-  if (on) w->activate();
-  else w->deactivate();
+  for (Fl_Widget *w : library) setActive(w, on);
 }
 
 // The form closes: the lists and the library come back, the buttons go.
@@ -279,10 +270,8 @@ void loadCreatureNote(Fl_Text_Buffer *buffer, int s) {
   if (!buffer) return;
   buffer->text("");
   if (s < 0 || s >= MAX_PLAYERS) return;
-  char name[sizeof players[s].c_name];
-  copyText(name, players[s].c_name);
   char path[sizeof systemDir + 64];
-  noteFilePath(path, sizeof path, name);
+  noteFilePath(path, sizeof path, nameOf(players[s]).text);
   FILE *f = fopen(path, "rb");
   if (!f) return;
   std::string text;
@@ -325,10 +314,8 @@ void savePlayer(int pid) {
   i_prevWeaponEditted = -1;
 
   if (edit_notes_buffer && edit_notes_buffer->length() > 0) {
-    char name[sizeof p.c_name];
-    copyText(name, p.c_name);
     char path[sizeof systemDir + 64];
-    noteFilePath(path, sizeof path, name);
+    noteFilePath(path, sizeof path, nameOf(p).text);
     char *text = edit_notes_buffer->text();
     writeFileAtomic(path, text, strlen(text));  // a note that cannot be written is let go
     free(text);
@@ -338,7 +325,7 @@ void savePlayer(int pid) {
   shownNoteSlot = -1;
   if (config.flags.f_debug) printf("savePlayer: slot %d %.29s\n", pid, p.c_name);
 
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   closeForm();
   // A library entry edited in the scratch slot goes back into the library.
   if (pid == SCRATCH_SLOT) actionQkMonsters(QKM_STORE);

@@ -6,7 +6,6 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Input.H>
-#include <strings.h>
 
 #include <cstdio>
 #include <cstring>
@@ -16,21 +15,18 @@
 #include "dice/vorndice.h"
 #include "editing/editform.h"
 #include "editing/qkmonsters.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/dialogs.h"
 #include "ui/disable_page.h"
 #include "ui/edit_page.h"
 
 namespace {
-const char EMPTY_ENTRY[] = "-- empty slot";
-const size_t EMPTY_ENTRY_CHARS = sizeof EMPTY_ENTRY - 1;  // 13
 const int LAST_RESERVED_EDIT = 52;  // the special actions work on slots up to 52
 const size_t PREFIX_CHARS = 4;      // "%c - "
 
-bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
-
 // A library entry left for the game master's own monsters.
-bool isEmptyEntry(const VORNplayer &p) { return strncasecmp(p.c_name, EMPTY_ENTRY, EMPTY_ENTRY_CHARS) == 0; }
+bool isEmptyEntry(const VORNplayer &p) { return isFreeSlotName(p.c_name); }
 
 // A free slot that the open edit form holds for a new creature is not free
 // to take: the form's Accept would overwrite whatever was put there.
@@ -50,12 +46,11 @@ void vacate(int s, bool disable) {
 void addToLibrary(int e) {
   for (int k = 0; k < QKMONSTERS_IN_FILE; k++) {
     if (!isEmptyEntry(qkmonsters[k])) continue;
-    char name[sizeof players[e].c_name];
-    copyText(name, players[e].c_name);
-    size_t len = strlen(name);
+    Name name = nameOf(players[e]);
+    size_t len = strlen(name.text);
     qkmonsters[k] = players[e];
     memset(qkmonsters[k].c_name, 0, sizeof qkmonsters[k].c_name);
-    copyText(qkmonsters[k].c_name, name + (len < PREFIX_CHARS ? len : PREFIX_CHARS));
+    copyText(qkmonsters[k].c_name, name.text + (len < PREFIX_CHARS ? len : PREFIX_CHARS));
     if (config.flags.f_debug) printf("doEditSpecialActions: slot %d into library entry %d\n", e, k);
     break;
   }
@@ -65,10 +60,10 @@ void addToLibrary(int e) {
 // "Delete %s ?" with the name of the creature being edited: the stored one,
 // or for a new creature the one typed so far.
 bool deleteConfirmed(int e) {
-  char name[sizeof players[e].c_name];
-  copyText(name, players[e].c_name[0] ? players[e].c_name : aEdit_Name->value());
-  char question[sizeof name + 16];
-  snprintf(question, sizeof question, "Delete %s ?", name);
+  Name name = nameOf(players[e]);
+  if (!name.text[0]) copyText(name.text, aEdit_Name->value());
+  char question[sizeof name.text + 16];
+  snprintf(question, sizeof question, "Delete %s ?", name.text);
   return doAreYouSure(question) == 1;
 }
 
@@ -89,15 +84,14 @@ void duplicatePlayer(int plyr, int cnt) {
   if (cnt <= 0 || plyr < 0 || plyr >= MAX_PLAYERS) return;
   if (!isListed(players[plyr])) return;
   const VORNplayer source = players[plyr];
-  char name[sizeof source.c_name];
-  copyText(name, source.c_name);
+  Name name = nameOf(source);
 
   int made = 0;
   for (int s = FIRST_MONSTER; s <= LAST_EDIT_MONSTER && made < cnt; s++) {
     if (!isTakeable(s)) continue;
     VORNplayer &p = players[s];
     p = source;
-    setCreatureName(p, s, name);
+    setCreatureName(p, s, name.text);
     p.flags.f_autoStablise = 0;
     p.flags.f_isStabilised = 0;
     p.flags.f_disabled = 0;
@@ -118,10 +112,9 @@ void closeSlotGaps(int from, int to) {
     for (int k = from; k < i && j < 0; k++)
       if (isTakeable(k)) j = k;
     if (j < 0) continue;
-    char name[sizeof players[i].c_name];
-    copyText(name, players[i].c_name);
+    Name name = nameOf(players[i]);
     players[j] = players[i];
-    setCreatureName(players[j], j, name);
+    setCreatureName(players[j], j, name.text);
     vacate(i, true);
     // The form keeps following the creature it has open.
     if (config.i_editID == i) config.i_editID = j;
@@ -140,8 +133,8 @@ void doEditSpecialActions(int action) {
       if (!deleteConfirmed(e)) break;
       vacate(e, true);
       cancelEdit();
-      doInitiativeAction(2);
-      doInitiativeAction(3);
+      doInitiativeAction(IA_REFRESH);
+      doInitiativeAction(IA_ACCEPT);
       break;
     case SPECIAL_DUPLICATE1:
     case SPECIAL_DUPLICATE2:
@@ -166,7 +159,7 @@ void doEditSpecialActions(int action) {
       reloadDisableList();
       break;
   }
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
 }
 
 void reloadDisableList() {
@@ -176,9 +169,7 @@ void reloadDisableList() {
   int lines = 0;
   for (int s = 0; s < NUM_CREATURES; s++) {
     if (!isListed(players[s])) continue;
-    char name[sizeof players[s].c_name];
-    copyText(name, players[s].c_name);
-    a_OTDisableList->add(name);
+    a_OTDisableList->add(nameOf(players[s]).text);
     row[lines++] = s;
   }
   a_OTDisableList->redraw();
@@ -213,6 +204,6 @@ void deleteCheckedCreatures() {
       if (config.flags.f_debug) printf("deleteCheckedCreatures: slot %d\n", s);
     }
   }
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   reloadDisableList();
 }

@@ -18,12 +18,14 @@
 #include "combat/lists.h"
 #include "editing/editform.h"
 #include "editing/maintenance.h"
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tools/challengerating.h"
 #include "ui/dialogs.h"
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
+#include "ui/widgetutil.h"
 
 namespace {
 const int WILD_TEXT_CHARS = 19;  // of the search text, for "Advanced Search"
@@ -57,13 +59,12 @@ void clearList() {
 
 // Adds entry e as line `lines` + 1 and records it in the map.
 void addLine(int e, int &lines) {
-  char name[sizeof qkmonsters[e].c_name];
-  copyText(name, qkmonsters[e].c_name);
+  Name name = nameOf(qkmonsters[e]);
   char rating[32];
   formatChallengeRating(qkmonsters[e].f_challengeRating, rating, sizeof rating);
   char line[128];
   // A name beginning with "@" would be read as a format code.
-  snprintf(line, sizeof line, "%s%s (CR: %s)", name[0] == '@' ? "@." : "", name, rating);
+  snprintf(line, sizeof line, "%s%s (CR: %s)", plainPrefix(name.text), name.text, rating);
   a_EdtQkMonList->add(line);
   config.i_idList[IDL_QKMONSTERS][lines++] = e;
 }
@@ -97,12 +98,6 @@ void wildSearch() {
     if (strstr(name, text) && passesCR(qkmonsters[e])) found[count++] = e;
   }
   listFound(found, count);
-}
-
-void setActive(Fl_Widget *w, bool on) {
-  if (!w) return;
-  if (on) w->activate();
-  else w->deactivate();
 }
 }  // namespace
 
@@ -150,9 +145,7 @@ void searchQkMonsters(const char *name) {
   static int found[QKMONSTERS_IN_FILE];
   int count = 0;
   for (int e = 0; e < QKMONSTERS_IN_FILE; e++) {
-    char entry[sizeof qkmonsters[e].c_name];
-    copyText(entry, qkmonsters[e].c_name);
-    if (strncasecmp(entry, name, typed) != 0) continue;
+    if (strncasecmp(nameOf(qkmonsters[e]).text, name, typed) != 0) continue;
     if (passesCR(qkmonsters[e]) && passesEnvironment(qkmonsters[e])) found[count++] = e;
   }
   listFound(found, count);
@@ -183,7 +176,7 @@ void actionQkMonsters(int action) {
       int n = static_cast<int>(a_EdtQkMonAddCtr->value());
       duplicatePlayer(SCRATCH_SLOT, n);
       a_EdtQkMonAddCtr->value(1);
-      reloadNames(0);
+      reloadNames(RN_EDIT_LISTS);
       break;
     }
     case QKM_EDIT: {

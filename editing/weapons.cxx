@@ -12,11 +12,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/dialogs.h"
 #include "ui/edit_page.h"
 #include "ui/weapon_window.h"
+#include "ui/widgetutil.h"
 #include "ui/windows.h"
 
 int i_prevWeaponEditted = -1;
@@ -67,13 +69,13 @@ void showType(int type) { aEdit_WeaponType->value(type == 1 ? 1 : 0); }
 // A list line for text that may begin with a format code.
 void setSelectorLine(int line, const char *text) {
   char shown[40];
-  snprintf(shown, sizeof shown, "%s%s", text[0] == '@' ? "@." : "", text);
+  snprintf(shown, sizeof shown, "%s%s", plainPrefix(text), text);
   aEdit_WeaponSelector->text(line, shown);
 }
 
 void addLine(Fl_Browser *b, const char *text) {
   char shown[40];
-  snprintf(shown, sizeof shown, "%s%s", text[0] == '@' ? "@." : "", text);
+  snprintf(shown, sizeof shown, "%s%s", plainPrefix(text), text);
   b->add(shown);
 }
 
@@ -89,10 +91,7 @@ void collectSlotWidgets() {
 
 void activateSlot(bool on) {
   collectSlotWidgets();
-  for (Fl_Widget *w : slotWidgets) {
-    if (on) w->activate();
-    else w->deactivate();
-  }
+  for (Fl_Widget *w : slotWidgets) setActive(w, on);
 }
 
 // Reads weapon.dat whole; a shorter file fills the table from the front and

@@ -6,16 +6,16 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Input.H>
-#include <strings.h>
 
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
-#include "combat/specialactions.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
 #include "ui/dialogs.h"
+#include "ui/widgetutil.h"
 
 int adjustValues[5][3];
 int prev_part_selected = -1;
@@ -39,16 +39,9 @@ int followCreature(int line) {
   return adjustTargetMap[line + 1];
 }
 
-void setActive(Fl_Widget *w, bool on) {
-  if (!w) return;
-  if (on) w->activate();
-  else w->deactivate();
-}
-
 // A check list rebuilt from the 20 names of a table; names read from a file
 // may lack their end.
 void fillNames(Fl_Check_Browser *b, const VORNmodifiers *mods) {
-  if (!b) return;
   b->clear();
   char name[sizeof mods[0].c_message];
   for (int i = 0; i < SLOTS; i++) {
@@ -61,22 +54,19 @@ void fillNames(Fl_Check_Browser *b, const VORNmodifiers *mods) {
 // "Whom it effects" gets "All Players", "All Monsters" and every listed,
 // enabled creature; the follow list the same creatures.
 void fillCreatureLists() {
-  if (a_OTAdjustEffects) {
-    a_OTAdjustEffects->clear();
-    a_OTAdjustEffects->add("All Players");
-    a_OTAdjustEffects->add("All Monsters");
-  }
-  if (a_OTAdjustIDEnds) a_OTAdjustIDEnds->clear();
+  a_OTAdjustEffects->clear();
+  a_OTAdjustEffects->add("All Players");
+  a_OTAdjustEffects->add("All Monsters");
+  a_OTAdjustIDEnds->clear();
   int n = 0;
   adjustTargetMap[n++] = ALL_PLAYERS;
   adjustTargetMap[n++] = ALL_MONSTERS;
-  char name[sizeof players[0].c_name];
   for (int s = 0; s < NUM_CREATURES; s++) {
     const VORNplayer &p = players[s];
     if (!isListed(p) || p.flags.f_disabled) continue;
-    copyText(name, p.c_name);
-    if (a_OTAdjustEffects) a_OTAdjustEffects->add(name);
-    if (a_OTAdjustIDEnds) a_OTAdjustIDEnds->add(name);
+    Name name = nameOf(p);
+    a_OTAdjustEffects->add(name.text);
+    a_OTAdjustIDEnds->add(name.text);
     adjustTargetMap[n++] = s;
   }
   for (int i = n; i <= ADJUST_TARGET_LINES; i++) adjustTargetMap[i] = NO_CREATURE;
@@ -88,9 +78,9 @@ void fillCreatureLists() {
 void saveShownPart() {
   if (prev_part_selected < 0 || prev_part_selected >= PARTS) return;
   int *part = adjustValues[prev_part_selected];
-  part[0] = a_OTAdjustValue ? readInt(a_OTAdjustValue->value()) : 0;
-  int type = a_OTAdjustType ? whichChecked(a_OTAdjustType) : 0;
-  int effect = a_OTAdjustEffectsType ? whichChecked(a_OTAdjustEffectsType) : 0;
+  part[0] = readInt(a_OTAdjustValue->value());
+  int type = whichChecked(a_OTAdjustType);
+  int effect = whichChecked(a_OTAdjustEffectsType);
   part[1] = type > 0 ? type : -1;
   part[2] = effect > 0 ? effect : -1;
 }
@@ -100,28 +90,24 @@ void showPart(int p) {
   const int *part = adjustValues[p];
   char text[16];
   snprintf(text, sizeof text, "%d", part[0]);
-  if (a_OTAdjustValue) a_OTAdjustValue->value(text);
-  if (a_OTAdjustType) {
-    a_OTAdjustType->check_none();
-    if (part[1] >= 1 && part[1] <= a_OTAdjustType->nitems()) a_OTAdjustType->checked(part[1], 1);
-  }
-  if (a_OTAdjustEffectsType) {
-    a_OTAdjustEffectsType->check_none();
-    if (part[2] >= 1 && part[2] <= a_OTAdjustEffectsType->nitems()) a_OTAdjustEffectsType->checked(part[2], 1);
-  }
+  a_OTAdjustValue->value(text);
+  a_OTAdjustType->check_none();
+  if (part[1] >= 1 && part[1] <= a_OTAdjustType->nitems()) a_OTAdjustType->checked(part[1], 1);
+  a_OTAdjustEffectsType->check_none();
+  if (part[2] >= 1 && part[2] <= a_OTAdjustEffectsType->nitems()) a_OTAdjustEffectsType->checked(part[2], 1);
 }
 
 void loadFields(const VORNmodifiers &m) {
   char text[sizeof m.c_message];
   copyText(text, m.c_message);
-  if (a_OTAdjustMessage) a_OTAdjustMessage->value(text);
+  a_OTAdjustMessage->value(text);
   char rounds[16];
   snprintf(rounds, sizeof rounds, "%d", m.i_noRounds);
-  if (a_OTAdjustRounds) a_OTAdjustRounds->value(rounds);
+  a_OTAdjustRounds->value(rounds);
   memcpy(adjustValues, m.i_data, sizeof adjustValues);
 }
 
-// Code 0 (an active line) and -1 (a predefined line): the edit begins.
+// AA_EDIT_ACTIVE and AA_EDIT_PREDEFINED: the edit begins.
 void startEdit(int action, int slot) {
   prev_part_selected = -1;
   setActive(a_OTAdjustList, false);
@@ -131,22 +117,21 @@ void startEdit(int action, int slot) {
                        (Fl_Widget *)a_OTAdjustMessage, (Fl_Widget *)a_OTAdjustValue, (Fl_Widget *)a_OTAdjustType,
                        (Fl_Widget *)a_OTAdjustPartSelect, (Fl_Widget *)a_OTAdjustEffectsType})
     setActive(w, true);
-  if (a_OTAdjustValue) a_OTAdjustValue->value("");
-  for (Fl_Check_Browser *b : {a_OTAdjustType, a_OTAdjustPartSelect, a_OTAdjustEffectsType})
-    if (b) b->check_none();
+  a_OTAdjustValue->value("");
+  for (Fl_Check_Browser *b : {a_OTAdjustType, a_OTAdjustPartSelect, a_OTAdjustEffectsType}) b->check_none();
 
   fillCreatureLists();
 
   int follows = NO_CREATURE;
-  if (action == -1) {
-    int line = a_OTAdjustSystemList ? a_OTAdjustSystemList->value() : 0;
+  if (action == AA_EDIT_PREDEFINED) {
+    int line = a_OTAdjustSystemList->value();
     if (validSlot(line - 1)) {
       setActive(a_OTAdjustSystemSave, true);
       loadFields(config.system_mods[line - 1]);
     }
   } else if (validSlot(slot)) {
     const VORNmodifiers &m = config.action_mods[slot];
-    for (int line = 1; a_OTAdjustEffects && line <= a_OTAdjustEffects->nitems(); line++) {
+    for (int line = 1; line <= a_OTAdjustEffects->nitems(); line++) {
       int id = adjustTargetMap[line - 1];
       for (int w = 0; w < 52 && m.i_whom[w] != NO_CREATURE; w++)
         if (m.i_whom[w] == id) {
@@ -158,13 +143,11 @@ void startEdit(int action, int slot) {
     follows = m.i_idFollows;
   }
 
-  if (a_OTAdjustIDEnds) {
-    a_OTAdjustIDEnds->check_none();
-    a_OTAdjustIDEnds->activate();
-    if (follows >= 0)
-      for (int line = 1; line <= a_OTAdjustIDEnds->nitems(); line++)
-        if (followCreature(line) == follows) a_OTAdjustIDEnds->checked(line, 1);
-  }
+  a_OTAdjustIDEnds->check_none();
+  a_OTAdjustIDEnds->activate();
+  if (follows >= 0)
+    for (int line = 1; line <= a_OTAdjustIDEnds->nitems(); line++)
+      if (followCreature(line) == follows) a_OTAdjustIDEnds->checked(line, 1);
   if (debug()) printf("doAdjustmentAction(%d): editing slot %d\n", action, slot);
 }
 
@@ -172,29 +155,28 @@ void startEdit(int action, int slot) {
 void idle() {
   setActive(a_OTAdjustList, true);
   setActive(a_OTAdjustSystemList, true);
-  if (a_OTAdjustList) a_OTAdjustList->check_none();
-  if (a_OTAdjustSystemList) a_OTAdjustSystemList->check_none();
+  a_OTAdjustList->check_none();
+  a_OTAdjustSystemList->check_none();
   for (Fl_Widget *w : {(Fl_Widget *)a_OTAdjustEffects, (Fl_Widget *)a_OTAdjustAccept,
                        (Fl_Widget *)a_OTAdjustCancel, (Fl_Widget *)a_OTAdjustRounds,
                        (Fl_Widget *)a_OTAdjustMessage, (Fl_Widget *)a_OTAdjustValue, (Fl_Widget *)a_OTAdjustType,
                        (Fl_Widget *)a_OTAdjustSystemSave, (Fl_Widget *)a_OTAdjustPartSelect,
                        (Fl_Widget *)a_OTAdjustEffectsType})
     setActive(w, false);
-  if (a_OTAdjustPartSelect) a_OTAdjustPartSelect->check_none();
-  if (a_OTAdjustEffectsType) a_OTAdjustEffectsType->check_none();
+  a_OTAdjustPartSelect->check_none();
+  a_OTAdjustEffectsType->check_none();
 }
 
 void closeFollowList() {
-  if (!a_OTAdjustIDEnds) return;
   a_OTAdjustIDEnds->check_none();
   a_OTAdjustIDEnds->deactivate();
 }
 
-// Code 1: the edit is stored in the active slot it began from, or in the
+// AA_ACCEPT: the edit is stored in the active slot it began from, or in the
 // first free one when it began from a predefined adjustment.
 void accept() {
   saveShownPart();
-  int slot = (a_OTAdjustList ? whichChecked(a_OTAdjustList) : 0) - 1;
+  int slot = whichChecked(a_OTAdjustList) - 1;
   idle();
 
   if (slot < 0) slot = firstFreeAdjustment();
@@ -208,23 +190,21 @@ void accept() {
 
   int ids[ADJUST_TARGET_LINES];
   int count = 0;
-  if (a_OTAdjustEffects)
-    for (int line = a_OTAdjustEffects->nitems(); line >= 1 && count < ADJUST_TARGET_LINES; line--)
-      if (a_OTAdjustEffects->checked(line) && line - 1 < ADJUST_TARGET_LINES)
-        ids[count++] = adjustTargetMap[line - 1];
+  for (int line = a_OTAdjustEffects->nitems(); line >= 1 && count < ADJUST_TARGET_LINES; line--)
+    if (a_OTAdjustEffects->checked(line) && line - 1 < ADJUST_TARGET_LINES) ids[count++] = adjustTargetMap[line - 1];
   int stored = packAdjustmentTargets(ids, count, m.i_whom);
 
   // The follow creature is the checked line of the follow list, whichever
   // targets are checked.
   m.i_idFollows = NO_CREATURE;
-  int follow = a_OTAdjustIDEnds ? whichChecked(a_OTAdjustIDEnds) : 0;
+  int follow = whichChecked(a_OTAdjustIDEnds);
   int id = followCreature(follow);
   if (id >= 0 && id < NUM_CREATURES) m.i_idFollows = id;
 
   if (stored == 0) doSystemAlert("You've not selected whom it will effect !!!!");
 
-  copyText(m.c_message, a_OTAdjustMessage ? a_OTAdjustMessage->value() : "");
-  m.i_noRounds = a_OTAdjustRounds ? readInt(a_OTAdjustRounds->value()) : 0;
+  copyText(m.c_message, a_OTAdjustMessage->value());
+  m.i_noRounds = readInt(a_OTAdjustRounds->value());
   memcpy(m.i_data, adjustValues, sizeof m.i_data);
 
   fillNames(a_OTAdjustList, config.action_mods);
@@ -234,30 +214,29 @@ void accept() {
 
 void cancel() {
   idle();
-  if (a_OTAdjustValue) a_OTAdjustValue->value("");
-  if (a_OTAdjustType) a_OTAdjustType->check_none();
+  a_OTAdjustValue->value("");
+  a_OTAdjustType->check_none();
   closeFollowList();
 }
 
-// Code 7: the edited fields become the predefined adjustment whose click
+// AA_SAVE_AS_SYSTEM: the edited fields become the predefined adjustment whose click
 // began the edit; targets and the follow creature are not kept there.
 void saveAsSystem() {
   saveShownPart();
-  int slot = (a_OTAdjustSystemList ? a_OTAdjustSystemList->value() : 0) - 1;
+  int slot = a_OTAdjustSystemList->value() - 1;
   if (validSlot(slot)) {
     VORNmodifiers &m = config.system_mods[slot];
-    copyText(m.c_message, a_OTAdjustMessage ? a_OTAdjustMessage->value() : "");
-    m.i_noRounds = a_OTAdjustRounds ? readInt(a_OTAdjustRounds->value()) : 0;
+    copyText(m.c_message, a_OTAdjustMessage->value());
+    m.i_noRounds = readInt(a_OTAdjustRounds->value());
     memcpy(m.i_data, adjustValues, sizeof m.i_data);
   }
   fillNames(a_OTAdjustSystemList, config.system_mods);
   cancel();
 }
 
-// Code 3: the part clicked in "Part Selector" is shown, after the part on
+// AA_SELECT_PART: the part clicked in "Part Selector" is shown, after the part on
 // show has been kept.
 void selectPart() {
-  if (!a_OTAdjustPartSelect) return;
   int line = a_OTAdjustPartSelect->value();
   if (line < 1 || line > PARTS) return;
   saveShownPart();
@@ -266,10 +245,9 @@ void selectPart() {
   showPart(prev_part_selected);
 }
 
-// Code 8: at most one follow creature; the first one checked brings the
+// AA_FOLLOW_CLICKED: at most one follow creature; the first one checked brings the
 // reminder about the extra round.
 void followClicked() {
-  if (!a_OTAdjustIDEnds) return;
   int line = a_OTAdjustIDEnds->value();
   int n = a_OTAdjustIDEnds->nchecked();
   if (line < 1 || n <= 0) return;
@@ -279,21 +257,34 @@ void followClicked() {
 }  // namespace
 
 int whichChecked(Fl_Check_Browser *b) {
-  if (!b) return 0;
   for (int line = b->nitems(); line >= 1; line--)
     if (b->checked(line)) return line;
   return 0;
 }
 
 void checkOnly(Fl_Check_Browser *b, int line) {
-  if (!b) return;
   b->check_none();
   if (line >= 1 && line <= b->nitems()) b->checked(line, 1);
 }
 
+void freeAdjustment(int slot) {
+  if (slot < 0 || slot >= SLOTS) return;
+  VORNmodifiers &m = config.action_mods[slot];
+  freeSlotName(m.c_message, slot);
+  m.i_noRounds = 0;
+  m.i_idFollows = NO_CREATURE;
+  m.i_whom[0] = NO_CREATURE;
+  m.i_whom[1] = NO_CREATURE;
+  for (auto &part : m.i_data) {
+    part[0] = 0;
+    part[1] = -1;
+    part[2] = 0;
+  }
+}
+
 bool isFreeAdjustment(int slot) {
   if (!validSlot(slot)) return false;
-  return strncasecmp(config.action_mods[slot].c_message, "-- empty slot", 13) == 0;
+  return isFreeSlotName(config.action_mods[slot].c_message);
 }
 
 int firstFreeAdjustment() {
@@ -304,18 +295,18 @@ int firstFreeAdjustment() {
 
 int packAdjustmentTargets(const int *ids, int count, int whom[52]) {
   bool allPlayers = false, allMonsters = false;
-  int players = 0, monsters = 0;
+  int playerIds = 0, monsterIds = 0;
   for (int i = 0; i < count; i++) {
     if (ids[i] == ALL_PLAYERS) allPlayers = true;
     else if (ids[i] == ALL_MONSTERS) allMonsters = true;
-    else if (ids[i] >= 0 && ids[i] < FIRST_MONSTER) players++;
-    else if (ids[i] >= FIRST_MONSTER && ids[i] < NUM_CREATURES) monsters++;
+    else if (ids[i] >= 0 && ids[i] < FIRST_MONSTER) playerIds++;
+    else if (ids[i] >= FIRST_MONSTER && ids[i] < NUM_CREATURES) monsterIds++;
   }
   // Only a list too long for the record is packed; the packed list counts
   // for exactly the same creatures.
   bool pack = count > MAX_TARGETS;
-  bool playersAsAll = pack && !allPlayers && players == FIRST_MONSTER;
-  bool monstersAsAll = pack && !allMonsters && monsters == NUM_CREATURES - FIRST_MONSTER;
+  bool playersAsAll = pack && !allPlayers && playerIds == FIRST_MONSTER;
+  bool monstersAsAll = pack && !allMonsters && monsterIds == NUM_CREATURES - FIRST_MONSTER;
   int n = 0;
   for (int i = 0; i < count && n < MAX_TARGETS; i++) {
     int id = ids[i];
@@ -384,28 +375,28 @@ void dumpAdjustments() {
 }
 
 void doAdjustmentAction(int action) {
-  int slot = (a_OTAdjustList ? a_OTAdjustList->value() : 0) - 1;
+  int slot = a_OTAdjustList->value() - 1;
   switch (action) {
-    case -1:
-    case 0:
+    case AA_EDIT_PREDEFINED:
+    case AA_EDIT_ACTIVE:
       startEdit(action, slot);
       break;
-    case 1:
+    case AA_ACCEPT:
       accept();
       break;
-    case 2:
+    case AA_CANCEL:
       cancel();
       break;
-    case 3:
+    case AA_SELECT_PART:
       selectPart();
       break;
-    case 7:
+    case AA_SAVE_AS_SYSTEM:
       saveAsSystem();
       break;
-    case 8:
+    case AA_FOLLOW_CLICKED:
       followClicked();
       break;
-    case 9:
+    case AA_REFRESH:
       fillNames(a_OTAdjustList, config.action_mods);
       fillNames(a_OTAdjustSystemList, config.system_mods);
       break;

@@ -21,9 +21,17 @@ extern int prev_part_selected;
 const int ADJUST_TARGET_LINES = 54;
 extern int adjustTargetMap[ADJUST_TARGET_LINES + 1];
 
-// -1 a predefined line was clicked, 0 an active line was clicked, 1
-// "Accept", 2 "Cancel", 3 a part was clicked, 7 "Save as System", 8 a click
-// in the follow list, 9 refresh both lists. Other codes do nothing.
+// The codes of doAdjustmentAction. Other codes do nothing.
+enum AdjustmentAction {
+  AA_EDIT_PREDEFINED = -1,  // a line of "Predefined Adjustments" was clicked
+  AA_EDIT_ACTIVE = 0,       // a line of the active adjustments was clicked
+  AA_ACCEPT = 1,
+  AA_CANCEL = 2,
+  AA_SELECT_PART = 3,       // a line of "Part Selector" was clicked
+  AA_SAVE_AS_SYSTEM = 7,
+  AA_FOLLOW_CLICKED = 8,    // a click in the follow list
+  AA_REFRESH = 9            // both lists rebuilt
+};
 void doAdjustmentAction(int action);
 
 // The number (from 1) of the last checked line of b, 0 when none is.
@@ -37,6 +45,9 @@ void loadStdModifiers();
 // of a header like the standard modifier table.
 void dumpAdjustments();
 
+// Frees active slot `slot` (0-19): "-- empty slot N", no rounds, nobody
+// targeted or followed, every part empty.
+void freeAdjustment(int slot);
 // A slot whose name begins with "-- empty slot" is free.
 bool isFreeAdjustment(int slot);
 // The first free active slot, or -1 when all 20 are taken.

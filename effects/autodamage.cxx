@@ -13,12 +13,13 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "combat/specialactions.h"
 #include "dice/vorndice.h"
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/autodamage_page.h"
 #include "ui/dialogs.h"
+#include "ui/widgetutil.h"
 
 namespace {
 const int SLOTS = 10;
@@ -26,20 +27,6 @@ const int MAX_RECEIVERS = 52;  // receivers looked at, up to the first -1
 const int NO_ENTRY = -1;       // ends i_whom and the creature lists' map
 
 bool debug() { return config.flags.f_debug != 0; }
-bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
-
-int clampInt(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-
-void setActive(Fl_Widget *w, bool on) {
-  if (!w) return;
-  if (on) w->activate();
-  else w->deactivate();
-}
-
 // Everything of the tab but the list; "Type:" offers one kind and is never
 // activated.
 void setEditWidgets(bool on) {
@@ -51,7 +38,6 @@ void setEditWidgets(bool on) {
 }
 
 void fillList() {
-  if (!a_OTADList) return;
   a_OTADList->clear();
   char text[sizeof config.auto_damage[0].c_description];
   for (const VORNdamage &d : config.auto_damage) {
@@ -61,7 +47,7 @@ void fillList() {
   a_OTADList->redraw();
 }
 
-// Code 0: the list alone is offered.
+// AD_IDLE: the list alone is offered.
 void idle() {
   fillList();
   setActive(a_OTADList, true);
@@ -80,90 +66,98 @@ bool isReceiver(const VORNdamage &d, int s) {
   return false;
 }
 
-// Code 1: the clicked entry is shown for editing.
+// AD_EDIT: the clicked entry is shown for editing.
 void startEdit(int slot) {
   if (slot < 0 || slot >= SLOTS) return;
   const VORNdamage &d = config.auto_damage[slot];
 
   int *row = config.i_idList[IDL_AUTODAMAGE];
-  if (a_OTADInitiateList) a_OTADInitiateList->clear();
-  if (a_OTADReceiveList) a_OTADReceiveList->clear();
+  a_OTADInitiateList->clear();
+  a_OTADReceiveList->clear();
   int n = 0;
-  char name[sizeof players[0].c_name];
   for (int s = 0; s < NUM_CREATURES; s++) {
     if (!isListed(players[s])) continue;
-    copyText(name, players[s].c_name);
-    if (a_OTADInitiateList) a_OTADInitiateList->add(name, d.i_initiatorID == s ? 1 : 0);
-    if (a_OTADReceiveList) a_OTADReceiveList->add(name, isReceiver(d, s) ? 1 : 0);
+    Name name = nameOf(players[s]);
+    a_OTADInitiateList->add(name.text, d.i_initiatorID == s ? 1 : 0);
+    a_OTADReceiveList->add(name.text, isReceiver(d, s) ? 1 : 0);
     row[n++] = s;
   }
   for (int i = n; i < ID_COLS; i++) row[i] = NO_ENTRY;
 
   setActive(a_OTADList, false);
   setEditWidgets(true);
-  if (a_OTADFlags) {
-    a_OTADFlags->check_none();
-    if (d.flags.f_flag1) a_OTADFlags->checked(1, 1);
-    if (d.flags.f_flag2) a_OTADFlags->checked(2, 1);
-    if (d.flags.f_flag3) a_OTADFlags->checked(3, 1);
-  }
+  a_OTADFlags->check_none();
+  if (d.flags.f_flag1) a_OTADFlags->checked(1, 1);
+  if (d.flags.f_flag2) a_OTADFlags->checked(2, 1);
+  if (d.flags.f_flag3) a_OTADFlags->checked(3, 1);
 
   char text[sizeof d.c_description];
   copyText(text, d.c_description);
-  if (a_OTADDescription) a_OTADDescription->value(text);
+  a_OTADDescription->value(text);
   char damage[sizeof d.c_damage];
   copyText(damage, d.c_damage);
-  if (a_OTADDamage) a_OTADDamage->value(damage);
+  a_OTADDamage->value(damage);
   char number[16];
   snprintf(number, sizeof number, "%d", d.i_noRounds);
-  if (a_OTADRounds) a_OTADRounds->value(number);
+  a_OTADRounds->value(number);
   snprintf(number, sizeof number, "%d", d.i_doneRounds);
-  if (a_OTADRoundsDone) a_OTADRoundsDone->value(number);
-  if (a_OTADType) a_OTADType->value(d.i_type >= 0 && d.i_type < a_OTADType->size() - 1 ? d.i_type : 0);
+  a_OTADRoundsDone->value(number);
+  a_OTADType->value(d.i_type >= 0 && d.i_type < a_OTADType->size() - 1 ? d.i_type : 0);
 
-  // A new entry is by default not applied in the round it is created in.
-  if (d.i_noRounds == 0 && strncasecmp(text, "-- empty", 8) == 0 && a_OTADFlags) a_OTADFlags->checked(2, 1);
+  // A new entry is by default not applied in the round it is created in. A
+  // new entry is recognised by the first eight characters of the free-slot
+  // name only, as it always has been.
+  if (d.i_noRounds == 0 && strncasecmp(text, "-- empty", 8) == 0) a_OTADFlags->checked(2, 1);
   if (debug()) printf("doAutoDamageAction(1): editing entry %d\n", slot);
 }
 
-// Code 2: the fields are stored into the entry whose click began the edit.
+// AD_ACCEPT: the fields are stored into the entry whose click began the edit.
 void accept(int slot) {
   if (slot >= 0 && slot < SLOTS) {
     VORNdamage &d = config.auto_damage[slot];
-    copyText(d.c_description, a_OTADDescription ? a_OTADDescription->value() : "");
-    copyText(d.c_damage, a_OTADDamage ? a_OTADDamage->value() : "");
+    copyText(d.c_description, a_OTADDescription->value());
+    copyText(d.c_damage, a_OTADDamage->value());
 
     int initiatorLine = 0;
-    if (a_OTADInitiateList)
-      for (int line = a_OTADInitiateList->nitems(); line >= 1; line--)
-        if (a_OTADInitiateList->checked(line)) {
-          d.i_initiatorID = creatureAtLine(line);
-          initiatorLine = line;
-        }
+    for (int line = a_OTADInitiateList->nitems(); line >= 1; line--)
+      if (a_OTADInitiateList->checked(line)) {
+        d.i_initiatorID = creatureAtLine(line);
+        initiatorLine = line;
+      }
     // Traced whatever the debug flag.
     printf("doAutoDamageAction(2): entry %d initiator %d (line %d)\n", slot, d.i_initiatorID, initiatorLine);
 
-    d.i_noRounds = a_OTADRounds ? readInt(a_OTADRounds->value()) : 0;
-    d.i_doneRounds = a_OTADRoundsDone ? readInt(a_OTADRoundsDone->value()) : 0;
-    d.i_type = a_OTADType ? a_OTADType->value() : 0;
-    if (a_OTADFlags) {
-      d.flags.f_flag1 = a_OTADFlags->checked(1) ? -1 : 0;
-      d.flags.f_flag2 = a_OTADFlags->checked(2) ? -1 : 0;
-      d.flags.f_flag3 = a_OTADFlags->checked(3) ? -1 : 0;
-    }
+    d.i_noRounds = readInt(a_OTADRounds->value());
+    d.i_doneRounds = readInt(a_OTADRoundsDone->value());
+    d.i_type = a_OTADType->value();
+    d.flags.f_flag1 = a_OTADFlags->checked(1) ? -1 : 0;
+    d.flags.f_flag2 = a_OTADFlags->checked(2) ? -1 : 0;
+    d.flags.f_flag3 = a_OTADFlags->checked(3) ? -1 : 0;
 
     int n = 0;
-    if (a_OTADReceiveList)
-      for (int line = a_OTADReceiveList->nitems(); line >= 1 && n < 53; line--)
-        if (a_OTADReceiveList->checked(line)) {
-          int s = creatureAtLine(line);
-          if (s != NO_ENTRY) d.i_whom[n++] = s;
-        }
+    for (int line = a_OTADReceiveList->nitems(); line >= 1 && n < 53; line--)
+      if (a_OTADReceiveList->checked(line)) {
+        int s = creatureAtLine(line);
+        if (s != NO_ENTRY) d.i_whom[n++] = s;
+      }
     d.i_whom[n] = NO_ENTRY;
   }
   idle();
 }
 }  // namespace
+
+void freeAutoDamage(int slot) {
+  if (slot < 0 || slot >= SLOTS) return;
+  VORNdamage &d = config.auto_damage[slot];
+  d.i_whom[0] = -1;
+  d.i_initiatorID = -1;
+  d.i_type = 0;
+  d.i_noRounds = 0;
+  d.c_damage[0] = '\0';
+  freeSlotName(d.c_description, slot);
+  memset(&d.flags, 0, sizeof d.flags);
+  d.i_doneRounds = 0;
+}
 
 std::string autoDamagePiece(const char (&damage)[32], int doneRounds) {
   char text[sizeof damage];
@@ -188,19 +182,17 @@ int calcAutoDamage(int adID, int recvID) {
   int amount = 0;
   bool rolled = false;
 
-  char initiator[sizeof players[0].c_name] = "";
-  if (isCreature(d.i_initiatorID)) copyText(initiator, players[d.i_initiatorID].c_name);
-  char name[sizeof players[0].c_name];
+  Name initiator = {""};
+  if (isCreature(d.i_initiatorID)) initiator = nameOf(players[d.i_initiatorID]);
   for (int i = 0; i < MAX_RECEIVERS && d.i_whom[i] != NO_ENTRY; i++) {
     int r = d.i_whom[i];
     if (!isCreature(r) || (recvID != -1 && r != recvID)) continue;
     if (!rolled || d.flags.f_flag3) amount = parseDice(text.c_str());
     rolled = true;
     VORNplayer &p = players[r];
-    p.i_hp[HP_CUR] = clampInt(static_cast<long long>(p.i_hp[HP_CUR]) - amount);
+    p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) - amount);
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
-    copyText(name, p.c_name);
-    writeLogf("AutoDamage: %s -> %s (HP:%d) Cur:%d", initiator, name, amount, p.i_hp[HP_CUR]);
+    writeLogf("AutoDamage: %s -> %s (HP:%d) Cur:%d", initiator.text, nameOf(p).text, amount, p.i_hp[HP_CUR]);
   }
   return 0;
 }
@@ -230,22 +222,22 @@ int endOfRoundAutoDamage(std::vector<std::string> &expired) {
 }
 
 void doAutoDamageAction(int act) {
-  int slot = (a_OTADList ? a_OTADList->value() : 0) - 1;
+  int slot = a_OTADList->value() - 1;
   switch (act) {
-    case 0:
-    case 3:
+    case AD_IDLE:
+    case AD_CANCEL:
       idle();
       break;
-    case 1:
+    case AD_EDIT:
       startEdit(slot);
       break;
-    case 2:
+    case AD_ACCEPT:
       accept(slot);
       break;
-    case 4:
-      if (a_OTADFlags && a_OTADFlags->checked(1)) doSystemAlert("Dont forget to add ONE to the number of Rounds");
+    case AD_FLAGS_CLICKED:
+      if (a_OTADFlags->checked(1)) doSystemAlert("Dont forget to add ONE to the number of Rounds");
       break;
-    case 9:
+    case AD_REFRESH:
       fillList();
       break;
     default:

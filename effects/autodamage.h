@@ -6,10 +6,21 @@
 #include <string>
 #include <vector>
 
-// The Auto Damage tab: 0 idle (list rebuilt), 1 a line was clicked (the
-// edit begins), 2 "Accept", 3 "Cancel", 4 a click in "Flags/Options:", 9
-// refresh the list. Other codes do nothing.
+// The codes of doAutoDamageAction, the Auto Damage tab. Other codes do
+// nothing.
+enum AutoDamageAction {
+  AD_IDLE = 0,           // the list alone is offered, rebuilt
+  AD_EDIT = 1,           // a line was clicked: the edit begins
+  AD_ACCEPT = 2,
+  AD_CANCEL = 3,
+  AD_FLAGS_CLICKED = 4,  // a click in "Flags/Options:"
+  AD_REFRESH = 9         // the list rebuilt
+};
 void doAutoDamageAction(int act);
+
+// Frees entry `slot` (0-9): "-- empty slot N", no rounds, damage, initiator,
+// receivers or flags.
+void freeAutoDamage(int slot);
 
 // Applies entry adID to receiver recvID, or to all its receivers (-1).
 // Nothing happens unless the entry has rounds left and is not marked

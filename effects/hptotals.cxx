@@ -3,27 +3,20 @@
 // hold anything, so sums are taken wide and saturated to int.
 #include "effects/hptotals.h"
 
-#include <climits>
-
+#include "records/rules.h"
 #include "records/vornrecords.h"
 
-const VORNadjustments adjustments[8] = {{"To Hit", 0},     {"Armor Class", 1}, {"All Saves", 2},
-                                        {"Damage", 3},     {"Initiative", 4},  {"Hit Points", 5},
-                                        {"Skill Checks", 6}, {"", -1}};
+const VORNadjustments adjustments[ADJUSTMENT_KINDS + 1] = {
+    {"To Hit", ADJ_TO_HIT},         {"Armor Class", ADJ_ARMOR_CLASS}, {"All Saves", ADJ_SAVES},
+    {"Damage", ADJ_DAMAGE},         {"Initiative", ADJ_INITIATIVE},   {"Hit Points", ADJ_HIT_POINTS},
+    {"Skill Checks", ADJ_SKILL_CHECKS}, {"", -1}};
 
 const char *const adjusteffecttype[9] = {"Enhancement", "Morale",     "Luck",  "Haste", "Armor",
                                          "Shield",      "Deflection", "Dodge", "Other"};
 
 namespace {
 const int NOTHING_KEPT = -255;
-const int TYPE_ITEMS = 7;     // rows of adjustments before the end row
 const int EFFECT_ITEMS = 9;   // entries of adjusteffecttype
-
-int saturate(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
 
 bool validSlot(int p) { return p >= 0 && p < MAX_PLAYERS; }
 
@@ -37,7 +30,7 @@ bool designates(int entry, int plyr) {
 }  // namespace
 
 int getAdjustment(int plyr, int type) {
-  if (!validSlot(plyr) || type < 0 || type >= TYPE_ITEMS) return 0;
+  if (!validSlot(plyr) || type < 0 || type >= ADJUSTMENT_KINDS) return 0;
   // The largest value offered per effect item (1-9); index 0 stays unused.
   int kept[EFFECT_ITEMS + 1];
   for (int &k : kept) k = NOTHING_KEPT;
@@ -48,8 +41,7 @@ int getAdjustment(int plyr, int type) {
       if (!designates(m.i_whom[w], plyr)) continue;
       for (const auto &part : m.i_data) {
         int value = part[0], typeItem = part[1], effectItem = part[2];
-        if (typeItem < 1 || typeItem > TYPE_ITEMS || effectItem < 1 || effectItem > EFFECT_ITEMS) continue;
-        if (adjustments[typeItem - 1].i_type != type) continue;
+        if (adjustmentKind(typeItem) != type || effectItem < 1 || effectItem > EFFECT_ITEMS) continue;
         if (value > kept[effectItem]) kept[effectItem] = value;
       }
     }
@@ -58,27 +50,27 @@ int getAdjustment(int plyr, int type) {
   long long total = 0;
   for (int k : kept)
     if (k != NOTHING_KEPT) total += k;
-  return saturate(total);
+  return clampToInt(total);
 }
 
 int getMaxHPs(int p) {
   if (!validSlot(p)) return 0;
   const VORNplayer &c = players[p];
-  return saturate(static_cast<long long>(c.i_hp[HP_MAX]) + c.i_hp[HP_TMP] + getAdjustment(p, 5));
+  return clampToInt(static_cast<long long>(c.i_hp[HP_MAX]) + c.i_hp[HP_TMP] + getAdjustment(p, ADJ_HIT_POINTS));
 }
 
 int getHPs(int p) {
   if (!validSlot(p)) return 0;
   const VORNplayer &c = players[p];
-  return saturate(static_cast<long long>(c.i_hp[HP_CUR]) + c.i_hp[HP_TMP] - c.i_hp[HP_NL] + getAdjustment(p, 5));
+  return clampToInt(static_cast<long long>(c.i_hp[HP_CUR]) + c.i_hp[HP_TMP] - c.i_hp[HP_NL] + getAdjustment(p, ADJ_HIT_POINTS));
 }
 
 int getHPpercentage(int p) {
   if (!validSlot(p)) return 0;
   long long h = getHPs(p);
-  if (h < 0) return saturate(h * 10);
+  if (h < 0) return clampToInt(h * 10);
   if (h == 0) return 0;
   int max = players[p].i_hp[HP_MAX];
   if (max <= 0) return 100;
-  return saturate(h * 100 / max);
+  return clampToInt(h * 100 / max);
 }

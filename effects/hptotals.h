@@ -2,21 +2,36 @@
 #ifndef VORNHPTOTALS_H
 #define VORNHPTOTALS_H
 
-// A row of the adjustment "Type" list: its title and the type code that
+// The kinds of adjustment, in the order of the "Type" list: what
 // getAdjustment is asked for.
+enum AdjustmentKind {
+  ADJ_TO_HIT = 0, ADJ_ARMOR_CLASS = 1, ADJ_SAVES = 2, ADJ_DAMAGE = 3, ADJ_INITIATIVE = 4, ADJ_HIT_POINTS = 5,
+  ADJ_SKILL_CHECKS = 6
+};
+const int ADJUSTMENT_KINDS = 7;
+
+// A part of an adjustment record stores its kind as a type item: the line
+// (from 1) of the "Type" list. These two convert, and are the only places
+// that know it.
+constexpr int adjustmentTypeItem(int kind) { return kind + 1; }
+// The kind of a stored type item; -1 for an item that names none.
+constexpr int adjustmentKind(int typeItem) {
+  return typeItem >= 1 && typeItem <= ADJUSTMENT_KINDS ? typeItem - 1 : -1;
+}
+
+// A row of the adjustment "Type" list: its title and its kind.
 struct VORNadjustments {
   const char *title;
   int i_type;
 };
 
 // The "Type" list, ended by the row ("", -1).
-extern const VORNadjustments adjustments[8];
+extern const VORNadjustments adjustments[ADJUSTMENT_KINDS + 1];
 // The "Effects Type" list: adjustments of one effect type do not stack.
 extern const char *const adjusteffecttype[9];
 
-// The total of the active adjustments of one kind (0 to hit, 1 armour class,
-// 2 saves, 3 damage, 4 initiative, 5 hit points, 6 skill checks) on creature
-// slot plyr. Within one effect type only the largest value counts; different
+// The total of the active adjustments of one kind (AdjustmentKind) on
+// creature slot plyr. Within one effect type only the largest value counts; different
 // effect types add. 0 for a slot or kind out of range.
 int getAdjustment(int plyr, int type);
 

@@ -12,6 +12,7 @@
 
 #include "dice/vorndice.h"
 #include "effects/hptotals.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/massskill_page.h"
 #include "ui/windows.h"
@@ -24,7 +25,7 @@ int *lineMap() { return config.i_idList[IDL_MASSSKILL]; }
 int slotAtLine(int line) {
   if (line < 1 || line > NUM_CREATURES) return -1;
   int s = lineMap()[line - 1];
-  return s >= 0 && s < NUM_CREATURES ? s : -1;
+  return isCreature(s) ? s : -1;
 }
 
 void refresh() {
@@ -33,9 +34,7 @@ void refresh() {
   for (int s = 0; s < NUM_CREATURES; s++) {
     const VORNplayer &p = players[s];
     if (!isListed(p) || p.flags.f_disabled) continue;
-    char name[sizeof p.c_name];
-    copyText(name, p.c_name);
-    aMSC_DoingList->add(name);
+    aMSC_DoingList->add(nameOf(p).text);
     lineMap()[n++] = s;
   }
   for (int i = n; i < ID_COLS; i++) lineMap()[i] = -1;
@@ -55,16 +54,15 @@ void check() {
     if (s < 0) continue;
     bool rolled = false;
     int d20 = massSkillD20(s, how, &rolled);
-    long long total = static_cast<long long>(d20) + players[s].i_skills[skill] + getAdjustment(s, 6);
+    long long total = static_cast<long long>(d20) + players[s].i_skills[skill] + getAdjustment(s, ADJ_SKILL_CHECKS);
     long long margin = total >= dc ? total - dc : dc - total;
-    char name[sizeof players[s].c_name];
-    copyText(name, players[s].c_name);
+    Name name = nameOf(players[s]);
     char text[128];
     snprintf(text, sizeof text, "%s%s%s by %lld (Rolled %lld)", total >= dc ? "@B63@." : "@B88@.",
-             rolled ? ">> " : "", name, margin, total);
+             rolled ? ">> " : "", name.text, margin, total);
     aMSC_ResultList->add(text);
     if (config.flags.f_debug)
-      printf("MSC: %s d20 %d%s skill %d -> %lld vs DC %d\n", name, d20, rolled ? " (rolled)" : "",
+      printf("MSC: %s d20 %d%s skill %d -> %lld vs DC %d\n", name.text, d20, rolled ? " (rolled)" : "",
              players[s].i_skills[skill], total, dc);
   }
 }
@@ -88,7 +86,6 @@ int massSkillD20(int slot, int how, bool *rolled) {
 }
 
 void setMassSkillLines(bool party) {
-  if (!aMSC_DoingList) return;
   for (int line = 1; line <= aMSC_DoingList->nitems(); line++) {
     int s = slotAtLine(line);
     if (s < 0) continue;
@@ -97,8 +94,7 @@ void setMassSkillLines(bool party) {
 }
 
 void doMassSkillCheck(int option) {
-  if (!aMSC_DoingList) return;
-  if (option == 0) refresh();
-  else if (option == 2) check();
-  if (a_TMassSkillCheck) a_TMassSkillCheck->redraw();
+  if (option == MSC_REFRESH_LIST) refresh();
+  else if (option == MSC_MAKE_CHECK) check();
+  a_TMassSkillCheck->redraw();
 }

@@ -2,7 +2,8 @@
 #ifndef VORNMASSSKILL_H
 #define VORNMASSSKILL_H
 
-// 0 refreshes the creature list, 2 makes the check; others only redraw.
+// The codes of doMassSkillCheck; others only redraw.
+enum { MSC_REFRESH_LIST = 0, MSC_MAKE_CHECK = 2 };
 void doMassSkillCheck(int option);
 
 // Checks the lines of the party (players true) or of the monsters.

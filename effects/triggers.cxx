@@ -9,29 +9,23 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "combat/specialactions.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/triggers_page.h"
+#include "ui/widgetutil.h"
 
 namespace {
 const int SLOTS = 10;
 
 void setEditing(bool editing) {
-  if (a_OTTriggerList) {
-    if (editing) a_OTTriggerList->deactivate();
-    else a_OTTriggerList->activate();
-  }
+  setActive(a_OTTriggerList, !editing);
   for (Fl_Widget *w : {(Fl_Widget *)a_OTTriggerRounds, (Fl_Widget *)a_OTTriggerMessage,
                        (Fl_Widget *)a_OTTriggerEveryRound, (Fl_Widget *)a_OTTriggerAccept,
-                       (Fl_Widget *)a_OTTriggerCancel}) {
-    if (!w) continue;
-    if (editing) w->activate();
-    else w->deactivate();
-  }
+                       (Fl_Widget *)a_OTTriggerCancel})
+    setActive(w, editing);
 }
 
 void fillList() {
-  if (!a_OTTriggerList) return;
   a_OTTriggerList->clear();
   char text[sizeof config.action_msgs[0].c_message];
   for (const VORNtriggers &t : config.action_msgs) {
@@ -47,20 +41,20 @@ void startEdit(int slot) {
   setEditing(true);
   char text[sizeof t.c_message];
   copyText(text, t.c_message);
-  if (a_OTTriggerMessage) a_OTTriggerMessage->value(text);
+  a_OTTriggerMessage->value(text);
   char rounds[16];
   snprintf(rounds, sizeof rounds, "%d", t.i_noRounds);
-  if (a_OTTriggerRounds) a_OTTriggerRounds->value(rounds);
-  if (a_OTTriggerEveryRound) a_OTTriggerEveryRound->value(t.i_display == 1 ? 1 : 0);
+  a_OTTriggerRounds->value(rounds);
+  a_OTTriggerEveryRound->value(t.i_display == 1 ? 1 : 0);
 }
 
 void accept(int slot) {
   setEditing(false);
-  if (a_OTTriggerList) a_OTTriggerList->check_none();
+  a_OTTriggerList->check_none();
   if (slot >= 0 && slot < SLOTS) {
     VORNtriggers &t = config.action_msgs[slot];
-    copyText(t.c_message, a_OTTriggerMessage ? a_OTTriggerMessage->value() : "");
-    t.i_noRounds = a_OTTriggerRounds ? readInt(a_OTTriggerRounds->value()) : 0;
+    copyText(t.c_message, a_OTTriggerMessage->value());
+    t.i_noRounds = readInt(a_OTTriggerRounds->value());
     t.i_display = a_OTTriggerEveryRound && a_OTTriggerEveryRound->value() ? 1 : 0;
     if (config.flags.f_debug) printf("doTriggerAction(1): slot %d, %d rounds, display %d\n", slot, t.i_noRounds, t.i_display);
   }
@@ -71,18 +65,18 @@ void accept(int slot) {
 void doTriggerAction(int action) {
   // The slot is the line that began the edit: the list is inactive while
   // editing, so it stays the list's current line.
-  int slot = (a_OTTriggerList ? a_OTTriggerList->value() : 0) - 1;
+  int slot = a_OTTriggerList->value() - 1;
   switch (action) {
-    case 0:
+    case TA_EDIT:
       startEdit(slot);
       break;
-    case 1:
+    case TA_ACCEPT:
       accept(slot);
       break;
-    case 2:
+    case TA_CANCEL:
       setEditing(false);
       break;
-    case 9:
+    case TA_REFRESH:
       fillList();
       break;
     default:
@@ -110,4 +104,12 @@ int countDownTriggers(std::vector<std::string> &listed) {
     freeTrigger(i);
   }
   return n;
+}
+
+void freeTrigger(int slot) {
+  if (slot < 0 || slot >= SLOTS) return;
+  VORNtriggers &t = config.action_msgs[slot];
+  freeSlotName(t.c_message, slot);
+  t.i_display = 0;
+  t.i_noRounds = 0;
 }

@@ -6,9 +6,18 @@
 #include <string>
 #include <vector>
 
-// The Triggers tab: 0 a line was clicked (the edit begins), 1 "Accept",
-// 2 "Cancel", 9 refresh the list. Other codes do nothing.
+// The codes of doTriggerAction, the Triggers tab. Other codes do nothing.
+enum TriggerAction {
+  TA_EDIT = 0,  // a line was clicked: the edit begins
+  TA_ACCEPT = 1,
+  TA_CANCEL = 2,
+  TA_REFRESH = 9  // the list rebuilt
+};
 void doTriggerAction(int action);
+
+// Frees slot `slot` (0-9): "-- empty slot N", no rounds, not shown every
+// round.
+void freeTrigger(int slot);
 
 // The end-of-round countdown: every trigger with rounds left loses one; the
 // messages to list (those shown every round and those that occur now) are

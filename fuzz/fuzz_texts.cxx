@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::string note = nl == std::string::npos ? "" : fuzzText(data + nl + 1, size - nl - 1);
 
   memset(players, 0, sizeof players);
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   for (int slot : {0, 11, 53}) {
     if (slot == 0) editPlayer(0);       // "New Player"
     else if (slot == 11) editPlayer(11);  // "New Monster"
@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     setBufferText(edit_notes_buffer, note);  // as a note file would bring it
     savePlayer(config.i_editID);
   }
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   for (int i = 0; i < NUM_CREATURES; i++) config.i_idList[IDL_INITIATORS][i] = i < 12 ? i : -1;
-  reloadNames(1);
+  reloadNames(RN_INITIATORS);
   config.i_actionInitID = 0;
   buildCombatTargets();
   writeLogf("Fuzz: %s", players[0].c_name);

@@ -93,8 +93,10 @@ struct NpcCharacter {
 };
 
 int abilityMod(int score);
-// Makes a whole character; cls and race index npcClasses and npcRaces.
-NpcCharacter makeCharacter(int cls, int race, int level, NpcRandom &rnd);
+// Makes a whole character; cls and race index npcClasses and npcRaces,
+// alignment npcAlignments (one the class allows) or is -1 for one the class
+// allows at random.
+NpcCharacter makeCharacter(int cls, int race, int level, NpcRandom &rnd, int alignment = -1);
 
 // The output sections, one letter each.
 #define NPC_SECTION_LETTERS "acibklfpS"

@@ -9,9 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 static const char *const kUsage =
-    "Usage: npc [-o SECTIONS] [-l LEVEL] [-r RACE] [-c CLASS] [-s SEED]\n"
+    "Usage: npc [-o SECTIONS] [-l LEVEL] [-r RACE] [-c CLASS] [-a ALIGNMENT] [-s SEED]\n"
     "Makes a random non-player character and writes it to standard output.\n"
     "\n"
     "  -o SECTIONS  the parts to write, any of these letters (default: all);\n"
@@ -32,15 +33,21 @@ static const char *const kUsage =
     "               (Other has the figures of a half-orc); default: one of\n"
     "               the first six at random\n"
     "  -c CLASS     Barbarian, Cleric, Bard, Druid, Fighter, Monk, Paladin,\n"
-    "               Ranger, Rogue, Sorcerer or Wizard; default: random\n"
+    "               Ranger, Rogue, Sorcerer or Wizard; default: one that may\n"
+    "               have the alignment, at random\n"
+    "  -a ALIGNMENT LG, LN, LE, NG, N, NE, CG, CN or CE; default: one the\n"
+    "               class allows, at random\n"
     "  -s SEED      a whole number 0 to 4294967295 for the random choices: the\n"
     "               same seed and options make the same character (default:\n"
     "               taken from the clock)\n"
     "  --help       show this text\n"
     "\n"
-    "Race and class names may be written in any mix of capitals.\n"
+    "Race, class and alignment names may be written in any mix of capitals.\n"
     "Exit status: 0 when the character was written, 2 for a wrong option or\n"
-    "value.\n";
+    "value, or a class that cannot have the alignment.\n";
+
+// The alignments as the -a option writes them, in the order of npcAlignments.
+static const char *const kAlignmentCodes[9] = {"LG", "LN", "LE", "NG", "N", "NE", "CG", "CN", "CE"};
 
 [[noreturn]] static void usageError(const char *fmt, const char *arg) {
   fprintf(stderr, "npc: ");
@@ -68,7 +75,7 @@ static bool readNumber(const char *text, unsigned long long hi, unsigned long lo
 
 int main(int argc, char **argv) {
   std::string sections = NPC_SECTION_LETTERS;
-  int level = 1, race = -1, cls = -1;
+  int level = 1, race = -1, cls = -1, align = -1;
   bool seeded = false;
   uint32_t seed = 0;
   for (int i = 1; i < argc; i++) {
@@ -77,7 +84,7 @@ int main(int argc, char **argv) {
       fputs(kUsage, stdout);
       return 0;
     }
-    if (arg[0] != '-' || !arg[1] || !strchr("olrcs", arg[1]))
+    if (arg[0] != '-' || !arg[1] || !strchr("olrcas", arg[1]))
       usageError(arg[0] == '-' ? "unknown option '%s'" : "unexpected argument '%s'", arg);
     char opt = arg[1];
     // The value follows the letter ("-l7") or is the next argument.
@@ -120,6 +127,13 @@ int main(int argc, char **argv) {
           usageError("unknown class '%s' (one of Barbarian, Cleric, Bard, Druid, Fighter, "
                      "Monk, Paladin, Ranger, Rogue, Sorcerer, Wizard)", value);
         break;
+      case 'a':
+        align = -1;
+        for (int a = 0; a < 9; a++)
+          if (sameName(value, kAlignmentCodes[a])) align = a;
+        if (align < 0)
+          usageError("unknown alignment '%s' (one of LG, LN, LE, NG, N, NE, CG, CN, CE)", value);
+        break;
       case 's':
         if (!readNumber(value, 0xffffffffull, &n))
           usageError("the seed must be a whole number from 0 to 4294967295, not '%s'", value);
@@ -133,10 +147,30 @@ int main(int argc, char **argv) {
     auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
     seed = uint32_t(ticks ^ (ticks >> 32));
   }
+  if (cls >= 0 && align >= 0 && !(npcClasses[cls].alignments & (1u << align))) {
+    std::string allowed;
+    for (int a = 0; a < 9; a++)
+      if (npcClasses[cls].alignments & (1u << a)) allowed += std::string(allowed.empty() ? "" : ", ") + kAlignmentCodes[a];
+    fprintf(stderr, "npc: a %s cannot be %s (%s only)\n", npcClasses[cls].name, npcAlignments[align],
+            allowed.c_str());
+    return 2;
+  }
   NpcRandom rnd(seed);
   if (race < 0) race = rnd.rolldie(0, numNpcRaces - 1);  // "Other" only when asked for
-  if (cls < 0) cls = rnd.rolldie(0, numNpcClasses);
-  NpcCharacter ch = makeCharacter(cls, race, level, rnd);
+  if (cls < 0 && align < 0) {
+    cls = rnd.rolldie(0, numNpcClasses);
+  } else if (cls < 0) {
+    // Only the classes that may have the alignment asked for.
+    std::vector<int> fit;
+    for (int c = 0; c < numNpcClasses; c++)
+      if (npcClasses[c].alignments & (1u << align)) fit.push_back(c);
+    if (fit.empty()) {
+      fprintf(stderr, "npc: no class can be %s\n", npcAlignments[align]);
+      return 2;
+    }
+    cls = fit[rnd.rolldie(0, int(fit.size()))];
+  }
+  NpcCharacter ch = makeCharacter(cls, race, level, rnd, align);
   printCharacter(ch, sections, stdout);
   if (fflush(stdout) != 0 || ferror(stdout)) {
     fprintf(stderr, "npc: could not write the character: %s\n", strerror(errno));

@@ -734,7 +734,7 @@ static void describe(Work &w) {
   ch.personality = std::string(kPersonality[a]) + ", " + kPersonality[c];
 }
 
-NpcCharacter makeCharacter(int cls, int race, int level, NpcRandom &rnd) {
+NpcCharacter makeCharacter(int cls, int race, int level, NpcRandom &rnd, int alignment) {
   NpcCharacter ch;
   ch.cls = cls;
   ch.race = race;
@@ -749,10 +749,14 @@ NpcCharacter makeCharacter(int cls, int race, int level, NpcRandom &rnd) {
 
   ch.female = rnd.rolldie(0, 2) == 1;
   ch.name = randomName(rnd, 3, 5);
-  std::vector<int> aligns;
-  for (int a = 0; a < 9; a++)
-    if (w.cls.alignments & (1u << a)) aligns.push_back(a);
-  ch.alignment = aligns[rnd.rolldie(0, int(aligns.size()))];
+  if (alignment >= 0 && alignment < 9) {
+    ch.alignment = alignment;
+  } else {
+    std::vector<int> aligns;
+    for (int a = 0; a < 9; a++)
+      if (w.cls.alignments & (1u << a)) aligns.push_back(a);
+    ch.alignment = aligns[rnd.rolldie(0, int(aligns.size()))];
+  }
 
   rollAbilities(w);
   rollHitPoints(w);

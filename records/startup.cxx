@@ -35,6 +35,7 @@
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
+#include "records/rules.h"
 #include "records/settings.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -53,8 +54,14 @@
 #include "ui/triggers_page.h"
 #include "ui/windows.h"
 
+// The toolkit builds its chooser on first use from the default text size:
+// it keeps the toolkit's own 14, not the 12 of the program's windows.
 static const char *defaultFileChooser(const char *title, const char *pattern, const char *start) {
-  return fl_file_chooser(title, pattern, start, 0);
+  const Fl_Fontsize windows = FL_NORMAL_SIZE;
+  FL_NORMAL_SIZE = 14;
+  const char *chosen = fl_file_chooser(title, pattern, start, 0);
+  FL_NORMAL_SIZE = windows;
+  return chosen;
 }
 void (*vornExit)(int) = exit;
 const char *(*vornFileChooser)(const char *, const char *, const char *) = defaultFileChooser;
@@ -90,12 +97,12 @@ static bool nameFits(const std::string &picked) {
 // action being prepared stood for creatures that may be gone, so the combat
 // tab starts again from choosing who acts.
 static void showLoadedCreatures() {
-  reloadNames(0);
-  doInitiativeAction(2);
-  doInitiativeAction(3);
+  reloadNames(RN_EDIT_LISTS);
+  doInitiativeAction(IA_REFRESH);
+  doInitiativeAction(IA_ACCEPT);
   buildCombatTargets();
-  setCombatDisplay(0);
-  doOtherAction(20);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
+  doOtherAction(OA_REFRESH_STATUS);
 }
 
 // A damaged system record is not used at all: the settings start afresh, as
@@ -133,9 +140,9 @@ static void loadSystemFile() {
     else doSystemAlertf("System Load Failed (%s): the file is damaged", path);
     freshSettings();
   }
-  doOtherAction(6);
-  doOtherAction(7);
-  doOtherAction(10);
+  doOtherAction(OA_CLEAR_TRIGGERS);
+  doOtherAction(OA_CLEAR_ADJUSTMENTS);
+  doOtherAction(OA_CLEAR_AUTO_DAMAGES);
 }
 
 // Reads the whole records of a party or monster file into the table from
@@ -399,7 +406,7 @@ static void findSystemDirectory() {
 
 static void openOnCombatPage() {
   a_TMain->value(a_TCombat);
-  setCombatDisplay(0);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
 }
 
 static void setTextSizes() {
@@ -433,16 +440,18 @@ static void listSystemModifiers() {
   for (int i = 0; i < 20; i++) {
     VORNmodifiers &m = config.system_mods[i];
     m.c_message[sizeof m.c_message - 1] = '\0';
-    if (m.c_message[0] == '\0') snprintf(m.c_message, sizeof m.c_message, "-- empty slot %d", i);
+    if (m.c_message[0] == '\0') freeSlotName(m.c_message, i);
     a_OTAdjustSystemList->add(m.c_message);
   }
 }
 
 // A system record without standard modifiers gets them.
 static void giveStandardModifiers() {
-  if (strncasecmp(config.system_mods[0].c_message, "-- empty slot 0", 15) != 0) return;
+  char firstFree[16];
+  freeSlotName(firstFree, 0);
+  if (strncasecmp(config.system_mods[0].c_message, firstFree, strlen(firstFree)) != 0) return;
   loadStdModifiers();
-  doAdjustmentAction(9);
+  doAdjustmentAction(AA_REFRESH);
 }
 
 // The lists whose lines come from the program's own tables.
@@ -519,7 +528,7 @@ static void loadNotesAndHelp() {
 // The auto-damage list shows the loaded game (the creature lists already
 // do, since the load); a system record without standard modifiers gets them.
 static void refreshEffectsAndLists() {
-  doAutoDamageAction(0);
+  doAutoDamageAction(AD_IDLE);
   giveStandardModifiers();
 }
 

@@ -1,11 +1,12 @@
 // The global tables, the vocabularies and the small record rules.
 #include "records/vornrecords.h"
 
-#include <FL/Fl_Menu_Item.H>
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+
+#include "records/rules.h"
 
 VORNplayer players[MAX_PLAYERS];
 VORNplayer qkmonsters[MAX_QKMONSTERS];
@@ -145,20 +146,7 @@ const char *const classNames[12] = {"",        "Barbarian", "Cleric", "Bard",  "
 const char *const alignmentNames[10] = {"", "LG", "LN", "LE", "NG", "N", "NE", "CG", "CN", "CE"};
 // "Colossal" comes before "Gargantuan": stored sizes refer to this order.
 const char *const sizeNames[8] = {"", "Tiny", "Small", "Medium", "Large", "Huge", "Colossal", "Gargantuan"};
-
-#define MI(t) {t, 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0}
-#define MEND {0, 0, 0, 0, 0, 0, 0, 0, 0}
-Fl_Menu_Item races[] = {MI(""), MI("Human"), MI("Elf"), MI("HalfElf"), MI("Gnome"),
-                        MI("Halfling"), MI("Dwarf"), MI("Other"), MEND};
-Fl_Menu_Item classes[] = {MI(""),        MI("Barbarian"), MI("Cleric"), MI("Bard"),
-                          MI("Druid"),   MI("Fighter"),   MI("Monk"),   MI("Paladin"),
-                          MI("Ranger"),  MI("Rogue"),     MI("Sorcerer"), MI("Wizard"), MEND};
-Fl_Menu_Item alignment[] = {MI(""), MI("LG"), MI("LN"), MI("LE"), MI("NG"),
-                            MI("N"), MI("NE"), MI("CG"), MI("CN"), MI("CE"), MEND};
-Fl_Menu_Item sizes[] = {MI(""),     MI("Tiny"), MI("Small"),    MI("Medium"),
-                        MI("Large"), MI("Huge"), MI("Colossal"), MI("Gargantuan"), MEND};
-#undef MI
-#undef MEND
+// The toolkit's menu arrays of the same words are in records/menus.cxx.
 
 const char *const dam_reduct_types[14] = {"None",   "Magic Weapon", "Any",   "Adamantine", "Bludgeoning",
                                           "Chaotic", "Cold Iron",   "Epic",  "Evil",       "Good",
@@ -287,9 +275,7 @@ int readInt(const char *text) {
     }
   }
   if (negative) v = -v;
-  if (v > INT_MAX) v = INT_MAX;
-  if (v < INT_MIN) v = INT_MIN;
-  return static_cast<int>(v);
+  return clampToInt(v);
 }
 
 void resetConfig() {

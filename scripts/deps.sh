@@ -14,5 +14,8 @@ vorn_install() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 }
 
-# What building VORN needs.
+# What building VORN needs. VORN uses no .fl files: fluid is installed only
+# because Debian's FLTK CMake file fails unless every program it imports,
+# fluid among them, is on disk; it runs dpkg-architecture (dpkg-dev) to
+# find the library directory.
 VORN_BUILD_PACKAGES=(cmake make g++ pkg-config libfltk1.3-dev fluid dpkg-dev)

@@ -75,20 +75,7 @@ inline void setOrder(std::initializer_list<int> slots) {
   for (int i = 0; i < NUM_CREATURES; i++) row[i] = -1;
   int i = 0;
   for (int s : slots) row[i++] = s;
-  reloadNames(1);
-}
-
-inline std::vector<std::string> browserLines(Fl_Browser *b) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
-  return out;
-}
-
-inline std::vector<int> checkedLines(Fl_Check_Browser *b) {
-  std::vector<int> out;
-  for (int i = 1; i <= b->nitems(); i++)
-    if (b->checked(i)) out.push_back(i);
-  return out;
+  reloadNames(RN_INITIATORS);
 }
 
 // Picks a creature in the action initiator sequence by its slot.
@@ -159,7 +146,7 @@ class NoQuestions {
       self->asked++;
       AYSButton[1]->do_callback();
     }
-    if (a_EORWindow && a_EORWindow->shown() && a_EORMessageNo) {
+    if (a_EORWindow && a_EORWindow->shown()) {
       self->asked++;
       a_EORMessageNo->do_callback();
     }

@@ -28,25 +28,6 @@
 
 using Lines = std::vector<std::string>;
 
-inline Lines lines(Fl_Browser *b) {
-  Lines out;
-  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
-  return out;
-}
-
-inline Lines lines(Fl_Check_Browser *b) {
-  Lines out;
-  for (int i = 1; i <= b->nitems(); i++) out.push_back(b->text(i));
-  return out;
-}
-
-inline std::vector<int> checkedLines(Fl_Check_Browser *b) {
-  std::vector<int> out;
-  for (int i = 1; i <= b->nitems(); i++)
-    if (b->checked(i)) out.push_back(i);
-  return out;
-}
-
 // The lines of a log file (logfile.txt in the game directory).
 inline Lines logLines(const std::string &path) {
   Lines out;
@@ -75,7 +56,7 @@ inline void answerEndOfRound(bool yes) {
     if (!a_EORWindow || !a_EORWindow->shown()) return false;
     eorAnswers().pending--;
     eorAnswers().shown++;
-    eorAnswers().listed.push_back(lines(a_EORMessageList));
+    eorAnswers().listed.push_back(browserLines(a_EORMessageList));
     (yes ? a_EORMessageYes : a_EORMessageNo)->do_callback();
     return true;
   });
@@ -127,9 +108,9 @@ class EffectsTest : public VornTest {
   void SetUp() override {
     VornTest::SetUp();
     startUp();
-    doAdjustmentAction(2);
-    doTriggerAction(2);
-    doAutoDamageAction(0);
+    doAdjustmentAction(AA_CANCEL);
+    doTriggerAction(TA_CANCEL);
+    doAutoDamageAction(AD_IDLE);
     eorAnswers() = EORAnswers();
   }
   std::string logPath() const { return gamePath("logfile.txt"); }

@@ -20,7 +20,6 @@
 #include "ui/dialogs.h"
 
 namespace {
-enum { TO_HIT = 0, ARMOR_CLASS = 1, SAVES = 2, DAMAGE = 3, HIT_POINTS = 5, SKILLS = 6 };
 // Lines of "Predefined Adjustments" on a fresh system.
 enum { RAGE = 1, BLESS = 2, PRAYER_OWN = 3, PRAYER_OTHER = 4, BULLS = 5, AID = 9 };
 // Lines of "Whom it effects".
@@ -72,7 +71,7 @@ class Adjustments : public EffectsTest {
     setUpCreature(0, "Ann", 20, 20);
     setUpCreature(1, "Bob", 20, 20);
     setUpCreature(10, "Orc", 10, 10);
-    reloadNames(0);
+    reloadNames(RN_EDIT_LISTS);
   }
 };
 }  // namespace
@@ -146,8 +145,8 @@ TEST_F(Adjustments, APredefinedAdjustmentIsLaidOnItsTargetsAndCountsAtOnce) {
   EXPECT_STREQ(a_OTAdjustMessage->value(), "Bless - 1m/l");
   EXPECT_STREQ(a_OTAdjustRounds->value(), "0");
   EXPECT_STREQ(a_OTAdjustValue->value(), "");
-  EXPECT_EQ(lines(a_OTAdjustEffects), (Lines{"All Players", "All Monsters", "0 - Ann", "1 - Bob", "A - Orc"}));
-  EXPECT_EQ(lines(a_OTAdjustIDEnds), (Lines{"0 - Ann", "1 - Bob", "A - Orc"}));
+  EXPECT_EQ(browserLines(a_OTAdjustEffects), (Lines{"All Players", "All Monsters", "0 - Ann", "1 - Bob", "A - Orc"}));
+  EXPECT_EQ(browserLines(a_OTAdjustIDEnds), (Lines{"0 - Ann", "1 - Bob", "A - Orc"}));
   EXPECT_TRUE(checkedLines(a_OTAdjustEffects).empty());
   EXPECT_EQ(prev_part_selected, -1);
 
@@ -163,16 +162,16 @@ TEST_F(Adjustments, APredefinedAdjustmentIsLaidOnItsTargetsAndCountsAtOnce) {
   EXPECT_EQ(whom(m), (std::vector<int>{-1}));
   EXPECT_EQ(memcmp(m.i_data, config.system_mods[1].i_data, sizeof m.i_data), 0);
   EXPECT_STREQ(a_OTAdjustList->text(1), "Bless - 1m/l");
-  EXPECT_EQ(getAdjustment(0, TO_HIT), 1);
-  EXPECT_EQ(getAdjustment(1, TO_HIT), 1);
-  EXPECT_EQ(getAdjustment(10, TO_HIT), 0);
+  EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 1);
+  EXPECT_EQ(getAdjustment(1, ADJ_TO_HIT), 1);
+  EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 0);
 
   // The next one goes into the next free slot.
   lay({RAGE, {5}, 0, "8"});  // line 5: the Orc
   EXPECT_STREQ(config.action_mods[1].c_message, "Barbarian Rage @ 5");
   EXPECT_EQ(whom(config.action_mods[1]), (std::vector<int>{10}));
-  EXPECT_EQ(getAdjustment(10, TO_HIT), 2);
-  EXPECT_EQ(getAdjustment(10, ARMOR_CLASS), -2);
+  EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 2);
+  EXPECT_EQ(getAdjustment(10, ADJ_ARMOR_CLASS), -2);
   EXPECT_EQ(getHPs(10), 20);
   EXPECT_EQ(getMaxHPs(10), 20);
 }
@@ -191,13 +190,13 @@ TEST_F(Adjustments, BonusesOfOneEffectTypeDoNotStackThroughTheTab) {
   };
   for (const Step &s : steps) {
     lay({s.predefined, {ann}, 0, "5"});
-    EXPECT_EQ(getAdjustment(0, TO_HIT), s.toHit) << s.predefined;
-    EXPECT_EQ(getAdjustment(0, DAMAGE), s.damage) << s.predefined;
-    EXPECT_EQ(getAdjustment(0, SAVES), s.saves) << s.predefined;
-    EXPECT_EQ(getAdjustment(0, SKILLS), s.skills) << s.predefined;
-    EXPECT_EQ(getAdjustment(0, HIT_POINTS), s.hitPoints) << s.predefined;
+    EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), s.toHit) << s.predefined;
+    EXPECT_EQ(getAdjustment(0, ADJ_DAMAGE), s.damage) << s.predefined;
+    EXPECT_EQ(getAdjustment(0, ADJ_SAVES), s.saves) << s.predefined;
+    EXPECT_EQ(getAdjustment(0, ADJ_SKILL_CHECKS), s.skills) << s.predefined;
+    EXPECT_EQ(getAdjustment(0, ADJ_HIT_POINTS), s.hitPoints) << s.predefined;
   }
-  EXPECT_EQ(getAdjustment(1, TO_HIT), 0);
+  EXPECT_EQ(getAdjustment(1, ADJ_TO_HIT), 0);
   EXPECT_EQ(getHPs(0), 25);
 }
 
@@ -207,8 +206,8 @@ TEST_F(Adjustments, LifecycleFromLayingToExpiry) {
   lay({AID, {ALL_PLAYERS}, 0, "1"});
   lay({BULLS, {ALL_MONSTERS}, 3, "2"});  // follows Orc (line 3), who never acts
   EXPECT_EQ(config.action_mods[2].i_idFollows, 10);
-  EXPECT_EQ(getAdjustment(0, TO_HIT), 1);  // Aid, not the inert Bless
-  EXPECT_EQ(getAdjustment(10, TO_HIT), 2);
+  EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 1);  // Aid, not the inert Bless
+  EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 2);
 
   // Round 1 ends: Aid runs out and is listed; the slot is cleared.
   answerEndOfRound(true);
@@ -220,8 +219,8 @@ TEST_F(Adjustments, LifecycleFromLayingToExpiry) {
   EXPECT_EQ(config.action_mods[0].i_noRounds, 0);
   EXPECT_STREQ(config.action_mods[0].c_message, "Bless - 1m/l");
   EXPECT_EQ(config.action_mods[2].i_noRounds, 1);
-  EXPECT_EQ(getAdjustment(0, TO_HIT), 0);
-  EXPECT_EQ(getAdjustment(10, TO_HIT), 2);
+  EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 0);
+  EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 2);
 
   // Round 2 ends without the Orc acting: the adjustment that was to finish
   // on its initiative runs out here.
@@ -230,7 +229,7 @@ TEST_F(Adjustments, LifecycleFromLayingToExpiry) {
   ASSERT_EQ(eorAnswers().shown, 2);
   EXPECT_EQ(section(eorAnswers().listed[1], ADJUSTMENTS_EXPIRED), (Lines{"Bulls Strength - 1m/l"}));
   EXPECT_TRUE(isCleared(config.action_mods[2], 2));
-  EXPECT_EQ(getAdjustment(10, TO_HIT), 0);
+  EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 0);
   EXPECT_STREQ(config.action_mods[0].c_message, "Bless - 1m/l");  // still inert
   EXPECT_EQ(config.i_roundCount, round + 2);
 }
@@ -244,21 +243,21 @@ TEST_F(Adjustments, TwoRoundsFollowingXFinishOnXsInitiativeInRoundTwo) {
 
   pressEndOfRound();  // round 1 ends: one round left, nothing listed
   EXPECT_EQ(config.action_mods[0].i_noRounds, 1);
-  EXPECT_EQ(getAdjustment(10, TO_HIT), 1);
+  EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 1);
 
   // Round 2: Ann acts and the adjustment finishes at once.
   int *order = config.i_idList[IDL_INITIATORS];
   for (int i = 0; i < 52; i++) order[i] = -1;
   order[0] = 0;
   order[1] = 10;
-  reloadNames(1);
+  reloadNames(RN_INITIATORS);
   selectLine(a_CBInitiators, 1);
   answerEndOfRound(true);
   selectLine(a_CBActionType, 1);  // "Melee Attack"
   ASSERT_EQ(eorAnswers().shown, 1);
   EXPECT_EQ(eorAnswers().listed[0], (Lines{"Modifiers that finish now:", "Bless - 1m/l"}));
   EXPECT_TRUE(isCleared(config.action_mods[0], 0));
-  EXPECT_EQ(getAdjustment(10, TO_HIT), 0);
+  EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 0);
 }
 
 TEST_F(Adjustments, EditingAnActiveSlotShowsItAndStoresItBack) {
@@ -307,8 +306,8 @@ TEST_F(Adjustments, EditingAnActiveSlotShowsItAndStoresItBack) {
   EXPECT_EQ(m.i_data[1][1], 4);
   EXPECT_EQ(m.i_data[1][2], 2);
   EXPECT_EQ(m.i_data[4][1], -1);  // the unset part shown last is stored unset
-  EXPECT_EQ(getAdjustment(1, DAMAGE), 3);
-  EXPECT_EQ(getAdjustment(10, DAMAGE), 0);
+  EXPECT_EQ(getAdjustment(1, ADJ_DAMAGE), 3);
+  EXPECT_EQ(getAdjustment(10, ADJ_DAMAGE), 0);
   EXPECT_STREQ(a_OTAdjustList->text(1), "A prayer whose name is far too long to ");
   EXPECT_STREQ(config.action_mods[1].c_message, "-- empty slot 1");
 }
@@ -341,7 +340,7 @@ TEST_F(Adjustments, NoTargetIsToldAndStoredAllTheSame) {
   EXPECT_STREQ(alertMessage->value(), "You've not selected whom it will effect !!!!");
   EXPECT_STREQ(config.action_mods[0].c_message, "Shield of Faith 1m/l");
   EXPECT_TRUE(whom(config.action_mods[0]).empty());
-  EXPECT_EQ(getAdjustment(0, ARMOR_CLASS), 0);
+  EXPECT_EQ(getAdjustment(0, ADJ_ARMOR_CLASS), 0);
 }
 
 TEST_F(Adjustments, CancelAndSaveAsSystem) {
@@ -379,7 +378,7 @@ TEST_F(Adjustments, CancelAndSaveAsSystem) {
   EXPECT_EQ(memcmp(config.action_mods, before.action_mods, sizeof config.action_mods), 0);
 
   lay({12, {ALL_PLAYERS}, 0, "2"});
-  EXPECT_EQ(getAdjustment(1, ARMOR_CLASS), 1);
+  EXPECT_EQ(getAdjustment(1, ADJ_ARMOR_CLASS), 1);
 }
 
 TEST_F(Adjustments, AFullTableStoresNothing) {
@@ -396,8 +395,8 @@ TEST_F(Adjustments, AFullTableStoresNothing) {
   EXPECT_EQ(memcmp(config.system_mods, before.system_mods, sizeof config.system_mods), 0);
   EXPECT_EQ(memcmp(config.action_mods, before.action_mods, sizeof config.action_mods), 0);
   EXPECT_EQ(memcmp(config.action_msgs, before.action_msgs, sizeof config.action_msgs), 0);
-  EXPECT_EQ(getAdjustment(0, TO_HIT), 0);
-  EXPECT_EQ(getAdjustment(0, HIT_POINTS), 0);
+  EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 0);
+  EXPECT_EQ(getAdjustment(0, ADJ_HIT_POINTS), 0);
 }
 
 TEST_F(Adjustments, EveryCreatureCheckedFitsTheTargetList) {
@@ -424,7 +423,7 @@ TEST_F(Adjustments, EveryCreatureCheckedFitsTheTargetList) {
   for (int l = 3; l <= 54; l++) cases[3].lines.push_back(l);
 
   for (Case &c : cases) {
-    doOtherAction(7);
+    doOtherAction(OA_CLEAR_ADJUSTMENTS);
     clickLine(a_OTAdjustSystemList, BLESS);
     ASSERT_EQ(a_OTAdjustEffects->nitems(), 54);
     for (int l : c.lines) a_OTAdjustEffects->checked(l, 1);
@@ -440,7 +439,7 @@ TEST_F(Adjustments, EveryCreatureCheckedFitsTheTargetList) {
       bool checked = false;
       for (int l : c.lines)
         if (l == 1 ? s < 10 : l == 2 ? s >= 10 : l - 3 == s) checked = true;
-      EXPECT_EQ(getAdjustment(s, TO_HIT), checked ? 1 : 0) << c.what << ", slot " << s;
+      EXPECT_EQ(getAdjustment(s, ADJ_TO_HIT), checked ? 1 : 0) << c.what << ", slot " << s;
     }
   }
 }
@@ -475,7 +474,7 @@ TEST_F(Adjustments, NamesReadFromAFileMayLackTheirEnd) {
   memset(config.action_mods[3].c_message, 'A', sizeof config.action_mods[3].c_message);
   memset(config.system_mods[4].c_message, 'P', sizeof config.system_mods[4].c_message);
   memset(players[1].c_name, 'B', sizeof players[1].c_name);
-  doAdjustmentAction(9);
+  doAdjustmentAction(AA_REFRESH);
   EXPECT_EQ(std::string(a_OTAdjustList->text(4)), std::string(39, 'A'));
   EXPECT_EQ(std::string(a_OTAdjustSystemList->text(5)), std::string(39, 'P'));
   clickLine(a_OTAdjustSystemList, 5);
@@ -493,7 +492,7 @@ TEST_F(Adjustments, NamesReadFromAFileMayLackTheirEnd) {
   m.i_data[0][0] = 3;
   m.i_data[0][1] = 99;
   m.i_data[0][2] = -40;
-  doAdjustmentAction(9);
+  doAdjustmentAction(AA_REFRESH);
   clickLine(a_OTAdjustList, 6);
   EXPECT_TRUE(checkedLines(a_OTAdjustEffects).empty());
   EXPECT_TRUE(checkedLines(a_OTAdjustIDEnds).empty());

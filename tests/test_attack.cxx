@@ -41,7 +41,7 @@ class Attack : public VornTest {
 
   // Initiator, melee, its first weapon and a defender, through the lists.
   void prepare(int attacker, int defender, int type = ACT_MELEE) {
-    setCombatDisplay(0);
+    setCombatDisplay(CD_CHOOSE_INITIATOR);
     chooseInitiator(attacker);
     chooseAction(type);
     chooseWeapon(0);
@@ -141,7 +141,7 @@ TEST_F(Attack, TheRollIsJudgedByItsMarginNaturalsAndCriticals) {
 }
 
 TEST_F(Attack, CalcWithoutAWeaponAsksForOne) {
-  setCombatDisplay(0);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
   chooseInitiator(10);
   chooseAction(ACT_MELEE);
   ASSERT_EQ(config.i_actionWeaponSelected, -1);
@@ -316,7 +316,7 @@ TEST_F(Attack, AcceptedAttacksAreCountedRememberedAndLogged) {
 }
 
 TEST_F(Attack, NoDefenderNoAttack) {
-  setCombatDisplay(0);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
   chooseInitiator(10);
   chooseAction(ACT_MELEE);
   chooseWeapon(0);
@@ -332,7 +332,7 @@ TEST_F(Attack, OnlyTheFirstTwelveAttacksOfARoundAreRemembered) {
   VORNplayer &orc = players[10];
   orc.i_noAttacks = 14;
   orc.i_xp[0] = 12345;  // the field that follows the attack memory
-  setCombatDisplay(0);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
   chooseInitiator(10);
   chooseAction(ACT_MELEE);
   for (int attack = 0; attack < 14; attack++) {
@@ -406,7 +406,7 @@ TEST_F(Attack, CombatModifiersAddToTheAttackOrToTheArmourClass) {
 
   // For another action type the table counts nothing.
   config.i_actionSelected = ACT_HEAL;
-  calcCombatMods(0);
+  calcCombatMods(CM_MELEE);
   EXPECT_STREQ(a_CTMeleeBABAdjustments->value(), "1");
   EXPECT_STREQ(a_CTMeleeACAdjustments->value(), "2");
 }
@@ -467,27 +467,4 @@ TEST_F(Attack, NothingTypedCanBreakAnAttack) {
   press(a_CTthisAttack);
   EXPECT_EQ(ann.i_hp[HP_CUR], INT_MIN);
   EXPECT_EQ(ann.i_bleeding, INT_MAX);
-}
-
-TEST(AttackRules, MarginReductionAndAlertsAsPureRules) {
-  EXPECT_EQ(attackMargin(5, 1, 15, 0, 9, false), 0);
-  EXPECT_EQ(attackMargin(INT_MAX, INT_MAX, INT_MIN, INT_MIN, 20, false), INT_MAX);
-  EXPECT_EQ(attackMargin(0, 0, 99, 0, 20, true), 1);
-  EXPECT_EQ(attackMargin(99, 0, 0, 0, 1, true), -1);
-
-  VORNplayer d;
-  memset(&d, 0, sizeof d);
-  d.i_damageReduction[0] = 1;
-  d.i_damageReduction[1] = 10;
-  d.i_damageReduction[2] = 2;
-  EXPECT_EQ(reducedDamage(14, d, 1), 4);
-  EXPECT_EQ(reducedDamage(14, d, 2), 14);
-  EXPECT_EQ(reducedDamage(10, d, 0), 0);
-  EXPECT_EQ(reducedDamage(-3, d, 0), 0);
-
-  memset(d.c_name, 'x', sizeof d.c_name);  // a name without its NUL
-  d.i_hp[HP_CUR] = -1;
-  char alert[80];
-  hitPointAlert(d, 5, alert, sizeof alert);
-  EXPECT_EQ(std::string(alert), std::string(29, 'x') + " is now unconcious !!");
 }

@@ -60,7 +60,7 @@ class AutoDamage : public EffectsTest {
     setUpCreature(2, "Cid", 30, 30).flags.f_disabled = -1;  // disabled creatures are offered here
     setUpCreature(11, "Orc", 40, 40);
     setUpCreature(12, "Rat", 0, 0);  // not listed
-    reloadNames(0);
+    reloadNames(RN_EDIT_LISTS);
   }
   Lines autoDamageLog() {
     Lines out;
@@ -73,7 +73,7 @@ class AutoDamage : public EffectsTest {
 
 TEST_F(AutoDamage, EditingAnEntryThroughTheTab) {
   EXPECT_TRUE(idle());
-  EXPECT_EQ(lines(a_OTADList)[0], "-- empty slot 0");
+  EXPECT_EQ(browserLines(a_OTADList)[0], "-- empty slot 0");
   EXPECT_EQ(a_OTADType->size() - 1, 1);
 
   // A free line offers "Done this Round" checked.
@@ -81,8 +81,8 @@ TEST_F(AutoDamage, EditingAnEntryThroughTheTab) {
   EXPECT_FALSE(a_OTADList->active());
   EXPECT_TRUE(a_OTADAccept->active() && a_OTADReceiveList->active() && a_OTADRoundsDone->active());
   EXPECT_FALSE(a_OTADType->active());
-  EXPECT_EQ(lines(a_OTADInitiateList), (Lines{"0 - Ann", "1 - Bob", "2 - Cid", "B - Orc"}));
-  EXPECT_EQ(lines(a_OTADReceiveList), lines(a_OTADInitiateList));
+  EXPECT_EQ(browserLines(a_OTADInitiateList), (Lines{"0 - Ann", "1 - Bob", "2 - Cid", "B - Orc"}));
+  EXPECT_EQ(browserLines(a_OTADReceiveList), browserLines(a_OTADInitiateList));
   EXPECT_EQ(std::vector<int>(config.i_idList[IDL_AUTODAMAGE], config.i_idList[IDL_AUTODAMAGE] + 5),
             (std::vector<int>{0, 1, 2, 11, -1}));
   EXPECT_EQ(checkedLines(a_OTADFlags), (std::vector<int>{DONE_THIS_ROUND}));
@@ -122,7 +122,7 @@ TEST_F(AutoDamage, EditingAnEntryThroughTheTab) {
   // Opening it again shows it; a used entry does not get "Done this Round"
   // offered.
   config.auto_damage[3].flags.f_flag2 = 0;
-  doAutoDamageAction(9);
+  doAutoDamageAction(AD_REFRESH);
   clickLine(a_OTADList, 4);
   EXPECT_EQ(checkedLines(a_OTADInitiateList), (std::vector<int>{4}));
   EXPECT_EQ(checkedLines(a_OTADReceiveList), (std::vector<int>{1, 3}));
@@ -302,7 +302,7 @@ TEST_F(AutoDamage, ThePieceOfTheDamageTextNeverReadsPastIt) {
   d.i_doneRounds = 40;
   calcAutoDamage(0, -1);
   EXPECT_EQ(players[0].i_hp[HP_CUR], 30 - parseDice(std::string(31, '1').c_str()));
-  doAutoDamageAction(9);
+  doAutoDamageAction(AD_REFRESH);
   EXPECT_EQ(std::string(a_OTADList->text(1)), std::string(31, 'D'));
   clickLine(a_OTADList, 1);
   EXPECT_EQ(std::string(a_OTADDamage->value()), std::string(31, '1'));
@@ -325,7 +325,7 @@ TEST_F(AutoDamage, FollowingItsInitiatorOnTheCombatTab) {
   auto annActs = [&]() {
     for (int i = 0; i < 52; i++) order[i] = -1;
     order[0] = 0;
-    reloadNames(1);
+    reloadNames(RN_INITIATORS);
     selectLine(a_CBInitiators, 1);
     selectLine(a_CBActionType, 1);  // "Melee Attack"
     press(a_CTCancel);

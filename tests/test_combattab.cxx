@@ -55,7 +55,7 @@ class CombatTab : public VornTest {
 };
 
 TEST_F(CombatTab, StatesActivateTheirWidgets) {
-  setCombatDisplay(0);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
   expectActive({W(a_CBInitiators), W(a_CTEndOfRound), W(a_CTHelp), W(aCB_MoreDetails)},
                {W(a_CBActionType), W(a_CTActions), W(a_CTCancel)}, "when choosing an initiator");
   EXPECT_EQ(a_CBActionType->size(), 11);
@@ -387,7 +387,7 @@ TEST_F(CombatTab, BleedingOnTheInitiativeAsksOnceAndAppliesTheAnswer) {
     ann.i_doneAttacks = 0;
     ann.flags.f_isStabilised = 0;
     std::string logBefore = logText(dir);
-    setCombatDisplay(0);  // back to choosing, as Cancel does
+    setCombatDisplay(CD_CHOOSE_INITIATOR);  // back to choosing, as Cancel does
     chooseInitiator(0);
 
     bool thirdButton = false;
@@ -441,7 +441,7 @@ TEST_F(CombatTab, NoQuestionForTheStableTheHealthyTheActedOrAtTheEndOfRound) {
     ann.flags.f_isStabilised = c.stabilised ? -1 : 0;
     config.i_whenBleed = c.whenBleed;
     NoQuestions guard;
-    setCombatDisplay(0);
+    setCombatDisplay(CD_CHOOSE_INITIATOR);
     chooseInitiator(0);
     chooseAction(ACT_MELEE);
     EXPECT_EQ(guard.asked, 0) << c.what;
@@ -484,15 +484,14 @@ TEST_F(CombatTab, AnAdjustmentFollowingTheInitiatorFinishesWhenItsActionTypeIsCh
   makeAdjustment(3, "Shield", 1, {0}, 1, 2, 0);     // follows someone else
   makeAdjustment(4, "Rage", 1, {10}, 2, 1);         // follows nobody
   chooseInitiator(10);
-  if (!a_EORMessageList) doEndOfRoundMessages(0);
+  if (!a_EORMessageList) doEndOfRoundMessages(EOR_BUILD_OR_SHOW);  // built on first use
   bool windowShown = false;
-  if (a_EORWindow)
-    answerDialog([&]() {
-      if (!a_EORWindow->shown()) return false;
-      windowShown = true;
-      a_EORMessageYes->do_callback();
-      return true;
-    });
+  answerDialog([&]() {
+    if (!a_EORWindow->shown()) return false;
+    windowShown = true;
+    a_EORMessageYes->do_callback();
+    return true;
+  });
   chooseAction(ACT_MELEE);
 
   EXPECT_STREQ(config.action_mods[7].c_message, "-- empty slot 7");
@@ -501,14 +500,11 @@ TEST_F(CombatTab, AnAdjustmentFollowingTheInitiatorFinishesWhenItsActionTypeIsCh
   for (int slot : {2, 3, 4}) EXPECT_NE(std::string(config.action_mods[slot].c_message).substr(0, 8), "-- empty");
   EXPECT_NE(logText(dir).find("ADjust: Bless\n"), std::string::npos);
   EXPECT_EQ(logText(dir).find("ADjust: Haste"), std::string::npos);
-  if (a_EORWindow) {
-    EXPECT_TRUE(windowShown);
-  }
+  EXPECT_TRUE(windowShown);
 }
 
 TEST_F(CombatTab, TheFinishedAdjustmentsAreListedInTheEndOfRoundWindow) {
-  if (!a_EORMessageList) doEndOfRoundMessages(0);
-  if (!a_EORWindow) GTEST_SKIP() << "the end-of-round message window is not built yet";
+  if (!a_EORMessageList) doEndOfRoundMessages(EOR_BUILD_OR_SHOW);  // built on first use
   makeAdjustment(7, "Bless", 1, {0}, 1, 1, 10);
   makeAdjustment(9, "@Aid", 1, {0}, 1, 1, 10);
   chooseInitiator(10);
@@ -629,7 +625,7 @@ TEST_F(CombatTab, ARememberedAttackIsOnlyTakenFromAnEntryThatMakesSense) {
     orc.i_doneAttacks = c.done;
     NoQuestions guard;  // no alert, no question
     if (alertWindow) alertWindow->hide();
-    setCombatDisplay(0);
+    setCombatDisplay(CD_CHOOSE_INITIATOR);
     chooseInitiator(10);
     chooseAction(ACT_MELEE);
     orc.i_doneAttacks = 0;
@@ -658,11 +654,11 @@ TEST_F(CombatTab, UnknownFlagsAndEmptySelectionsDoNothing) {
   chooseInitiator(10);
   chooseAction(ACT_MELEE);
   int x = config.i_actionInitID, d = config.i_actionRecvID, w = config.i_actionWeaponSelected;
-  for (int flag : {5, 9, -1, 100}) setCombatDisplay(flag);
+  for (int flag : {int(CD_NOTHING), 9, -1, 100}) setCombatDisplay(flag);
   a_CTWeaponUsed->deselect();
-  setCombatDisplay(3);
+  setCombatDisplay(CD_WEAPON_CHOSEN);
   a_CTDefender->deselect();
-  setCombatDisplay(4);
+  setCombatDisplay(CD_DEFENDER_CHOSEN);
   EXPECT_EQ(config.i_actionInitID, x);
   EXPECT_EQ(config.i_actionRecvID, d);
   EXPECT_EQ(config.i_actionWeaponSelected, w);
@@ -672,7 +668,9 @@ TEST_F(CombatTab, UnknownFlagsAndEmptySelectionsDoNothing) {
   config.i_actionInitID = 999;
   config.i_actionRecvID = -40;
   config.i_actionWeaponSelected = 400;
-  for (int flag : {2, 3, 4, 6, 7, 8}) setCombatDisplay(flag);
+  for (int flag : {CD_ACTION_CHOSEN, CD_WEAPON_CHOSEN, CD_DEFENDER_CHOSEN, CD_SPELL_TARGET_CLICKED,
+                   CD_DEFENDER_DETAILS, CD_WEAPON_DETAILS})
+    setCombatDisplay(flag);
   EXPECT_EQ(config.i_actionRecvID, -40);
   EXPECT_EQ(config.i_actionWeaponSelected, 400);
   EXPECT_EQ(a_CTWeaponDetails->size(), 0);

@@ -16,28 +16,7 @@
 #include "ui/initiative_page.h"
 #include "ui/windows.h"
 
-// After the test framework: the toolkit's drawing header brings X11 macros.
-#include <FL/fl_draw.H>
-
 namespace {
-// The middle of a tab's label in the main window's tab bar.
-int tabX(Fl_Widget *page) {
-  int first = -1, last = -1;
-  for (int x = 0; x < a_TMain->w(); x++)
-    if (a_TMain->which(x, 12) == page) {
-      if (first < 0) first = x;
-      last = x;
-    }
-  return (first + last) / 2;
-}
-
-// The middle of a line of a browser whose text size is `size`, as the
-// program draws it (lines are one font height each, from the top).
-int lineY(Fl_Browser *b, int line, int size) {
-  fl_font(b->textfont(), size);
-  int h = fl_height();
-  return b->y() + Fl::box_dy(b->box()) + (line - 1) * h + h / 2;
-}
 int lineX(Fl_Browser *b) { return b->x() + 30; }
 
 int midX(Fl_Widget *w) { return w->x() + w->w() / 2; }
@@ -61,12 +40,7 @@ TEST_F(EndToEnd, AMonsterHitsAPlayerAndTheSavedPartyShowsIt) {
   orc.i_initiative[0] = 30;
   makeWeapon(orc, 0, "Axe", "7", "", {30});
   config.flags.f_logfile = -1;
-  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES));
-  ASSERT_TRUE(writeFileAtomic(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES));
-  ASSERT_TRUE(writeFileAtomic(gamePath("monst.dat").c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES));
-  std::string library = readFile(sourceDir() + "/data/qkmonst.dat");
-  ASSERT_EQ(library.size(), QKMONST_FILE_BYTES);
-  ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library.data(), library.size()));
+  ASSERT_NO_FATAL_FAILURE(saveGameFiles());
 
   RunningVorn vorn(dir);
   unsigned long main = vorn.window("^VORN Main Window");
@@ -75,7 +49,7 @@ TEST_F(EndToEnd, AMonsterHitsAPlayerAndTheSavedPartyShowsIt) {
 
   // Initiatives: a new combat rolls the orc and hints Ann's bonus; her
   // player's roll is typed over the hint.
-  vorn.click(main, tabX(a_TInitiatives), 12);
+  vorn.click(main, tabPoint(a_TMain, a_TInitiatives).x, 12);
   vorn.click(main, lineX(a_IActions), lineY(a_IActions, 1, 13));
   vorn.click(main, 25 + 20, 235 + 10);  // Ann's input, after its text
   key(main, "End BackSpace BackSpace BackSpace BackSpace");
@@ -83,7 +57,7 @@ TEST_F(EndToEnd, AMonsterHitsAPlayerAndTheSavedPartyShowsIt) {
   vorn.click(main, lineX(a_IActions), lineY(a_IActions, 3, 13));
 
   // Combat: the orc, "Melee Attack", its axe against Ann, Calc, accept.
-  vorn.click(main, tabX(a_TCombat), 12);
+  vorn.click(main, tabPoint(a_TMain, a_TCombat).x, 12);
   vorn.click(main, lineX(a_CBInitiators), lineY(a_CBInitiators, 1, 12));
   vorn.click(main, lineX(a_CBActionType), lineY(a_CBActionType, 1, 13));
   vorn.click(main, lineX(a_CTWeaponUsed), lineY(a_CTWeaponUsed, 1, 12));

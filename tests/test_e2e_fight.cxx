@@ -8,7 +8,6 @@
 // happens; the saved files, before and after a restart, tell the end.
 #include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
-#include <FL/Fl_Browser_.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Counter.H>
@@ -24,7 +23,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "combat/specialactions.h"
@@ -41,39 +39,9 @@
 #include "ui/windows.h"
 
 namespace {
-// Click positions are taken from this program's own copy of the window,
-// built by the same code with the program's text sizes: a list of the copy
-// is given as many lines as the program's shows, and each y is asked which
-// line it falls on.
-struct BrowserPeek : Fl_Browser_ {
-  static void *first(Fl_Browser_ *b) { return (b->*(&BrowserPeek::item_first))(); }
-  static void *next(Fl_Browser_ *b, void *it) { return (b->*(&BrowserPeek::item_next))(it); }
-  static void *at(Fl_Browser_ *b, int y) { return (b->*(&BrowserPeek::find_item))(y); }
-};
-
-struct Point {
-  int x = -1, y = -1;
-};
-
-Point linePoint(Fl_Browser_ *b, int line) {
-  void *item = BrowserPeek::first(b);
-  for (int i = 1; i < line && item; i++) item = BrowserPeek::next(b, item);
-  Point p;
-  if (!item) return p;
-  int top = b->y() + Fl::box_dy(b->box()), bottom = b->y() + b->h() - Fl::box_dh(b->box());
-  int first = -1, last = -1;
-  for (int y = top; y < bottom; y++) {
-    if (BrowserPeek::at(b, y) != item) continue;
-    if (first < 0) first = y;
-    last = y;
-  }
-  if (first < 0) return p;
-  p.x = b->x() + Fl::box_dx(b->box()) + 30;
-  p.y = (first + last) / 2;
-  return p;
-}
-
-// Line `line` of a list the program fills with at least that many lines.
+// Line `line` of a list the program fills with at least that many lines:
+// the list of this program's copy of the window is given as many lines as
+// the program's shows, and the toolkit's hit test says where it falls.
 Point lineOf(Fl_Browser *b, int line) {
   b->clear();
   for (int i = 0; i < line; i++) b->add("A - Ogre (29=100%)");
@@ -83,35 +51,6 @@ Point lineOf(Fl_Check_Browser *b, int line) {
   b->clear();
   for (int i = 0; i < line; i++) b->add("A - Ogre (29=100%)");
   return linePoint(b, line);
-}
-
-// The middle of the tab of `page` in its tab group.
-Point tabPoint(Fl_Tabs *tabs, Fl_Widget *page) {
-  Point p;
-  int y = tabs->y() + (page->y() - tabs->y()) / 2;
-  int from = -1, to = -1;
-  for (int x = tabs->x(); x < tabs->x() + tabs->w(); x++)
-    if (tabs->which(x, y) == page) {
-      if (from < 0) from = x;
-      to = x;
-    }
-  if (from < 0) return p;
-  p.x = (from + to) / 2;
-  p.y = y;
-  return p;
-}
-
-Point middle(Fl_Widget *w) { return {w->x() + w->w() / 2, w->y() + w->h() / 2}; }
-
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-bool waitFor(const std::function<bool()> &done, double seconds = 10.0) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    pause(100);
-  }
-  return true;
 }
 
 template <typename T>
@@ -183,16 +122,11 @@ class EndToEndFight : public VornTest {
     for (int i = 0; i < 20; i++)
       snprintf(config.system_mods[i].c_message, sizeof config.system_mods[i].c_message, "-- empty slot %d", i);
     loadStdModifiers();
-    for (int code : {6, 7, 10}) doOtherAction(code);  // free trigger, adjustment and auto-damage slots
+    for (int code : {OA_CLEAR_TRIGGERS, OA_CLEAR_ADJUSTMENTS, OA_CLEAR_AUTO_DAMAGES}) doOtherAction(code);  // free trigger, adjustment and auto-damage slots
     config.flags.f_logfile = -1;
     config.i_roundsSave = 0;
     config.i_roundCount = 1;
-    ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES));
-    ASSERT_TRUE(writeFileAtomic(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES));
-    ASSERT_TRUE(writeFileAtomic(gamePath("monst.dat").c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES));
-    std::string library = readFile(sourceDir() + "/data/qkmonst.dat");
-    ASSERT_EQ(library.size(), QKMONST_FILE_BYTES);
-    ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library.data(), library.size()));
+    ASSERT_NO_FATAL_FAILURE(saveGameFiles());
   }
 
   // ---- driving the window

@@ -3,7 +3,6 @@
 // for two rounds; two rounds are ended on the combat tab, and at the end of
 // the second the adjustment runs out in the end-of-round window.
 #include <FL/Fl.H>
-#include <FL/Fl_Browser_.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Double_Window.H>
@@ -11,12 +10,10 @@
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Tile.H>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "combat/specialactions.h"
 #include "records/vornfiles.h"
@@ -28,68 +25,6 @@
 #include "ui/windows.h"
 
 namespace {
-// Positions are taken from this program's own copy of the window, built by
-// the same code and filled from the same files, so they are where the real
-// program draws them.
-struct BrowserPeek : Fl_Browser_ {
-  static void *first(Fl_Browser_ *b) { return (b->*(&BrowserPeek::item_first))(); }
-  static void *next(Fl_Browser_ *b, void *it) { return (b->*(&BrowserPeek::item_next))(it); }
-  static void *at(Fl_Browser_ *b, int y) { return (b->*(&BrowserPeek::find_item))(y); }
-};
-
-struct Point {
-  int x = -1, y = -1;
-};
-
-// The middle of line `line` of a list, in window coordinates.
-Point linePoint(Fl_Browser_ *b, int line) {
-  void *item = BrowserPeek::first(b);
-  for (int i = 1; i < line && item; i++) item = BrowserPeek::next(b, item);
-  Point p;
-  if (!item) return p;
-  int top = b->y() + Fl::box_dy(b->box()), bottom = b->y() + b->h() - Fl::box_dh(b->box());
-  int first = -1, last = -1;
-  for (int y = top; y < bottom; y++) {
-    if (BrowserPeek::at(b, y) != item) continue;
-    if (first < 0) first = y;
-    last = y;
-  }
-  if (first < 0) return p;
-  p.x = b->x() + Fl::box_dx(b->box()) + 30;
-  p.y = (first + last) / 2;
-  return p;
-}
-
-// The middle of the tab of `page` in its tab group.
-Point tabPoint(Fl_Tabs *tabs, Fl_Widget *page) {
-  Point p;
-  int y = tabs->y() + (page->y() - tabs->y()) / 2;
-  int from = -1, to = -1;
-  for (int x = tabs->x(); x < tabs->x() + tabs->w(); x++)
-    if (tabs->which(x, y) == page) {
-      if (from < 0) from = x;
-      to = x;
-    }
-  if (from < 0) return p;
-  p.x = (from + to) / 2;
-  p.y = y;
-  return p;
-}
-
-Point middle(Fl_Widget *w) { return {w->x() + w->w() / 2, w->y() + w->h() / 2}; }
-
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// Waits up to `seconds` for the program to get somewhere (a file written).
-bool waitFor(const std::function<bool()> &done, double seconds = 10.0) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    pause(100);
-  }
-  return true;
-}
-
 class EndToEndRounds : public VornTest {
  protected:
   // A party of two, a fresh system with the standard table, the log on and
@@ -98,18 +33,13 @@ class EndToEndRounds : public VornTest {
     for (int i = 0; i < 20; i++)
       snprintf(config.system_mods[i].c_message, sizeof config.system_mods[i].c_message, "-- empty slot %d", i);
     loadStdModifiers();
-    for (int code : {6, 7, 10}) doOtherAction(code);
+    for (int code : {OA_CLEAR_TRIGGERS, OA_CLEAR_ADJUSTMENTS, OA_CLEAR_AUTO_DAMAGES}) doOtherAction(code);
     config.flags.f_logfile = -1;
     config.i_roundsSave = 1;
     config.i_roundCount = 1;
     setUpCreature(0, "Ann", 12, 12);
     setUpCreature(1, "Bob", 10, 10);
-    ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES));
-    ASSERT_TRUE(writeFileAtomic(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES));
-    ASSERT_TRUE(writeFileAtomic(gamePath("monst.dat").c_str(), &players[10], MONSTER_FILE_BYTES));
-    std::string library = readFile(sourceDir() + "/data/qkmonst.dat");
-    ASSERT_EQ(library.size(), QKMONST_FILE_BYTES);
-    ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library.data(), library.size()));
+    ASSERT_NO_FATAL_FAILURE(saveGameFiles());
   }
   VORNsystem storedSystem() {
     VORNsystem s;

@@ -20,45 +20,21 @@
 #include "tests/combatutil.h"
 #include "ui/windows.h"
 
-// After the test framework: the toolkit's drawing header brings X11 macros.
-#include <FL/fl_draw.H>
-
 namespace {
-// The middle of a line of a browser whose text size is `size`, as the
-// program draws it (lines are one font height each, from the top).
-int lineY(Fl_Browser *b, int line, int size) {
-  fl_font(b->textfont(), size);
-  int h = fl_height();
-  return b->y() + Fl::box_dy(b->box()) + (line - 1) * h + h / 2;
-}
 int lineX(Fl_Browser_ *b) { return b->x() + 30; }
 
 int midX(Fl_Widget *w) { return w->x() + w->w() / 2; }
 int midY(Fl_Widget *w) { return w->y() + w->h() / 2; }
 
-struct Peek : Fl_Browser_ {
-  static void *first(Fl_Browser_ *b) { return (b->*(&Peek::item_first))(); }
-  static void *next(Fl_Browser_ *b, void *it) { return (b->*(&Peek::item_next))(it); }
-  static void *at(Fl_Browser_ *b, int y) { return (b->*(&Peek::find_item))(y); }
-};
-
-// The middle of line `line` of a check browser, found by the toolkit's own
-// hit test on this process's copy of the window, which has the program's
-// geometry and text size: the copy gets as many lines, and each y is asked
-// which line it falls on.
+// The middle of line `line` of a check browser as the program draws it:
+// this process's copy of the list, which has the program's geometry and
+// text size, gets as many lines.
 int checkLineY(Fl_Check_Browser *b, int line) {
   b->clear();
   for (int i = 0; i < line; i++) b->add("X - Line (30=100%)");
-  void *item = Peek::first(b);
-  for (int i = 1; i < line; i++) item = Peek::next(b, item);
-  int top = -1, bottom = -1;
-  for (int y = b->y(); y < b->y() + b->h(); y++)
-    if (Peek::at(b, y) == item) {
-      if (top < 0) top = y;
-      bottom = y;
-    }
-  EXPECT_GE(top, 0) << "line " << line << " is not on show";
-  return (top + bottom) / 2;
+  int y = linePoint(b, line).y;
+  EXPECT_GE(y, 0) << "line " << line << " is not on show";
+  return y;
 }
 }  // namespace
 
@@ -84,12 +60,7 @@ TEST_F(EndToEnd, AWizardsFireballDamagesThreeMonstersAndTheSavedFilesShowIt) {
   }
   players[12].i_savingThrows[SAVE_REFLEX] = 50;
   config.flags.f_logfile = -1;
-  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES));
-  ASSERT_TRUE(writeFileAtomic(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES));
-  ASSERT_TRUE(writeFileAtomic(gamePath("monst.dat").c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES));
-  std::string library = readFile(sourceDir() + "/data/qkmonst.dat");
-  ASSERT_EQ(library.size(), QKMONST_FILE_BYTES);
-  ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library.data(), library.size()));
+  ASSERT_NO_FATAL_FAILURE(saveGameFiles());
 
   // Where the program will draw the first three target lines.
   int targetY[3];

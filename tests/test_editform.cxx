@@ -270,7 +270,7 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
   setUpCreature(10, "Orc", 5);
   players[11].flags.f_disabled = -1;       // a deleted slot: free, and disabled
   players[11].i_whomAttacked[3][0] = 2;
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
 
   selectLine(aEdit_players, 1);  // "New Player"
   EXPECT_EQ(config.i_editID, 3);
@@ -321,7 +321,7 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
 TEST_F(EditForm, AFullRangeOpensNothing) {
   for (int s = 0; s < 10; s++) setUpCreature(s, "P", 5);
   for (int s = 10; s <= 41; s++) setUpCreature(s, "M", 5);  // 42-51 stay free: the form does not create there
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   selectLine(aEdit_players, 1);
   selectLine(aEdit_monsters, 1);
   EXPECT_EQ(config.i_editID, -1);
@@ -343,7 +343,7 @@ TEST_F(EditForm, AFullRangeOpensNothing) {
 TEST_F(EditForm, PickingAnotherLineOpensItAndDropsTheChanges) {
   setUpCreature(0, "Ann", 5);
   setUpCreature(12, "Orc", 7);
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   aEdt_Tabs->value(aEdt_Other);
   clickLine(aEdit_players, 2);  // a real click on the line
   EXPECT_EQ(config.i_editID, 0);
@@ -431,7 +431,7 @@ TEST_F(EditForm, TheNoteFollowsTheStoredName) {
 
   // A new creature has no name yet: the note of that empty name is offered.
   ASSERT_TRUE(writeFileAtomic(gamePath(".note").c_str(), "left over", 9));
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   selectLine(aEdit_monsters, 1);
   EXPECT_EQ(note(), "left over");
   typeInto(aEdit_Name, "Rat");

@@ -46,7 +46,7 @@ class EndOfRound : public EffectsTest {
 
 TEST_F(EndOfRound, TheMessageWindow) {
   if (!a_EORWindow) {
-    EXPECT_EQ(doEndOfRoundMessages(0), 0);
+    EXPECT_EQ(doEndOfRoundMessages(EOR_BUILD_OR_SHOW), 0);
     ASSERT_NE(a_EORWindow, nullptr);
   }
   EXPECT_FALSE(a_EORWindow->shown());
@@ -58,9 +58,9 @@ TEST_F(EndOfRound, TheMessageWindow) {
   EXPECT_STREQ(a_EORMessageNo->label(), "No - Do Actions");
 
   answerEndOfRound(false);
-  EXPECT_EQ(doEndOfRoundMessages(1), -1);
+  EXPECT_EQ(doEndOfRoundMessages(EOR_SHOW), EOR_DO_ACTIONS);
   answerEndOfRound(true);
-  EXPECT_EQ(doEndOfRoundMessages(0), 1);
+  EXPECT_EQ(doEndOfRoundMessages(EOR_BUILD_OR_SHOW), EOR_CONTINUE);
   EXPECT_FALSE(a_EORWindow->shown());
   // Closed by its frame: the round is not to go on.
   answerDialog([]() {
@@ -68,7 +68,7 @@ TEST_F(EndOfRound, TheMessageWindow) {
     a_EORWindow->do_callback();
     return true;
   });
-  EXPECT_EQ(doEndOfRoundMessages(0), -1);
+  EXPECT_EQ(doEndOfRoundMessages(EOR_BUILD_OR_SHOW), EOR_DO_ACTIONS);
   EXPECT_FALSE(a_EORWindow->shown());
 }
 

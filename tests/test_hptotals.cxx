@@ -10,8 +10,11 @@
 #include "records/vornrecords.h"
 
 namespace {
-// Type items (1-based rows of the "Type" list) and effect items.
-enum { TO_HIT = 1, ARMOR_CLASS = 2, HIT_POINTS = 6 };
+// The type items a record stores for the kinds (the rows of the "Type" list,
+// from 1), and effect items.
+const int TO_HIT = adjustmentTypeItem(ADJ_TO_HIT);
+const int ARMOR_CLASS = adjustmentTypeItem(ADJ_ARMOR_CLASS);
+const int HIT_POINTS = adjustmentTypeItem(ADJ_HIT_POINTS);
 enum { MORALE = 2, LUCK = 3, DODGE = 8, OTHER = 9 };
 
 struct Part {
@@ -62,36 +65,55 @@ TEST_F(HPTotals, BonusesOfOneEffectTypeDoNotStack) {
   struct Case {
     const char *what;
     std::vector<Adjustment> active;
-    int slot, type, total;
+    int slot, kind, total;
   } cases[] = {
-      {"Bless + Aid", {bless, aid}, 2, 0, 1},
-      {"Bless + Prayer", {bless, prayer}, 2, 0, 2},
-      {"dodge +2 and -1", {{3, {4}, {{2, ARMOR_CLASS, DODGE}}}, {3, {4}, {{-1, ARMOR_CLASS, DODGE}}}}, 4, 1, 2},
-      {"luck -1 and -2", {{3, {4}, {{-1, ARMOR_CLASS, LUCK}}}, {3, {4}, {{-2, ARMOR_CLASS, LUCK}}}}, 4, 1, -1},
-      {"parts of one adjustment", {{3, {4}, {{3, TO_HIT, OTHER}, {5, TO_HIT, OTHER}, {1, TO_HIT, LUCK}}}}, 4, 0, 6},
-      {"all players and by name count once", {{3, {-1, 7}, {{2, TO_HIT, MORALE}}}}, 7, 0, 2},
-      {"all players leave the monsters alone", {{3, {-1}, {{2, TO_HIT, MORALE}}}}, 10, 0, 0},
-      {"all monsters reach slot 51", {{3, {-2}, {{2, TO_HIT, MORALE}}}}, 51, 0, 2},
-      {"all monsters leave the players alone", {{3, {-2}, {{2, TO_HIT, MORALE}}}}, 9, 0, 0},
-      {"another creature", {{3, {5}, {{2, TO_HIT, MORALE}}}}, 6, 0, 0},
-      {"0 rounds", {{0, {-1}, {{2, TO_HIT, MORALE}}}}, 2, 0, 0},
-      {"value -255", {{3, {-1}, {{-255, TO_HIT, MORALE}}}}, 2, 0, 0},
-      {"another kind", {{3, {-1}, {{2, TO_HIT, MORALE}}}}, 2, 3, 0},
-      {"no effect item", {{3, {-1}, {{2, TO_HIT, 0}, {2, TO_HIT, -1}}}}, 2, 0, 0},
+      {"Bless + Aid", {bless, aid}, 2, ADJ_TO_HIT, 1},
+      {"Bless + Prayer", {bless, prayer}, 2, ADJ_TO_HIT, 2},
+      {"dodge +2 and -1", {{3, {4}, {{2, ARMOR_CLASS, DODGE}}}, {3, {4}, {{-1, ARMOR_CLASS, DODGE}}}}, 4, ADJ_ARMOR_CLASS, 2},
+      {"luck -1 and -2", {{3, {4}, {{-1, ARMOR_CLASS, LUCK}}}, {3, {4}, {{-2, ARMOR_CLASS, LUCK}}}}, 4, ADJ_ARMOR_CLASS, -1},
+      {"parts of one adjustment", {{3, {4}, {{3, TO_HIT, OTHER}, {5, TO_HIT, OTHER}, {1, TO_HIT, LUCK}}}}, 4, ADJ_TO_HIT, 6},
+      {"all players and by name count once", {{3, {-1, 7}, {{2, TO_HIT, MORALE}}}}, 7, ADJ_TO_HIT, 2},
+      {"all players leave the monsters alone", {{3, {-1}, {{2, TO_HIT, MORALE}}}}, 10, ADJ_TO_HIT, 0},
+      {"all monsters reach slot 51", {{3, {-2}, {{2, TO_HIT, MORALE}}}}, 51, ADJ_TO_HIT, 2},
+      {"all monsters leave the players alone", {{3, {-2}, {{2, TO_HIT, MORALE}}}}, 9, ADJ_TO_HIT, 0},
+      {"another creature", {{3, {5}, {{2, TO_HIT, MORALE}}}}, 6, ADJ_TO_HIT, 0},
+      {"0 rounds", {{0, {-1}, {{2, TO_HIT, MORALE}}}}, 2, ADJ_TO_HIT, 0},
+      {"value -255", {{3, {-1}, {{-255, TO_HIT, MORALE}}}}, 2, ADJ_TO_HIT, 0},
+      {"another kind", {{3, {-1}, {{2, TO_HIT, MORALE}}}}, 2, ADJ_DAMAGE, 0},
+      {"no effect item", {{3, {-1}, {{2, TO_HIT, 0}, {2, TO_HIT, -1}}}}, 2, ADJ_TO_HIT, 0},
       {"the end row and items beyond the tables", {{3, {-1}, {{2, 8, MORALE}, {2, 99, MORALE}, {2, TO_HIT, 10},
                                                               {2, TO_HIT, 1000}, {2, -7, MORALE}}}},
-       2, 0, 0},
-      {"targets after the end are not read", {{3, {4, NO_CREATURE, 2}, {{2, TO_HIT, MORALE}}}}, 2, 0, 0},
-      {"kind out of range", {{3, {-1}, {{2, TO_HIT, MORALE}}}}, 2, 7, 0},
-      {"slot out of range", {{3, {-2}, {{2, TO_HIT, MORALE}}}}, 54, 0, 0},
-      {"sums held at the int limit", {{3, {-1}, {{INT_MAX, TO_HIT, MORALE}, {INT_MAX, TO_HIT, LUCK}}}}, 2, 0,
-       INT_MAX},
+       2, ADJ_TO_HIT, 0},
+      {"targets after the end are not read", {{3, {4, NO_CREATURE, 2}, {{2, TO_HIT, MORALE}}}}, 2, ADJ_TO_HIT, 0},
+      {"kind out of range", {{3, {-1}, {{2, TO_HIT, MORALE}}}}, 2, ADJUSTMENT_KINDS, 0},
+      {"slot out of range", {{3, {-2}, {{2, TO_HIT, MORALE}}}}, 54, ADJ_TO_HIT, 0},
+      {"sums held at the int limit", {{3, {-1}, {{INT_MAX, TO_HIT, MORALE}, {INT_MAX, TO_HIT, LUCK}}}}, 2,
+       ADJ_TO_HIT, INT_MAX},
   };
   for (const Case &c : cases) {
     clearAdjustments();
     for (size_t i = 0; i < c.active.size(); i++) place(static_cast<int>(i) * 3 + 1, c.active[i]);
-    EXPECT_EQ(getAdjustment(c.slot, c.type), c.total) << c.what;
+    EXPECT_EQ(getAdjustment(c.slot, c.kind), c.total) << c.what;
   }
+}
+
+// A stored type item is the row of the "Type" list, and that row's title is
+// the kind's: the list, the records and getAdjustment agree.
+TEST_F(HPTotals, TypeItemsAreTheRowsOfTheTypeList) {
+  const char *titles[ADJUSTMENT_KINDS] = {"To Hit",     "Armor Class", "All Saves",   "Damage",
+                                          "Initiative", "Hit Points",  "Skill Checks"};
+  for (int kind = 0; kind < ADJUSTMENT_KINDS; kind++) {
+    int item = adjustmentTypeItem(kind);
+    EXPECT_EQ(adjustmentKind(item), kind);
+    EXPECT_STREQ(adjustments[item - 1].title, titles[kind]);
+    EXPECT_EQ(adjustments[item - 1].i_type, kind);
+    clearAdjustments();
+    place(0, {3, {4}, {{kind + 10, item, MORALE}}});
+    for (int asked = 0; asked < ADJUSTMENT_KINDS; asked++)
+      EXPECT_EQ(getAdjustment(4, asked), asked == kind ? kind + 10 : 0) << titles[kind] << " asked " << asked;
+  }
+  EXPECT_STREQ(adjustments[ADJUSTMENT_KINDS].title, "");
+  for (int item : {0, -1, ADJUSTMENT_KINDS + 1, 99}) EXPECT_EQ(adjustmentKind(item), -1) << item;
 }
 
 TEST_F(HPTotals, PredefinedAdjustmentsNeverCount) {
@@ -102,7 +124,7 @@ TEST_F(HPTotals, PredefinedAdjustmentsNeverCount) {
   m.i_data[0][0] = 4;
   m.i_data[0][1] = TO_HIT;
   m.i_data[0][2] = MORALE;
-  EXPECT_EQ(getAdjustment(0, 0), 0);
+  EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 0);
 }
 
 TEST_F(HPTotals, HitPointsCountTemporaryNonLethalAndAdjustments) {

@@ -231,7 +231,7 @@ TEST_F(Initiative, ARowOfInputsFromAFileHoldingAnythingBuildsOnlyRealSlots) {
   row[2] = 53;
   row[10] = 10;
   row[45] = 10;  // a position that never has an input
-  doInitiativeAction(3);
+  doInitiativeAction(IA_ACCEPT);
   EXPECT_EQ(order(), (std::vector<int>{10, 0}));
 
   // Unknown actions only redraw.

@@ -14,18 +14,6 @@
 #include "ui/edit_page.h"
 
 namespace {
-std::vector<std::string> lines(Fl_Browser *b) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
-  return out;
-}
-
-std::vector<std::string> lines(Fl_Check_Browser *b) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= b->nitems(); i++) out.push_back(b->text(i));
-  return out;
-}
-
 using Lines = std::vector<std::string>;
 }  // namespace
 
@@ -39,10 +27,10 @@ TEST_F(Lists, EditListsShowListedSlotsAndMapTheirLines) {
   setUpCreature(41, "Troll", 30, 30);
   setUpCreature(45, "Ogre", 20, 20);  // beyond the edit range: combat only
   config.i_idList[IDL_EDIT][52] = 77;         // positions 52 and 53 are not the lists'
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
 
-  EXPECT_EQ(lines(aEdit_players), (Lines{"New Player", "0 - Ann", "3 - Bob"}));
-  EXPECT_EQ(lines(aEdit_monsters), (Lines{"New Monster", "B - Orc", "f - Troll"}));
+  EXPECT_EQ(browserLines(aEdit_players), (Lines{"New Player", "0 - Ann", "3 - Bob"}));
+  EXPECT_EQ(browserLines(aEdit_monsters), (Lines{"New Monster", "B - Orc", "f - Troll"}));
   const int *row = config.i_idList[IDL_EDIT];
   std::vector<int> expected(52, NO_CREATURE);
   expected[0] = -1;
@@ -57,12 +45,12 @@ TEST_F(Lists, EditListsShowListedSlotsAndMapTheirLines) {
 
 TEST_F(Lists, TenPlayersEndAtPosition10AndTheMonsterListStartsAt11) {
   for (int s = 0; s < 10; s++) setUpCreature(s, ("P" + std::to_string(s)).c_str(), 5, 5);
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   ASSERT_EQ(aEdit_players->size(), 11);
   EXPECT_STREQ(aEdit_players->text(11), "9 - P9");
   EXPECT_EQ(config.i_idList[IDL_EDIT][10], 9);
   EXPECT_EQ(config.i_idList[IDL_EDIT][11], -2);
-  EXPECT_EQ(lines(aEdit_monsters), (Lines{"New Monster"}));
+  EXPECT_EQ(browserLines(aEdit_monsters), (Lines{"New Monster"}));
 }
 
 TEST_F(Lists, InitiatorLinesShowStateFlagsAndColours) {
@@ -94,8 +82,8 @@ TEST_F(Lists, InitiatorLinesShowStateFlagsAndColours) {
     p.i_doneAttacks = c.doneAttacks;
     for (int &e : config.i_idList[IDL_INITIATORS]) e = -1;
     config.i_idList[IDL_INITIATORS][0] = 14;
-    reloadNames(1);
-    EXPECT_EQ(lines(a_CBInitiators), (Lines{c.line})) << c.what;
+    reloadNames(RN_INITIATORS);
+    EXPECT_EQ(browserLines(a_CBInitiators), (Lines{c.line})) << c.what;
   }
 }
 
@@ -111,8 +99,8 @@ TEST_F(Lists, InitiatorListFollowsTheOrderOfActionAndSkipsWhatIsNoSlot) {
   row[3] = -1;
   row[4] = 33;
   row[5] = 52;
-  reloadNames(1);
-  EXPECT_EQ(lines(a_CBInitiators), (Lines{"K - Orc (6=150% 0:0)", "2 - Ann (10=100% 0:0)", "X - Imp (4=100% 0:0)"}));
+  reloadNames(RN_INITIATORS);
+  EXPECT_EQ(browserLines(a_CBInitiators), (Lines{"K - Orc (6=150% 0:0)", "2 - Ann (10=100% 0:0)", "X - Imp (4=100% 0:0)"}));
   EXPECT_EQ(initiatorAtLine(1), 20);
   EXPECT_EQ(initiatorAtLine(2), 2);
   EXPECT_EQ(initiatorAtLine(3), 33);
@@ -144,10 +132,10 @@ TEST_F(Lists, CombatTargetsPutTheInitiatorsOpponentsFirst) {
       EXPECT_EQ(targetAtLine(static_cast<int>(i) + 1), c.order[i]);
       EXPECT_EQ(targetLineOf(c.order[i]), static_cast<int>(i) + 1);
     }
-    EXPECT_EQ(lines(a_CTDefender), expected) << c.initiator;
-    EXPECT_EQ(lines(a_CTOtherActions), expected);
-    EXPECT_EQ(lines(a_CTSpellEffects), expected);
-    EXPECT_EQ(lines(a_CTSpellSaved), expected);
+    EXPECT_EQ(browserLines(a_CTDefender), expected) << c.initiator;
+    EXPECT_EQ(browserLines(a_CTOtherActions), expected);
+    EXPECT_EQ(browserLines(a_CTSpellEffects), expected);
+    EXPECT_EQ(browserLines(a_CTSpellSaved), expected);
     EXPECT_EQ(std::vector<int>(config.i_idList[IDL_TARGETS], config.i_idList[IDL_TARGETS] + 52), row);
     EXPECT_EQ(targetAtLine(5), -1);
     EXPECT_EQ(targetLineOf(5), 0);
@@ -165,10 +153,10 @@ TEST_F(Lists, TargetLinesShowCurrentHitPointsAndSpellResistance) {
   a_CTSpellEffects->checked(1, 1);
   a_CTOtherActions->checked(2, 1);
   buildCombatTargets();
-  EXPECT_EQ(lines(a_CTDefender), (Lines{"C - Orc (9=70%)", "D - Imp (8=100%)"}));
-  EXPECT_EQ(lines(a_CTOtherActions), (Lines{"C - Orc (9=70%)", "D - Imp (8=100%)"}));
-  EXPECT_EQ(lines(a_CTSpellEffects), (Lines{"C - Orc (9=70% SR:11)", "D - Imp (8=100%)"}));
-  EXPECT_EQ(lines(a_CTSpellSaved), (Lines{"C - Orc (9=70% SR:11)", "D - Imp (8=100%)"}));
+  EXPECT_EQ(browserLines(a_CTDefender), (Lines{"C - Orc (9=70%)", "D - Imp (8=100%)"}));
+  EXPECT_EQ(browserLines(a_CTOtherActions), (Lines{"C - Orc (9=70%)", "D - Imp (8=100%)"}));
+  EXPECT_EQ(browserLines(a_CTSpellEffects), (Lines{"C - Orc (9=70% SR:11)", "D - Imp (8=100%)"}));
+  EXPECT_EQ(browserLines(a_CTSpellSaved), (Lines{"C - Orc (9=70% SR:11)", "D - Imp (8=100%)"}));
   EXPECT_EQ(a_CTSpellEffects->nchecked(), 0);
   EXPECT_EQ(a_CTOtherActions->nchecked(), 0);
 
@@ -184,7 +172,7 @@ TEST_F(Lists, TargetLinesShowCurrentHitPointsAndSpellResistance) {
   markTargetLine(3, true);
   config.i_idList[IDL_TARGETS][1] = 400;  // a line whose map entry is no slot is left alone
   markTargetLine(2, true);
-  EXPECT_EQ(lines(a_CTDefender), (Lines{"C - Orc (3=40%)", "D - Imp (8=100%)"}));
+  EXPECT_EQ(browserLines(a_CTDefender), (Lines{"C - Orc (3=40%)", "D - Imp (8=100%)"}));
 }
 
 TEST_F(Lists, NamesAreShownAsTheyAreEvenWithoutTheirEnd) {
@@ -193,7 +181,7 @@ TEST_F(Lists, NamesAreShownAsTheyAreEvenWithoutTheirEnd) {
   strcpy(odd.c_name, "@B88bad");
   VORNplayer &full = setUpCreature(11, "x", 5, 5);
   memset(full.c_name, 'y', sizeof full.c_name);
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   ASSERT_EQ(aEdit_monsters->size(), 3);
   EXPECT_EQ(std::string(aEdit_monsters->text(2)), std::string(29, 'y'));
   EXPECT_STREQ(aEdit_monsters->text(3), "@.@B88bad");
@@ -201,19 +189,19 @@ TEST_F(Lists, NamesAreShownAsTheyAreEvenWithoutTheirEnd) {
   for (int &e : config.i_idList[IDL_INITIATORS]) e = -1;
   config.i_idList[IDL_INITIATORS][0] = 12;
   config.i_idList[IDL_INITIATORS][1] = 11;
-  reloadNames(1);
-  EXPECT_EQ(lines(a_CBInitiators), (Lines{"@.@B88bad (5=100% 0:0)", std::string(29, 'y') + " (5=100% 0:0)"}));
+  reloadNames(RN_INITIATORS);
+  EXPECT_EQ(browserLines(a_CBInitiators), (Lines{"@.@B88bad (5=100% 0:0)", std::string(29, 'y') + " (5=100% 0:0)"}));
 
   config.i_actionInitID = 0;
   buildCombatTargets();
-  EXPECT_EQ(lines(a_CTDefender), (Lines{std::string(29, 'y') + " (5=100%)", "@.@B88bad (5=100%)"}));
+  EXPECT_EQ(browserLines(a_CTDefender), (Lines{std::string(29, 'y') + " (5=100%)", "@.@B88bad (5=100%)"}));
   EXPECT_STREQ(a_CTSpellEffects->text(2), "@B88bad (5=100%)");  // check lists read no codes
 }
 
 TEST_F(Lists, OtherCodesChangeNothing) {
   setUpCreature(0, "Ann", 10, 10);
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   setUpCreature(1, "Bob", 10, 10);
   for (int code : {-1, 2, 8, 10, 255}) reloadNames(code);
-  EXPECT_EQ(lines(aEdit_players), (Lines{"New Player", "0 - Ann"}));
+  EXPECT_EQ(browserLines(aEdit_players), (Lines{"New Player", "0 - Ann"}));
 }

@@ -63,9 +63,9 @@ class LoadViews : public VornTest {
     players[10] = fighter(10, "Orc", 6, 5);
     players[11] = fighter(11, "Ogre", 29, 12);
     players[12] = fighter(12, "Rat", 2, 3);
-    reloadNames(0);
-    doInitiativeAction(2);
-    doInitiativeAction(3);
+    reloadNames(RN_EDIT_LISTS);
+    doInitiativeAction(IA_REFRESH);
+    doInitiativeAction(IA_ACCEPT);
     ASSERT_EQ(order(), (std::vector<int>{11, 0, 10, 12}));
     chooseInitiator(10);
     ASSERT_TRUE(a_CBActionType->active());

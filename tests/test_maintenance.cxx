@@ -41,18 +41,6 @@ void pickSpecial(int item) {
   aEdit_SpecialActions->picked(aEdit_SpecialActions->menu() + item);
 }
 
-std::vector<std::string> lines(Fl_Browser *b) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
-  return out;
-}
-
-std::vector<std::string> lines(Fl_Check_Browser *b) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= b->nitems(); i++) out.push_back(b->text(i));
-  return out;
-}
-
 bool isZeroed(const VORNplayer &p, bool disabled) {
   VORNplayer zero;
   memset(&zero, 0, sizeof zero);
@@ -170,7 +158,7 @@ TEST_F(Maintenance, DuplicateFourFillsTheScatteredFreeSlots) {
   // The form is closed and the edit list shows the copies.
   EXPECT_FALSE(aEdt_Accept->active());
   EXPECT_FALSE(aEdit_SpecialActions->active());
-  std::vector<std::string> shown = lines(aEdit_monsters);
+  std::vector<std::string> shown = browserLines(aEdit_monsters);
   for (const char *n : names) EXPECT_NE(std::find(shown.begin(), shown.end(), n), shown.end()) << n;
 }
 
@@ -241,7 +229,7 @@ TEST_F(Maintenance, DeleteAsksFirstWithTheCreaturesName) {
   EXPECT_EQ(config.i_editID, -1);
   EXPECT_FALSE(aEdt_Accept->active());
   EXPECT_FALSE(aEdt_Tabs->active());
-  EXPECT_EQ(lines(aEdit_monsters), (std::vector<std::string>{"New Monster", "A - Orc"}));
+  EXPECT_EQ(browserLines(aEdit_monsters), (std::vector<std::string>{"New Monster", "A - Orc"}));
   EXPECT_STREQ(players[10].c_name, "A - Orc");
 }
 
@@ -284,7 +272,7 @@ TEST_F(Maintenance, ResequenceClosesTheGapsOfTheMonsters) {
     std::vector<std::string> expected = {"3 - Hero", "5 - Cleric"};
     for (int s = 10; s < NUM_CREATURES; s++)
       if (isListed(players[s])) expected.push_back(players[s].c_name);
-    EXPECT_EQ(lines(a_OTDisableList), expected);
+    EXPECT_EQ(browserLines(a_OTDisableList), expected);
   }
 }
 
@@ -304,8 +292,8 @@ TEST_F(Maintenance, ResequenceOnTheTabNeedsACreatureThatWasEdited) {
   EXPECT_STREQ(players[10].c_name, "A - Orc");
   EXPECT_TRUE(isZeroed(players[3], true));
   EXPECT_TRUE(isZeroed(players[13], true));
-  EXPECT_EQ(lines(a_OTDisableList), (std::vector<std::string>{"0 - Hero", "A - Orc"}));
-  EXPECT_EQ(lines(aEdit_players), (std::vector<std::string>{"New Player", "0 - Hero"}));
+  EXPECT_EQ(browserLines(a_OTDisableList), (std::vector<std::string>{"0 - Hero", "A - Orc"}));
+  EXPECT_EQ(browserLines(aEdit_players), (std::vector<std::string>{"New Player", "0 - Hero"}));
 }
 
 TEST_F(Maintenance, ResequenceFollowsTheCreatureOpenInTheForm) {
@@ -347,7 +335,7 @@ TEST_F(Maintenance, DisEnableListChecksAndFlags) {
   setUpCreature(10, "Orc", 9);
   setUpCreature(45, "Troll", 40);
   press(a_OTDisableRefresh);
-  EXPECT_EQ(lines(a_OTDisableList),
+  EXPECT_EQ(browserLines(a_OTDisableList),
             (std::vector<std::string>{"0 - Hero", "4 - Rogue", "A - Orc", "j - Troll"}));
   const int *row = config.i_idList[IDL_DISABLE];
   EXPECT_EQ(std::vector<int>(row, row + 5), (std::vector<int>{0, 4, 10, 45, NO_CREATURE}));
@@ -374,8 +362,8 @@ TEST_F(Maintenance, DisEnableListChecksAndFlags) {
   EXPECT_EQ(players[0].flags.f_disabled, -1);
   EXPECT_EQ(players[4].flags.f_disabled, -1);
   // Disabled creatures stay in the edit lists.
-  reloadNames(0);
-  EXPECT_EQ(lines(aEdit_players), (std::vector<std::string>{"New Player", "0 - Hero", "4 - Rogue"}));
+  reloadNames(RN_EDIT_LISTS);
+  EXPECT_EQ(browserLines(aEdit_players), (std::vector<std::string>{"New Player", "0 - Hero", "4 - Rogue"}));
 }
 
 TEST_F(Maintenance, DeleteSelectedAsksFirst) {
@@ -399,11 +387,11 @@ TEST_F(Maintenance, DeleteSelectedAsksFirst) {
   EXPECT_TRUE(isZeroed(players[45], false));
   EXPECT_STREQ(players[11].c_name, "B - Goblin");
   // The list shows the rest from its first line, unchecked.
-  EXPECT_EQ(lines(a_OTDisableList), (std::vector<std::string>{"0 - Hero", "B - Goblin"}));
+  EXPECT_EQ(browserLines(a_OTDisableList), (std::vector<std::string>{"0 - Hero", "B - Goblin"}));
   EXPECT_EQ(a_OTDisableList->nchecked(), 0);
   const int *row = config.i_idList[IDL_DISABLE];
   EXPECT_EQ(std::vector<int>(row, row + 3), (std::vector<int>{0, 11, NO_CREATURE}));
-  EXPECT_EQ(lines(aEdit_monsters), (std::vector<std::string>{"New Monster", "B - Goblin"}));
+  EXPECT_EQ(browserLines(aEdit_monsters), (std::vector<std::string>{"New Monster", "B - Goblin"}));
 }
 
 TEST_F(Maintenance, AStaleListMapNeverReachesBeyondTheSlots) {

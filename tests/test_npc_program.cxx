@@ -270,6 +270,11 @@ TEST(NpcProgram, WrongOptionsFailWithAMessage) {
     {"-l", "option '-l' needs a value"},
     {"-o acz", "unknown section letter 'z'"},
     {"-s -4", "the seed must be a whole number"},
+    {"-a XX", "unknown alignment 'XX'"},
+    {"-a", "option '-a' needs a value"},
+    {"-c Paladin -a CG", "a Paladin cannot be chaotic good (LG only)"},
+    {"-c Monk -a n", "a Monk cannot be neutral"},
+    {"-c Barbarian -a LN", "a Barbarian cannot be lawful neutral"},
   };
   for (const Case &c : cases) {
     NpcRun r = runNpc(c.args);
@@ -285,6 +290,46 @@ TEST(NpcProgram, WrongOptionsFailWithAMessage) {
   for (const char *letter : {" i  ", " b  ", " a  ", " c  ", " k  ", " f  ", " l  ", " p  ",
                              " S  "})
     EXPECT_NE(help.out.find(letter), std::string::npos) << letter;
+}
+
+TEST(NpcProgram, AChosenAlignmentIsUsed) {
+  const char *codes[9] = {"LG", "LN", "LE", "NG", "N", "NE", "CG", "CN", "CE"};
+  const char *names[9] = {"lawful good", "lawful neutral", "lawful evil", "neutral good", "neutral",
+                          "neutral evil", "chaotic good", "chaotic neutral", "chaotic evil"};
+  for (int a = 0; a < 9; a++) {
+    // With the class left open, one that may have the alignment is drawn.
+    std::vector<std::string> classes;
+    for (unsigned seed = 1; seed <= 12; seed++) {
+      NpcRun r = runNpc(std::string("-o i -a ") + codes[a] + " -s " + std::to_string(seed));
+      ASSERT_EQ(r.status, 0) << codes[a] << ": " << r.err;
+      const std::string *align = findLine(r, "Alignment: ");
+      ASSERT_NE(align, nullptr) << r.out;
+      EXPECT_EQ(*align, std::string("Alignment: ") + names[a]);
+      const std::string *cls = findLine(r, "Class: ");
+      ASSERT_NE(cls, nullptr) << r.out;
+      classes.push_back(cls->substr(7, cls->find(',') - 7));
+    }
+    for (const std::string &c : classes) {
+      if (a != 0) {
+        EXPECT_NE(c, "Paladin") << codes[a];
+      }
+      if (codes[a][0] != 'L') {
+        EXPECT_NE(c, "Monk") << codes[a];
+      } else {
+        EXPECT_NE(c, "Barbarian") << codes[a];
+      }
+    }
+    std::sort(classes.begin(), classes.end());
+    EXPECT_GT(std::unique(classes.begin(), classes.end()) - classes.begin(), 1) << codes[a];
+  }
+  // With a class it allows, and in any mix of capitals.
+  NpcRun paladin = runNpc("-o i -c paladin -a lg -s 4");
+  ASSERT_EQ(paladin.status, 0) << paladin.err;
+  EXPECT_NE(paladin.out.find("Alignment: lawful good"), std::string::npos) << paladin.out;
+  NpcRun rogue = runNpc("-o i -c Rogue -a CE -l 5 -s 9");
+  ASSERT_EQ(rogue.status, 0) << rogue.err;
+  EXPECT_NE(rogue.out.find("Class: Rogue, level 5"), std::string::npos) << rogue.out;
+  EXPECT_NE(rogue.out.find("Alignment: chaotic evil"), std::string::npos) << rogue.out;
 }
 
 TEST(NpcProgram, LettersSelectSections) {

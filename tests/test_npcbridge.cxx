@@ -62,21 +62,27 @@ TEST(NpcLines, SkillAndSpellLinesAreBrokenUp) {
 }
 
 TEST(NpcLines, TheCommandLine) {
-  char line[128];
-  npcCommandLine(line, sizeof line, 7, "Dwarf", "Cleric");
-  EXPECT_STREQ(line, "npc -o acibklfpS -l 7 -r Dwarf -c Cleric > npc.txt 2>&1");
-  npcCommandLine(line, sizeof line, 20, "HalfElf", "Sorcerer");
-  EXPECT_STREQ(line, "npc -o acibklfpS -l 20 -r HalfElf -c Sorcerer > npc.txt 2>&1");
+  struct Case {
+    int level;
+    const char *race, *cls, *alignment, *line;
+  } cases[] = {
+      {7, "Dwarf", "Cleric", "", "npc -o acibklfpS -l 7 -r Dwarf -c Cleric > npc.txt 2>&1"},
+      {20, "HalfElf", "Sorcerer", "", "npc -o acibklfpS -l 20 -r HalfElf -c Sorcerer > npc.txt 2>&1"},
+      {3, "Elf", "Paladin", "LG", "npc -o acibklfpS -l 3 -r Elf -c Paladin -a LG > npc.txt 2>&1"},
+      // What is not chosen is left to the generator.
+      {1, "", "", "", "npc -o acibklfpS -l 1 > npc.txt 2>&1"},
+      {5, "", "", "CE", "npc -o acibklfpS -l 5 -a CE > npc.txt 2>&1"},
+      {9, "Other", "", "N", "npc -o acibklfpS -l 9 -r Other -a N > npc.txt 2>&1"},
+      {2, "", "Monk", "", "npc -o acibklfpS -l 2 -c Monk > npc.txt 2>&1"},
+  };
+  for (const Case &c : cases) {
+    char line[160];
+    npcCommandLine(line, sizeof line, c.level, c.race, c.cls, c.alignment);
+    EXPECT_STREQ(line, c.line);
+  }
 }
 
 // ---------------------------------------------------------------- the tab
-namespace {
-std::vector<std::string> listLines() {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= a_NPCText->size(); i++) lines.push_back(a_NPCText->text(i));
-  return lines;
-}
-}  // namespace
 
 // A stand-in generator first on the PATH: it records its arguments and
 // prints reply.txt, and a line on standard error.
@@ -121,8 +127,8 @@ TEST_F(NpcBridge, GenerateRunsTheCommandLineAndShowsBothOutputs) {
   a_NPCLevel->value(7);
   EXPECT_FALSE(a_NPCSave->active());
   press(a_NPCGenerate);
-  EXPECT_EQ(args(), std::vector<std::string>{"-o acibklfpS -l 7 -r Dwarf -c Cleric"});
-  EXPECT_EQ(listLines(), (std::vector<std::string>{"Name: Test Person", "npc: this went to standard error"}));
+  EXPECT_EQ(args(), std::vector<std::string>{"-o acibklfpS -l 7 -r Dwarf -c Cleric -a LG"});
+  EXPECT_EQ(browserLines(a_NPCText), (std::vector<std::string>{"Name: Test Person", "npc: this went to standard error"}));
   // The output lies in the working directory, the system directory.
   EXPECT_TRUE(fileExists(gamePath("npc.txt")));
   EXPECT_EQ(a_NPCClass->value(), 2);
@@ -133,32 +139,34 @@ TEST_F(NpcBridge, GenerateRunsTheCommandLineAndShowsBothOutputs) {
   EXPECT_EQ(args().size(), 1u);
 }
 
-TEST_F(NpcBridge, AnEmptyClassOrRaceIsChosenAtRandomBeforeTheCommandLine) {
-  init16At(1234567);
-  std::set<int> racesSeen, classesSeen;
-  for (int i = 0; i < 60; i++) {
-    a_NPCClass->value(0);
-    a_NPCRace->value(0);
-    press(a_NPCGenerate);
-    int r = a_NPCRace->value(), c = a_NPCClass->value();
-    ASSERT_GE(r, 1);
-    ASSERT_LE(r, 6);  // never "Other"
-    ASSERT_GE(c, 1);
-    ASSERT_LE(c, 11);
-    racesSeen.insert(r);
-    classesSeen.insert(c);
-    ASSERT_EQ(args().back(), std::string("-o acibklfpS -l 1 -r ") + raceNames[r] + " -c " + classNames[c]);
+TEST_F(NpcBridge, EveryChoiceIsPassedAndAnEmptyOneIsLeftToTheGenerator) {
+  struct Case {
+    int race, cls, alignment;
+    const char *args;
+  } cases[] = {
+      {0, 0, 0, "-o acibklfpS -l 1"},
+      {0, 0, 1, "-o acibklfpS -l 1 -a LG"},
+      {0, 0, 9, "-o acibklfpS -l 1 -a CE"},
+      {2, 0, 0, "-o acibklfpS -l 1 -r Elf"},
+      {0, 6, 5, "-o acibklfpS -l 1 -c Monk -a N"},
+      {7, 0, 0, "-o acibklfpS -l 1 -r Other"},  // a chosen "Other" as it stands
+      {6, 2, 7, "-o acibklfpS -l 1 -r Dwarf -c Cleric -a CG"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.args);
+    a_NPCRace->value(c.race);
+    a_NPCClass->value(c.cls);
+    a_NPCAlignment->value(c.alignment);
+    // Pressed again and again, the choices stay as they are: an empty one
+    // is drawn anew by the generator on every run.
+    for (int i = 0; i < 3; i++) {
+      press(a_NPCGenerate);
+      EXPECT_EQ(args().back(), c.args);
+      EXPECT_EQ(a_NPCRace->value(), c.race);
+      EXPECT_EQ(a_NPCClass->value(), c.cls);
+      EXPECT_EQ(a_NPCAlignment->value(), c.alignment);
+    }
   }
-  EXPECT_EQ(racesSeen.size(), 6u);
-  EXPECT_EQ(classesSeen.size(), 11u);
-
-  // A chosen "Other" is passed as it stands; only the empty one is filled.
-  a_NPCRace->value(7);
-  a_NPCClass->value(0);
-  press(a_NPCGenerate);
-  EXPECT_EQ(a_NPCRace->value(), 7);
-  EXPECT_NE(a_NPCClass->value(), 0);
-  EXPECT_EQ(args().back(), std::string("-o acibklfpS -l 1 -r Other -c ") + classNames[a_NPCClass->value()]);
 }
 
 TEST_F(NpcBridge, TheListBreaksSkillLinesSkipsShortOnesAndIsReplacedEachTime) {
@@ -173,16 +181,17 @@ TEST_F(NpcBridge, TheListBreaksSkillLinesSkipsShortOnesAndIsReplacedEachTime) {
         "Feats: Scribe Scroll, Toughness\n");
   press(a_NPCGenerate);
   EXPECT_EQ(args().back(), "-o acibklfpS -l 3 -r HalfElf -c Wizard");
-  EXPECT_EQ(listLines(), (std::vector<std::string>{"Name: Elowen Brightwater", "Skills: Concentration 6 (+8)",
-                                                   " Spellcraft 6 (+9)", " Spot 2 (+3)",
-                                                   "Wizard spells prepared (caster level 3)", " Level 1 (2/day):",
-                                                   "    -- sleep, magic missile", "Feats: Scribe Scroll, Toughness",
-                                                   "npc: this went to standard error"}));
+  EXPECT_EQ(browserLines(a_NPCText),
+            (std::vector<std::string>{"Name: Elowen Brightwater", "Skills: Concentration 6 (+8)", " Spellcraft 6 (+9)",
+                                      " Spot 2 (+3)", "Wizard spells prepared (caster level 3)", " Level 1 (2/day):",
+                                      "    -- sleep, magic missile", "Feats: Scribe Scroll, Toughness",
+                                      "npc: this went to standard error"}));
 
   // A second press replaces the list (and the file).
   reply("Name: Somebody Else\n");
   press(a_NPCGenerate);
-  EXPECT_EQ(listLines(), (std::vector<std::string>{"Name: Somebody Else", "npc: this went to standard error"}));
+  EXPECT_EQ(browserLines(a_NPCText),
+            (std::vector<std::string>{"Name: Somebody Else", "npc: this went to standard error"}));
   EXPECT_EQ(readFile(gamePath("npc.txt")), "Name: Somebody Else\nnpc: this went to standard error\n");
 }
 
@@ -191,7 +200,7 @@ TEST_F(NpcBridge, AMissingGeneratorIsShownAsTheShellSaysIt) {
   a_NPCClass->value(5);
   a_NPCRace->value(1);
   press(a_NPCGenerate);
-  std::vector<std::string> lines = listLines();
+  std::vector<std::string> lines = browserLines(a_NPCText);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("npc"), std::string::npos);
   EXPECT_NE(lines[0].find("not found"), std::string::npos);
@@ -253,6 +262,7 @@ class RealNpc : public VornTest {
     const char *path = getenv("PATH");
     oldPath = path ? path : "/usr/bin:/bin";
     setenv("PATH", (std::string(VORN_BINARY_DIR) + "/npc:" + oldPath).c_str(), 1);
+    a_NPCAlignment->value(0);  // any alignment the class allows
   }
   void TearDown() override {
     setenv("PATH", oldPath.c_str(), 1);
@@ -261,8 +271,44 @@ class RealNpc : public VornTest {
   std::string oldPath;
 };
 
+TEST_F(RealNpc, AChosenAlignmentIsUsedAndEmptyChoicesAreDrawnOnEveryGenerate) {
+  ASSERT_TRUE(fileExists(realNpc())) << "the npc generator is built with the tests: " << realNpc();
+  auto shown = [](const char *prefix) {
+    for (int i = 1; i <= a_NPCText->size(); i++)
+      if (strncmp(a_NPCText->text(i), prefix, strlen(prefix)) == 0) return std::string(a_NPCText->text(i));
+    return std::string();
+  };
+  // Lawful good, class and race open: every character lawful good, and the
+  // class and race drawn anew each time.
+  a_NPCClass->value(0);
+  a_NPCRace->value(0);
+  a_NPCAlignment->value(1);
+  a_NPCLevel->value(2);
+  std::set<std::string> classes, races;
+  for (int i = 0; i < 16; i++) {
+    press(a_NPCGenerate);
+    EXPECT_EQ(shown("Alignment: "), "Alignment: lawful good");
+    classes.insert(shown("Class: "));
+    races.insert(shown("Race: ").substr(0, 12));
+    EXPECT_EQ(a_NPCClass->value(), 0);
+    EXPECT_EQ(a_NPCRace->value(), 0);
+  }
+  EXPECT_GT(classes.size(), 1u);
+  EXPECT_GT(races.size(), 1u);
+  EXPECT_EQ(classes.count("Class: Barbarian, level 2"), 0u);  // never lawful
+
+  // A chosen class stays; a chosen alignment it cannot have is told.
+  a_NPCClass->value(7);  // Paladin
+  press(a_NPCGenerate);
+  EXPECT_EQ(shown("Class: "), "Class: Paladin, level 2");
+  a_NPCAlignment->value(7);  // CG
+  press(a_NPCGenerate);
+  ASSERT_EQ(a_NPCText->size(), 1);
+  EXPECT_STREQ(a_NPCText->text(1), "npc: a Paladin cannot be chaotic good (LG only)");
+}
+
 TEST_F(RealNpc, EveryClassAndRaceAtLevels1_7And20MakesASensibleCharacter) {
-  if (!fileExists(realNpc())) GTEST_SKIP() << "the npc generator is not built yet (" << realNpc() << ")";
+  ASSERT_TRUE(fileExists(realNpc())) << "the npc generator is built with the tests: " << realNpc();
   for (int cls = 1; cls <= 11; cls++) {
     for (int race = 1; race <= 7; race++) {
       for (int level : {1, 7, 20}) {
@@ -273,8 +319,7 @@ TEST_F(RealNpc, EveryClassAndRaceAtLevels1_7And20MakesASensibleCharacter) {
         a_NPCRace->value(race);
         a_NPCLevel->value(level);
         press(a_NPCGenerate);
-        std::vector<std::string> lines;
-        for (int i = 1; i <= a_NPCText->size(); i++) lines.push_back(a_NPCText->text(i));
+        std::vector<std::string> lines = browserLines(a_NPCText);
         ASSERT_GE(lines.size(), 8u) << "the Generate button shows no character";
 
         int hp = -1, bab = -1000, con = 10, toughness = 0;

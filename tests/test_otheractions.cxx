@@ -9,6 +9,7 @@
 #include <FL/Fl_Tile.H>
 
 #include <climits>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ class OtherActions : public VornTest {
 
   // Ann's action; her target lines are Orc, Ann, Bob, Cid.
   void prepare(int type) {
-    setCombatDisplay(0);
+    setCombatDisplay(CD_CHOOSE_INITIATOR);
     chooseInitiator(0);
     chooseAction(type);
   }
@@ -219,24 +220,11 @@ TEST_F(OtherActions, ASkillCheckUsesUpTheLastPreRolledD20) {
 
 TEST_F(OtherActions, ATurningAttemptShowsTheTableAndIsOnlyLogged) {
   prepare(ACT_TUNING);
-  EXPECT_EQ(browserLines(a_CTOtherMessages),
-            (Lines{"Tuning Range: 60 feet, line of sight",
-                   "@bRoll 1d20 + Cha mod; table below shows highest HD you can turn",
-                   "00-00 Cleric level - 4",
-                   "01-03 Cleric level - 3",
-                   "04-06 Cleric level - 2",
-                   "07-09 Cleric level - 1",
-                   "10-12 Cleric level",
-                   "13-15 Cleric level + 1",
-                   "16-18 Cleric level + 2",
-                   "19-21 Cleric level + 3",
-                   "22+ Cleric level + 4",
-                   "@bRoll 2d6 + Cleric level + Cha mod, gives number of HD turned/rebuked",
-                   "Undead with 1/2 HD of cleric's level are destroyed/commanded",
-                   "Turned undead flee for 10 rounds, if they can't, they cower",
-                   "Rebuked undead cower in awe for 10 rounds",
-                   "If cleric gets closer than 10', turned undead will return to normal",
-                   "Commanded undead may be ordered as a standard action"}));
+  // The whole table, line by line, with its two headings in bold.
+  EXPECT_EQ(browserLines(a_CTOtherMessages), (Lines(std::begin(tuningLines), std::end(tuningLines))));
+  ASSERT_EQ(a_CTOtherMessages->size(), 17);
+  EXPECT_STREQ(a_CTOtherMessages->text(2), "@bRoll 1d20 + Cha mod; table below shows highest HD you can turn");
+  EXPECT_STREQ(a_CTOtherMessages->text(12), "@bRoll 2d6 + Cleric level + Cha mod, gives number of HD turned/rebuked");
   tick(10);
   std::vector<VORNplayer> before(players, players + NUM_CREATURES);
   size_t from = logSize();
@@ -298,29 +286,4 @@ TEST_F(OtherActions, NothingTypedOrStoredCanBreakAHeal) {
   press(a_CTAcceptOtherAction);
   EXPECT_EQ(players[0].i_doneAttacks, 1);
   EXPECT_TRUE(a_CBInitiators->active_r());
-}
-
-TEST(OtherActionRules, HealAndPreRolledD20AsPureRules) {
-  memset(players, 0, sizeof players);
-  memset(config.action_mods, 0, sizeof config.action_mods);
-  VORNplayer &p = players[5];
-  p.i_hp[HP_MAX] = 20;
-  p.i_hp[HP_CUR] = 5;
-  p.i_hp[HP_TMP] = 5;
-  p.i_stun = 2;
-  healCreature(5, {30, 0, 5, 0, false});
-  EXPECT_EQ(p.i_hp[HP_CUR], 25);
-  EXPECT_EQ(p.i_stun, 0);
-  EXPECT_EQ(p.flags.f_isStabilised, 0);
-  healCreature(5, {0, 0, 0, 0, true});
-  EXPECT_NE(p.flags.f_isStabilised, 0);
-  healCreature(-1, {5, 0, 0, 0, true});  // no such creature: nothing
-  healCreature(52, {5, 0, 0, 0, true});
-
-  int rolls[9] = {0, 0, 0, 0, 0, 0, 0, 0, 6};
-  memcpy(p.i_d20Rolls, rolls, sizeof rolls);
-  EXPECT_EQ(useLastD20Roll(p), -1);
-  p.i_d20Rolls[2] = 9;
-  EXPECT_EQ(useLastD20Roll(p), 2);
-  EXPECT_EQ(p.i_d20Rolls[2], 0);
 }

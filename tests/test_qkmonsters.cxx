@@ -28,12 +28,6 @@
 #include "ui/edit_page.h"
 
 namespace {
-std::vector<std::string> lines(Fl_Browser *b) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
-  return out;
-}
-
 std::string lineOf(const VORNplayer &p) {
   char rating[32], text[80];
   formatChallengeRating(p.f_challengeRating, rating, sizeof rating);
@@ -88,7 +82,7 @@ class Library : public VornTest {
     startUp();
     cancelEdit();
     memset(players, 0, sizeof players);
-    reloadNames(0);
+    reloadNames(RN_EDIT_LISTS);
     alertMessage->value("");
   }
   std::string shipped;
@@ -161,10 +155,10 @@ TEST_F(Library, TheLineOfHowManyMoreMatchedChoosesNothing) {
 TEST_F(Library, PrefixSearchIgnoresCaseAndAdvancedSearchFindsNamesContainingIt) {
   for (const char *text : {"gob", "GOB", "gOb"}) {
     typeInto(a_EdtQkMonstSearch, text);
-    EXPECT_EQ(lines(a_EdtQkMonList), (std::vector<std::string>{"Goblin, 1st-Level Warrior (CR: 1/3)"})) << text;
+    EXPECT_EQ(browserLines(a_EdtQkMonList), (std::vector<std::string>{"Goblin, 1st-Level Warrior (CR: 1/3)"})) << text;
   }
   press(aEdit_QkMonstersWildSearch);
-  EXPECT_EQ(lines(a_EdtQkMonList), (std::vector<std::string>{"Goblin, 1st-Level Warrior (CR: 1/3)",
+  EXPECT_EQ(browserLines(a_EdtQkMonList), (std::vector<std::string>{"Goblin, 1st-Level Warrior (CR: 1/3)",
                                                              "Hobgoblin, 1st-Level Warrior (CR: 1/2)"}));
   // The text is compared over its first 19 characters.
   typeInto(a_EdtQkMonstSearch, ", 1ST-LEVEL WARRIORzzz");
@@ -205,33 +199,33 @@ TEST_F(Library, ChallengeRatingAndEnvironmentFilters) {
   const std::vector<std::string> allGoblins = {"Goblin (CR: 0.3)", "Goblin Chief (CR: 1.5)", "goblin Shaman (CR: 1)",
                                                "GOBLIN Boss (CR: 2)", "Goblin Hero (CR: 1.99)"};
   typeInto(a_EdtQkMonstSearch, "gob");
-  EXPECT_EQ(lines(a_EdtQkMonList), allGoblins);
+  EXPECT_EQ(browserLines(a_EdtQkMonList), allGoblins);
 
   // The counter changes nothing until the next search.
   setCounter(a_EdtQkMonCRSearch, 1);
-  EXPECT_EQ(lines(a_EdtQkMonList), allGoblins);
+  EXPECT_EQ(browserLines(a_EdtQkMonList), allGoblins);
   typeInto(a_EdtQkMonstSearch, "gob");
-  EXPECT_EQ(lines(a_EdtQkMonList),
+  EXPECT_EQ(browserLines(a_EdtQkMonList),
             (std::vector<std::string>{"Goblin Chief (CR: 1.5)", "goblin Shaman (CR: 1)", "Goblin Hero (CR: 1.99)"}));
   press(aEdit_QkMonstersWildSearch);
-  EXPECT_EQ(lines(a_EdtQkMonList),
+  EXPECT_EQ(browserLines(a_EdtQkMonList),
             (std::vector<std::string>{"Goblin Chief (CR: 1.5)", "goblin Shaman (CR: 1)", "Goblin Hero (CR: 1.99)"}));
   setCounter(a_EdtQkMonCRSearch, 0);
 
   // Environment 11 ("Any") is a value of its own; 0 (" Any") filters nothing.
   pickEnvironment(11);
-  EXPECT_EQ(lines(a_EdtQkMonList).size(), 3u);
+  EXPECT_EQ(browserLines(a_EdtQkMonList).size(), 3u);
   typeInto(a_EdtQkMonstSearch, "gob");
-  EXPECT_EQ(lines(a_EdtQkMonList),
+  EXPECT_EQ(browserLines(a_EdtQkMonList),
             (std::vector<std::string>{"Goblin (CR: 0.3)", "Goblin Chief (CR: 1.5)", "GOBLIN Boss (CR: 2)"}));
   // The advanced search ignores the environment.
   press(aEdit_QkMonstersWildSearch);
-  EXPECT_EQ(lines(a_EdtQkMonList),
+  EXPECT_EQ(browserLines(a_EdtQkMonList),
             (std::vector<std::string>{"Goblin (CR: 0.3)", "Hobgoblin (CR: 1/2)", "Goblin Chief (CR: 1.5)",
                                       "goblin Shaman (CR: 1)", "GOBLIN Boss (CR: 2)", "Goblin Hero (CR: 1.99)"}));
   pickEnvironment(0);
   typeInto(a_EdtQkMonstSearch, "gob");
-  EXPECT_EQ(lines(a_EdtQkMonList), allGoblins);
+  EXPECT_EQ(browserLines(a_EdtQkMonList), allGoblins);
   const int *row = config.i_idList[IDL_QKMONSTERS];
   EXPECT_EQ(std::vector<int>(row, row + 6), (std::vector<int>{0, 2, 3, 4, 5, NO_CREATURE}));
 }
@@ -253,7 +247,7 @@ TEST_F(Library, OddEntriesFromTheFileAreShownSafely) {
   ASSERT_EQ(a_EdtQkMonList->size(), 3);
   EXPECT_EQ(std::string(a_EdtQkMonList->text(1)), std::string(29, 'Z') + " (CR: 0)");
   typeInto(a_EdtQkMonstSearch, "@");
-  EXPECT_EQ(lines(a_EdtQkMonList), (std::vector<std::string>{"@.@bZed (CR: 0)"}));
+  EXPECT_EQ(browserLines(a_EdtQkMonList), (std::vector<std::string>{"@.@bZed (CR: 0)"}));
   // A map from system.dat that points nowhere selects no entry.
   config.i_idList[IDL_QKMONSTERS][0] = 9999;
   selectLine(a_EdtQkMonList, 1);
@@ -304,7 +298,7 @@ TEST_F(Library, AddThemPlacesCopiesInTheFirstFreeSlots) {
   EXPECT_EQ(a_EdtQkMonAddCtr->value(), 1);
   EXPECT_STREQ(alertMessage->value(), "");
   EXPECT_STREQ(entry.c_name, "Goblin, 1st-Level Warrior");  // the library is untouched
-  std::vector<std::string> shown = lines(aEdit_monsters);
+  std::vector<std::string> shown = browserLines(aEdit_monsters);
   EXPECT_EQ(shown.size(), 8u);  // "New Monster", three wolves, three goblins, the bear
   EXPECT_EQ(shown[4], names[0]);
   EXPECT_FALSE(fileExists(gamePath("qkmonst.dat.tmp")));

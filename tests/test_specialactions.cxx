@@ -81,9 +81,9 @@ void fillEffects() {
     m.i_whom[2] = NO_CREATURE;
     for (auto &part : m.i_data) part[0] = part[1] = part[2] = 2;
   }
-  doTriggerAction(9);
-  doAdjustmentAction(9);
-  doAutoDamageAction(9);
+  doTriggerAction(TA_REFRESH);
+  doAdjustmentAction(AA_REFRESH);
+  doAutoDamageAction(AD_REFRESH);
 }
 
 void expectEffectsFree() {
@@ -162,13 +162,13 @@ TEST_F(SpecialActions, EveryLineSaysWhatItDoes) {
   VORNsystem config0 = config;
   a_OOActionList->deselect();
   press(a_OOtherAction);
-  for (int code : {1, 4, 12, 19, 21, -7}) doOtherAction(code);
+  for (int code : {int(OA_CLEAN_PLAYERS), int(OA_CLEAN_MONSTERS), 12, 19, 21, -7}) doOtherAction(code);
   doAction(2);
   doAction(5);
   EXPECT_EQ(players[0].i_hp[HP_CUR], 5);
   EXPECT_EQ(players[10].i_hp[HP_CUR], 5);
   EXPECT_EQ(memcmp(config.action_mods, config0.action_mods, sizeof config.action_mods), 0);
-  EXPECT_EQ(lines(aEdit_players), (Lines{"New Player", "0 - Ann"}));
+  EXPECT_EQ(browserLines(aEdit_players), (Lines{"New Player", "0 - Ann"}));
 }
 
 TEST_F(SpecialActions, ResettingPlayersAndMonsters) {
@@ -216,12 +216,12 @@ TEST_F(SpecialActions, RemovingPlayersIsAskedAndMonstersAreNot) {
   VORNplayer zero;
   memset(&zero, 0, sizeof zero);
   for (int s = 0; s < 10; s++) EXPECT_EQ(memcmp(&players[s], &zero, sizeof zero), 0) << s;
-  EXPECT_EQ(lines(aEdit_players), (Lines{"New Player"}));
+  EXPECT_EQ(browserLines(aEdit_players), (Lines{"New Player"}));
   EXPECT_STREQ(players[10].c_name, "A - Orc");
 
   doAction(6);  // "Remove ALL Monsters", without a question
   for (int s = 10; s < 52; s++) EXPECT_EQ(memcmp(&players[s], &zero, sizeof zero), 0) << s;
-  EXPECT_EQ(lines(aEdit_monsters), (Lines{"New Monster"}));
+  EXPECT_EQ(browserLines(aEdit_monsters), (Lines{"New Monster"}));
 }
 
 TEST_F(SpecialActions, ClearingEachEffectTable) {
@@ -385,7 +385,7 @@ TEST_F(SpecialActions, TheStatusListShowsNaturalHitPoints) {
 
   press(a_OStatusRefresh);
   auto col = [](std::string name) { return name + std::string(25 - name.size(), ' '); };
-  EXPECT_EQ(lines(a_OStatusList),
+  EXPECT_EQ(browserLines(a_OStatusList),
             (Lines{
                 "Round : 4",
                 "",

@@ -81,7 +81,7 @@ class Spells : public VornTest {
   // The caster and the spell, through the lists. For Ann (a player) the
   // target lines are Orc, Imp, Ogre, Ann, Cid.
   void prepare(int caster, int type) {
-    setCombatDisplay(0);
+    setCombatDisplay(CD_CHOOSE_INITIATOR);
     chooseInitiator(caster);
     chooseAction(type);
   }
@@ -482,33 +482,4 @@ TEST_F(Spells, NothingTypedOrStoredCanBreakASpell) {
   press(a_CTSpellCalc);
   press(a_CTSpellAcceptThis);
   EXPECT_EQ(players[11].i_hp[HP_CUR], imp - 3);
-}
-
-TEST(SpellRules, SlotCountsEffectsAndResistanceAsPureRules) {
-  VORNplayer p;
-  memset(&p, 0, sizeof p);
-  setSpellMax(p.spellsAvailable, 9, 5);
-  setSpellCur(p.spellsAvailable, 9, -8);
-  useSpellSlot(p, 9);
-  EXPECT_EQ(getSpellCur(p.spellsAvailable, 9), -8);
-  EXPECT_EQ(getSpellMax(p.spellsAvailable, 9), 5);
-  useSpellSlot(p, 10);  // no such level: nothing
-  useSpellSlot(p, -1);
-  EXPECT_EQ(getSpellCur(p.spellsAvailable, 0), 0);
-
-  EXPECT_EQ(spellEffect(true, false, false, true), SPELL_EFFECT_FULL);
-  EXPECT_EQ(spellEffect(false, true, false, false), SPELL_EFFECT_FULL);
-  EXPECT_EQ(spellEffect(false, false, true, false), SPELL_EFFECT_NONE);
-  EXPECT_EQ(spellEffect(false, false, false, true), SPELL_EFFECT_HALF);
-  EXPECT_EQ(spellEffect(false, false, false, false), SPELL_EFFECT_NONE);
-
-  EXPECT_TRUE(spellResisted(15, 11, 3));
-  EXPECT_FALSE(spellResisted(15, 12, 3));
-  EXPECT_FALSE(spellResisted(INT_MIN, INT_MAX, 7));
-
-  EXPECT_EQ(counterLevel(3.0), 3);
-  EXPECT_EQ(counterLevel(8.0), 7);
-  EXPECT_EQ(counterLevel(-1.0), 0);
-  EXPECT_EQ(spellSaveScore(-1, ACT_SPELL_WILL, 12), 12);
-  EXPECT_EQ(spellSaveScore(54, ACT_SPELL_REF, 12), 12);
 }

@@ -5,6 +5,7 @@
 #include <FL/Fl_Counter.H>
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -118,6 +119,11 @@ TEST(TreasureTables, EveryTableCoversTheRollsAndEveryTokenReads) {
     }
   }
   EXPECT_EQ(rows + 1, rndTreasureTblRows);
+  // The rows of a table stand together, in the order of their rolls.
+  for (int i = 1; i < rows; i++) {
+    const treasureTblData &a = rndTreasureTblData[i - 1], &b = rndTreasureTblData[i];
+    EXPECT_TRUE(a.table_id < b.table_id || (a.table_id == b.table_id && a.end_roll < b.start_roll)) << b.data;
+  }
   EXPECT_EQ(covered.size(), static_cast<size_t>(TREASURE_TABLES));
   for (const auto &c : covered)
     for (int roll = 1; roll <= 100; roll++) EXPECT_EQ(c.second[roll], 1) << "table " << c.first << " roll " << roll;
@@ -162,41 +168,185 @@ TEST(TreasureExpansion, CoinsAndNothing) {
   EXPECT_EQ(expandRoll(34, 5), TreasureLines{"Nothing "});
 }
 
-TEST(TreasureExpansion, GemsAreCountedAndNamedOneLevelDeeper) {
-  const std::set<std::string> names = rowTexts(66);
-  const std::regex gems("  ([0-9]+) x 1gp Gems ");
-  std::set<int> counts;
-  for (int i = 0; i < 40; i++) {
-    TreasureLines lines = expandRoll(64, 10, 2);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines[0], m, gems)) << lines[0];
-    int count = std::stoi(m[1]);
-    counts.insert(count);
-    EXPECT_GE(count, 4);
-    EXPECT_LE(count, 16);
-    ASSERT_EQ(lines.size(), static_cast<size_t>(count) + 1);
-    std::set<std::string> drawn;
-    for (int k = 1; k <= count; k++) {
-      ASSERT_EQ(indentOf(lines[k]), 4) << lines[k];
-      std::string name = lines[k].substr(4, lines[k].size() - 5);  // without the trailing blank
-      EXPECT_EQ(names.count(name), 1u) << lines[k];
-      drawn.insert(name);
-    }
-    // Each gem is its own roll: ten names are not all one name.
-    if (count >= 10) {
-      EXPECT_GT(drawn.size(), 1u);
-    }
-  }
-  EXPECT_GT(counts.size(), 3u);
+// "name (V gp)": the name and the value of one gem or art object, indented
+// by indent blanks.
+bool itemLine(const std::string &line, int indent, std::string *name, int *value) {
+  const std::string tail = " gp)";
+  size_t open = line.rfind(" (");
+  if (open == std::string::npos || line.size() < tail.size() ||
+      line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  std::string digits = line.substr(open + 2, line.size() - tail.size() - open - 2);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  size_t start = line.find_first_not_of(' ');
+  if (static_cast<int>(start) != indent || start >= open) return false;
+  *name = line.substr(start, open - start);
+  *value = std::stoi(digits);
+  return true;
+}
 
-  // A goods row that is only a reference shows the class one level deeper.
-  TreasureLines goods = expandRoll(35, 93);
-  ASSERT_FALSE(goods.empty());
-  EXPECT_TRUE(std::regex_match(goods[0], std::regex("  [0-9]+ x [0-9]+gp Gems "))) << goods[0];
-  // "1d8|t#64": the dice token only counts; its text is not shown.
-  TreasureLines counted = expandRoll(5, 50);
-  ASSERT_FALSE(counted.empty());
-  EXPECT_EQ(indentOf(counted[0]), 2) << counted[0];
+TEST(TreasureExpansion, EachGemIsOneStoneOfItsOwnValueAndKind) {
+  // A row of the gem value table ("4d4 x 1|Gems|t#66") is one stone worth
+  // 4d4 gp, named from table 66.
+  EXPECT_STREQ(rndTreasureTblData[findTreasureLine(GEM_VALUE_TABLE, 10)].data, "4d4 x 1|Gems|t#66");
+  const std::set<std::string> names = rowTexts(66);
+  std::set<int> values;
+  for (int i = 0; i < 60; i++) {
+    TreasureLines lines;
+    long long worth = expandTreasureRow(findTreasureLine(GEM_VALUE_TABLE, 10), 2, lines);
+    ASSERT_EQ(lines.size(), 1u);
+    std::string name;
+    int value = 0;
+    ASSERT_TRUE(itemLine(lines[0], 2, &name, &value)) << lines[0];
+    EXPECT_EQ(names.count(name), 1u) << name;
+    EXPECT_GE(value, 4);
+    EXPECT_LE(value, 16);
+    EXPECT_EQ(worth, value);
+    values.insert(value);
+  }
+  EXPECT_GT(values.size(), 3u);
+
+  // An art object of the class "1d10 x 10": 10 to 100 gp in tens.
+  EXPECT_STREQ(rndTreasureTblData[findTreasureLine(ART_VALUE_TABLE, 5)].data, "1d10 x 10|Art objects|t#73");
+  const std::set<std::string> art = rowTexts(73);
+  for (int i = 0; i < 30; i++) {
+    TreasureLines lines;
+    long long worth = expandTreasureRow(findTreasureLine(ART_VALUE_TABLE, 5), 0, lines);
+    ASSERT_EQ(lines.size(), 1u);
+    std::string name;
+    int value = 0;
+    ASSERT_TRUE(itemLine(lines[0], 0, &name, &value)) << lines[0];
+    EXPECT_EQ(art.count(name), 1u) << name;
+    EXPECT_EQ(value % 10, 0);
+    EXPECT_GE(value, 10);
+    EXPECT_LE(value, 100);
+    EXPECT_EQ(worth, value);
+  }
+}
+
+TEST(TreasureExpansion, TheCountRollGivesThatManySeparateGems) {
+  // "1d8|t#64": one to eight gems, each rolled on the value table on its
+  // own and listed one level deeper with its value; the row's worth is
+  // their sum.
+  EXPECT_STREQ(rndTreasureTblData[findTreasureLine(5, 50)].data, "1d8|t#64");
+  const std::regex header("([0-9]+) gems?");
+  std::set<int> counts;
+  std::set<std::string> kinds;
+  for (int i = 0; i < 200; i++) {
+    TreasureLines lines;
+    long long worth = expandTreasureRow(findTreasureLine(5, 50), 0, lines);
+    ASSERT_FALSE(lines.empty());
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[0], m, header)) << lines[0];
+    int count = std::stoi(m[1]);
+    EXPECT_EQ(lines[0], count == 1 ? "1 gem" : std::to_string(count) + " gems");
+    EXPECT_GE(count, 1);
+    EXPECT_LE(count, 8);
+    counts.insert(count);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(count) + 1);
+    long long sum = 0;
+    for (int k = 1; k <= count; k++) {
+      std::string name;
+      int value = 0;
+      ASSERT_TRUE(itemLine(lines[k], 2, &name, &value)) << lines[k];
+      sum += value;
+      kinds.insert(name);
+    }
+    EXPECT_EQ(worth, sum);
+  }
+  EXPECT_EQ(counts.size(), 8u);
+  EXPECT_GT(kinds.size(), 20u);  // stones of every class, not one name repeated
+
+  // A goods row that is only a reference: one art object.
+  EXPECT_STREQ(rndTreasureTblData[findTreasureLine(35, 98)].data, "t#71");
+  TreasureLines one;
+  long long worth = expandTreasureRow(findTreasureLine(35, 98), 0, one);
+  ASSERT_EQ(one.size(), 2u);
+  EXPECT_EQ(one[0], "1 art object");
+  std::string name;
+  int value = 0;
+  ASSERT_TRUE(itemLine(one[1], 2, &name, &value)) << one[1];
+  EXPECT_EQ(worth, value);
+}
+
+namespace {
+// The mean of "NdM" or "NdM x k".
+double diceMean(const std::string &token) {
+  static const std::regex dice("([0-9]+)d([0-9]+)( x ([0-9]+))?");
+  std::smatch m;
+  if (!std::regex_match(token, m, dice)) {
+    ADD_FAILURE() << "no dice: " << token;
+    return 0;
+  }
+  double mean = std::stoi(m[1]) * (std::stoi(m[2]) + 1) / 2.0;
+  return m[4].matched ? mean * std::stoi(m[4]) : mean;
+}
+
+// The mean value of one roll on a gem or art value table: each row is the
+// value of one stone or object.
+double valueTableMean(int table) {
+  double mean = 0;
+  for (int i = 0; rndTreasureTblData[i].table_id != TREASURE_END; i++) {
+    const treasureTblData &r = rndTreasureTblData[i];
+    if (r.table_id != table) continue;
+    mean += (r.end_roll - r.start_roll + 1) / 100.0 * diceMean(split(r.data)[0]);
+  }
+  return mean;
+}
+
+// The mean goods value of an encounter level as the rules' tables give it:
+// for each row of its goods table, the mean count times the mean value of
+// one gem or art object.
+double goodsMean(int level) {
+  double mean = 0;
+  int table = rndTreasureTbl[level - 1][2];
+  for (int i = 0; rndTreasureTblData[i].table_id != TREASURE_END; i++) {
+    const treasureTblData &r = rndTreasureTblData[i];
+    if (r.table_id != table) continue;
+    std::vector<std::string> t = split(r.data);
+    double p = (r.end_roll - r.start_roll + 1) / 100.0;
+    if (t.size() == 1 && t[0] == "Nothing") continue;
+    double count = t.size() == 2 ? diceMean(t[0]) : 1;
+    const std::string &ref = t.back();
+    int values = atoi(ref.c_str() + 2);
+    EXPECT_TRUE(ref.compare(0, 2, "t#") == 0 && (values == GEM_VALUE_TABLE || values == ART_VALUE_TABLE) &&
+                t.size() <= 2)
+        << "a goods row of another form: " << r.data;
+    mean += p * count * valueTableMean(values);
+  }
+  return mean;
+}
+}  // namespace
+
+TEST(TreasureExpansion, AverageGoodsOfEveryLevelAreTheRulesAverage) {
+  init16At(20240101);
+  for (int level = 1; level <= 20; level++) {
+    const double expected = goodsMean(level);
+    const int rolls = 10000;
+    long long total = 0;
+    TreasureLines lines;
+    for (int i = 0; i < rolls; i++) {
+      // Every 20th roll is shown too: its lines add up to the value.
+      bool shown = i % 20 == 0;
+      lines.clear();
+      long long worth = rollTreasureGoods(level, shown ? &lines : nullptr);
+      total += worth;
+      if (shown && worth > 0) {
+        ASSERT_EQ(lines.back(), "Total value of the goods: " + std::to_string(worth) + " gp");
+        long long listed = 0;
+        for (const std::string &l : lines) {
+          std::string name;
+          int value = 0;
+          if (itemLine(l, 2, &name, &value)) listed += value;
+        }
+        ASSERT_EQ(listed, worth);
+      }
+    }
+    double average = static_cast<double>(total) / rolls;
+    EXPECT_NEAR(average, expected, 0.1 * expected) << "encounter level " << level;
+    printf("EL %2d: goods average %8.1f gp, rules %8.1f gp (%+.1f%%)\n", level, average, expected,
+           100.0 * (average - expected) / expected);
+  }
 }
 
 TEST(TreasureExpansion, ScrollRowsShowTheLevelAndOneSpellOfEachList) {
@@ -330,14 +480,22 @@ TEST_F(RndTreasure, GenerateFillsTheListForTheLevel) {
   EXPECT_STREQ(aRT_Treasure->text(9), "");
 
   {
-    // Level 1 goods 93: one gem class (roll 10: 4d4 x 1 gp), each gem named.
-    RollScript rolls({5, 93, 10});
+    // Level 1 goods 93: one gem (roll 10: 4d4 x 1 gp, a stone of table 66,
+    // roll 29: hematite), then items 5 (nothing).
+    RollScript rolls({5, 93, 10, 29, 5});
     press(aRT_Generate);
   }
   EXPECT_STREQ(aRT_Treasure->text(1), "@b   Money:");
   EXPECT_STREQ(aRT_Treasure->text(2), "Nothing ");
   EXPECT_STREQ(aRT_Treasure->text(4), "@b   Goods:");
-  EXPECT_TRUE(std::regex_match(aRT_Treasure->text(5), std::regex("  [0-9]+ x 1gp Gems "))) << aRT_Treasure->text(5);
+  EXPECT_STREQ(aRT_Treasure->text(5), "1 gem");
+  std::smatch m;
+  std::string gem = aRT_Treasure->text(6);
+  ASSERT_TRUE(std::regex_match(gem, m, std::regex("  hematite \\(([0-9]+) gp\\)"))) << gem;
+  EXPECT_EQ(aRT_Treasure->text(7), "Total value of the goods: " + m[1].str() + " gp");
+  EXPECT_STREQ(aRT_Treasure->text(8), "");
+  EXPECT_STREQ(aRT_Treasure->text(9), "@b   Items:");
+  EXPECT_STREQ(aRT_Treasure->text(10), "Nothing ");
 
   // Another level: its own tables, the list replaced.
   aRT_ELLevel->value(20);

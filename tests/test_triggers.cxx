@@ -31,7 +31,7 @@ class Triggers : public EffectsTest {};
 
 TEST_F(Triggers, EditingThroughTheTab) {
   EXPECT_TRUE(idle());
-  EXPECT_EQ(lines(a_OTTriggerList)[9], "-- empty slot 9");
+  EXPECT_EQ(browserLines(a_OTTriggerList)[9], "-- empty slot 9");
 
   config.action_msgs[2].i_display = 1;
   config.action_msgs[2].i_noRounds = 4;
@@ -60,7 +60,7 @@ TEST_F(Triggers, EditingThroughTheTab) {
   EXPECT_EQ(std::string(config.action_msgs[2].c_message), longMessage.substr(0, 59));
   EXPECT_EQ(config.action_msgs[2].i_noRounds, 7);
   EXPECT_EQ(config.action_msgs[2].i_display, 0);
-  EXPECT_EQ(lines(a_OTTriggerList)[2], longMessage.substr(0, 59));
+  EXPECT_EQ(browserLines(a_OTTriggerList)[2], longMessage.substr(0, 59));
 
   // No leading number: 0 rounds.
   enter(4, "Reinforcements", "soon", true);
@@ -122,14 +122,14 @@ TEST_F(Triggers, TheRefreshOfTheRoundLeavesAnEditAlone) {
   EXPECT_STREQ(a_OTTriggerList->text(1), "Fuse");  // not rebuilt while editing
   EXPECT_EQ(config.action_msgs[0].i_noRounds, 1);
   press(a_OTTriggerCancel);
-  doTriggerAction(9);
+  doTriggerAction(TA_REFRESH);
   EXPECT_STREQ(a_OTTriggerList->text(1), "Fuse");
 }
 
 TEST_F(Triggers, MessagesFromAFileMayLackTheirEnd) {
   memset(config.action_msgs[6].c_message, 'T', sizeof config.action_msgs[6].c_message);
   config.action_msgs[6].i_noRounds = 1;
-  doTriggerAction(9);
+  doTriggerAction(TA_REFRESH);
   EXPECT_EQ(std::string(a_OTTriggerList->text(7)), std::string(59, 'T'));
   clickLine(a_OTTriggerList, 7);
   EXPECT_EQ(std::string(a_OTTriggerMessage->value()), std::string(59, 'T'));

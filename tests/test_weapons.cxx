@@ -28,15 +28,9 @@ VORNplayer &make(int slot, const char *name) { return setUpCreature(slot, name, 
 
 // Opens monster slot 12, listed as the first monster.
 void openMonster() {
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   selectLine(aEdit_monsters, 2);
   ASSERT_EQ(config.i_editID, 12);
-}
-
-std::vector<std::string> lines(Fl_Browser *b) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
-  return out;
 }
 
 VORNweapon weapon(const char *name, const char *damage, const char *critical, int ranged) {
@@ -89,7 +83,7 @@ TEST_F(Weapons, TheSlotListShowsNamesOrEmptySlots) {
   memset(orc.w_weapons[4].c_description, 'z', sizeof orc.w_weapons[4].c_description);  // no end
   strcpy(orc.w_weapons[10].c_description, "Never shown");
   openMonster();
-  EXPECT_EQ(lines(aEdit_WeaponSelector),
+  EXPECT_EQ(browserLines(aEdit_WeaponSelector),
             (Lines{"Melee Empty Slot #0", "Melee Empty Slot #1", "Club", "Melee Empty Slot #3", std::string(29, 'z'),
                    "Melee Empty Slot #5", "Ranged Empty Slot #6", "@.@Bow", "Ranged Empty Slot #8",
                    "Ranged Empty Slot #9"}));
@@ -199,7 +193,7 @@ TEST_F(Weapons, SearchListsForMeleeAndRangedSlots) {
   ASSERT_TRUE(a_WeaponWindow->shown());
   std::vector<int> all;
   for (int i = 0; i < 66; i++) all.push_back(i);
-  EXPECT_EQ(lines(a_WSearchList), names(all));
+  EXPECT_EQ(browserLines(a_WSearchList), names(all));
   press(a_WSCancel);
   EXPECT_FALSE(a_WeaponWindow->shown());
 
@@ -209,11 +203,11 @@ TEST_F(Weapons, SearchListsForMeleeAndRangedSlots) {
   for (int i = 56; i < 66; i++) ranged.push_back(i);
   for (int i = 0; i < 56; i++)
     if (i != 3) ranged.push_back(i);
-  EXPECT_EQ(lines(a_WSearchList), names(ranged));
+  EXPECT_EQ(browserLines(a_WSearchList), names(ranged));
   selectLine(a_WSearchList, 11);
-  EXPECT_EQ(lines(a_WSearchDetails), details("W0", "1d8", "19-20/x2", "-", "Melee"));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("W0", "1d8", "19-20/x2", "-", "Melee"));
   selectLine(a_WSearchList, 1);
-  EXPECT_EQ(lines(a_WSearchDetails), details("W56", "1d8", "19-20/x2", "-", "Ranged"));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("W56", "1d8", "19-20/x2", "-", "Ranged"));
   press(a_WSCancel);
 }
 
@@ -227,7 +221,7 @@ TEST_F(Weapons, TheSearchMapHoldsMoreLinesThanAListMapRow) {
   ASSERT_EQ(a_WSearchList->size(), 76);
   EXPECT_STREQ(a_WSearchList->text(11), "W0");
   selectLine(a_WSearchList, 76);
-  EXPECT_EQ(lines(a_WSearchDetails), details("W65", "1d8", "19-20/x2", "-", "Melee"));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("W65", "1d8", "19-20/x2", "-", "Melee"));
   press(a_WSAccept);
   EXPECT_STREQ(aEdit_WeaponName->value(), "W65");
 }
@@ -254,7 +248,7 @@ TEST_F(Weapons, AcceptFillsTheSlotFieldsButNotTheRecord) {
   selectLine(aEdit_WeaponSelector, 2);
   press(aEdit_WeaponSearch);
   selectLine(a_WSearchList, 6);
-  EXPECT_EQ(lines(a_WSearchDetails), details("Longsword", "1d8", "19-20/x2", "-", "Melee"));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("Longsword", "1d8", "19-20/x2", "-", "Melee"));
   press(a_WSAccept);
   EXPECT_FALSE(a_WeaponWindow->shown());
   EXPECT_EQ(aEdit_WeaponAvailable->value(), 1);
@@ -274,12 +268,12 @@ TEST_F(Weapons, AcceptFillsTheSlotFieldsButNotTheRecord) {
 
   press(aEdit_WeaponSearch);
   selectLine(a_WSearchList, 7);
-  EXPECT_EQ(lines(a_WSearchDetails), details(std::string(29, 'L'), std::string(9, '9'), "", "-", "Melee"));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details(std::string(29, 'L'), std::string(9, '9'), "", "-", "Melee"));
   press(a_WSAccept);
   EXPECT_EQ(std::string(aEdit_WeaponDamage->value()), std::string(9, '9'));
   press(aEdit_WeaponSearch);
   selectLine(a_WSearchList, 61);
-  EXPECT_EQ(lines(a_WSearchDetails), details("Longbow", "1d8", "x3", "100 ft", "Ranged"));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("Longbow", "1d8", "x3", "100 ft", "Ranged"));
   press(a_WSAccept);
   EXPECT_STREQ(aEdit_WeaponRange->value(), "100");
   EXPECT_EQ(aEdit_WeaponType->value(), 1);
@@ -311,7 +305,7 @@ TEST_F(Weapons, TheShippedWeaponsShowTheirDetailsAndGiveTheirRange) {
   typeInto(aEdit_WeaponReach, "5");
   press(aEdit_WeaponSearch);
   selectLine(a_WSearchList, 1);
-  EXPECT_EQ(lines(a_WSearchDetails), details("Composite longbow", "1d8", "x3", "110 ft", "Ranged"));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("Composite longbow", "1d8", "x3", "110 ft", "Ranged"));
   press(a_WSAccept);
   EXPECT_STREQ(aEdit_WeaponRange->value(), "110");
   EXPECT_STREQ(aEdit_WeaponReach->value(), "5");
@@ -319,7 +313,7 @@ TEST_F(Weapons, TheShippedWeaponsShowTheirDetailsAndGiveTheirRange) {
 
   press(aEdit_WeaponSearch);
   selectLine(a_WSearchList, 11);  // the first weapon that is not ranged
-  EXPECT_EQ(lines(a_WSearchDetails), details("Bastard sword", "1d10", "19-20/x2", "-", "Melee"));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("Bastard sword", "1d10", "19-20/x2", "-", "Melee"));
   press(a_WSAccept);
   EXPECT_STREQ(aEdit_WeaponRange->value(), "0");
   selectLine(aEdit_WeaponSelector, 1);

@@ -18,14 +18,6 @@
 #include "ui/edit_elcalc.h"
 #include "ui/xpcalc_page.h"
 
-namespace {
-std::vector<std::string> lines(Fl_Browser *b) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
-  return out;
-}
-}  // namespace
-
 TEST(XpTable, AwardsByPartyLevelAndChallengeRating) {
   struct Case {
     int level;
@@ -105,7 +97,7 @@ TEST_F(XpCalc, AwardsTotalAndShare) {
 
   typeInto(a_OXPPartyLevel, "5");
   press(a_OXPCalcRefresh);
-  EXPECT_EQ(lines(a_OXPCalcList), (std::vector<std::string>{"A - Ogre (CR: 5) = 1500", "B - Orc (CR: 3) = 750",
+  EXPECT_EQ(browserLines(a_OXPCalcList), (std::vector<std::string>{"A - Ogre (CR: 5) = 1500", "B - Orc (CR: 3) = 750",
                                                            "C - Orc (CR: 3) = 750", "D - Kobold (CR: 1/2) = 150", "",
                                                            "   XP Total: 3150 (Per Player: 787)"}));
   EXPECT_STREQ(a_OXPValue->value(), "787");
@@ -146,7 +138,7 @@ TEST_F(XpCalc, WeakMonstersEarnTheirFractionAndTooStrongOnesAreLeftToTheGameMast
   for (int s = 10; s < 14; s++) creature(s, "Goblin", 1.0f / 3);
   typeInto(a_OXPPartyLevel, "1");
   press(a_OXPCalcRefresh);
-  EXPECT_EQ(lines(a_OXPCalcList), (std::vector<std::string>{"A - Goblin (CR: 1/3) = 100", "B - Goblin (CR: 1/3) = 100",
+  EXPECT_EQ(browserLines(a_OXPCalcList), (std::vector<std::string>{"A - Goblin (CR: 1/3) = 100", "B - Goblin (CR: 1/3) = 100",
                                                            "C - Goblin (CR: 1/3) = 100", "D - Goblin (CR: 1/3) = 100",
                                                            "", "   XP Total: 400 (Per Player: 100)"}));
 
@@ -212,11 +204,11 @@ TEST_F(XpCalc, EncounterLevelCounterFillsTheResults) {
   EXPECT_EQ(aELC_ELLevel->maximum(), 20);
   aELC_ELLevel->value(7);
   press(aELC_ELLevel);
-  EXPECT_EQ(lines(aELC_Results), (std::vector<std::string>{"1 * CR 6,7,8", "2 * CR 5", "3 * CR 4", "4 * CR 3",
-                                                          "5 * CR 2", "", "1 * CR 6 + 1 * CR 4"}));
+  EXPECT_EQ(browserLines(aELC_Results), (std::vector<std::string>{"1 * CR 6,7,8", "2 * CR 5", "3 * CR 4", "4 * CR 3",
+                                                                 "5 * CR 2", "", "1 * CR 6 + 1 * CR 4"}));
   aELC_ELLevel->value(0);
   press(aELC_ELLevel);
-  EXPECT_EQ(lines(aELC_Results), (std::vector<std::string>{"1 * CR 0,1", "", "1 * CR 0.5 + 1 * CR 0.3"}));
+  EXPECT_EQ(browserLines(aELC_Results), (std::vector<std::string>{"1 * CR 0,1", "", "1 * CR 0.5 + 1 * CR 0.3"}));
 
   // The calculator keeps to its corner of the Edit/Add page.
   for (int i = -1; i < aEL_CalculatorGroup->children(); i++) {

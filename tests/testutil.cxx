@@ -115,6 +115,15 @@ std::string VornTest::gamePath(const std::string &name) const { return dir + "/"
 
 void VornTest::startUp() { initialiseSystem(0, nullptr); }
 
+void VornTest::saveGameFiles() {
+  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES));
+  ASSERT_TRUE(writeFileAtomic(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES));
+  ASSERT_TRUE(writeFileAtomic(gamePath("monst.dat").c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES));
+  std::string library = readFile(sourceDir() + "/data/qkmonst.dat");
+  ASSERT_EQ(library.size(), QKMONST_FILE_BYTES);
+  ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library.data(), library.size()));
+}
+
 // ---------------------------------------------------------------- widgets
 void press(Fl_Widget *w) {
   ASSERT_NE(w, nullptr);
@@ -185,6 +194,71 @@ void clickLine(Fl_Browser_ *b, int line) {
   Fl::e_state = 0;
   Fl::e_is_click = 1;
   b->handle(FL_RELEASE);
+}
+
+std::vector<std::string> browserLines(Fl_Browser *b) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= b->size(); i++) out.push_back(b->text(i));
+  return out;
+}
+
+std::vector<std::string> browserLines(Fl_Check_Browser *b) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= b->nitems(); i++) out.push_back(b->text(i));
+  return out;
+}
+
+std::vector<int> checkedLines(Fl_Check_Browser *b) {
+  std::vector<int> out;
+  for (int i = 1; i <= b->nitems(); i++)
+    if (b->checked(i)) out.push_back(i);
+  return out;
+}
+
+Point linePoint(Fl_Browser_ *b, int line) {
+  void *item = BrowserPeek::first(b);
+  for (int i = 1; i < line && item; i++) item = BrowserPeek::next(b, item);
+  Point p;
+  if (!item) return p;
+  int top = b->y() + Fl::box_dy(b->box()), bottom = b->y() + b->h() - Fl::box_dh(b->box());
+  int first = -1, last = -1;
+  for (int y = top; y < bottom; y++) {
+    if (BrowserPeek::at(b, y) != item) continue;
+    if (first < 0) first = y;
+    last = y;
+  }
+  if (first < 0) return p;
+  p.x = b->x() + Fl::box_dx(b->box()) + 30;
+  p.y = (first + last) / 2;
+  return p;
+}
+
+Point tabPoint(Fl_Tabs *tabs, Fl_Widget *page) {
+  Point p;
+  int y = tabs->y() + (page->y() - tabs->y()) / 2;
+  int from = -1, to = -1;
+  for (int x = tabs->x(); x < tabs->x() + tabs->w(); x++)
+    if (tabs->which(x, y) == page) {
+      if (from < 0) from = x;
+      to = x;
+    }
+  if (from < 0) return p;
+  p.x = (from + to) / 2;
+  p.y = y;
+  return p;
+}
+
+Point middle(Fl_Widget *w) {
+  Point p;
+  p.x = w->x() + w->w() / 2;
+  p.y = w->y() + w->h() / 2;
+  return p;
+}
+
+int lineY(Fl_Browser_ *b, int line, int size) {
+  fl_font(b->textfont(), size);
+  int h = fl_height();
+  return b->y() + Fl::box_dy(b->box()) + (line - 1) * h + h / 2;
 }
 
 void typeInto(Fl_Input *in, const char *text) {
@@ -268,7 +342,7 @@ VORNplayer &setUpCreature(int slot, const char *name, int max, int cur) {
 }
 
 void openEditSlot(int slot) {
-  reloadNames(0);
+  reloadNames(RN_EDIT_LISTS);
   const int *row = config.i_idList[IDL_EDIT];
   for (int pos = 1; pos < 52; pos++) {
     if (row[pos] != slot) continue;
@@ -298,6 +372,17 @@ bool fileExists(const std::string &path) {
 
 #include <chrono>
 #include <thread>
+
+void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool waitFor(const std::function<bool()> &done, double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    pause(100);
+  }
+  return true;
+}
 
 std::string runCommand(const std::string &command) {
   std::string out;

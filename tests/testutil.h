@@ -16,6 +16,7 @@ class Fl_Browser_;
 class Fl_Check_Browser;
 class Fl_Input;
 class Fl_Double_Window;
+class Fl_Tabs;
 
 // The source tree (for the shipped data files).
 std::string sourceDir();
@@ -36,6 +37,10 @@ class VornTest : public ::testing::Test {
   std::string gamePath(const std::string &name) const;
   // Runs the real start-up (initialiseSystem) in the game directory.
   void startUp();
+  // Saves the system record, the party, the monsters and the shipped
+  // monster library into the game directory: the files of a game the real
+  // program is then started on.
+  void saveGameFiles();
   std::string dir;
 
  private:
@@ -58,6 +63,29 @@ void checkLine(Fl_Check_Browser *b, int line, bool on);
 void clickLine(Fl_Browser_ *b, int line);
 // Types text into an input (replacing it) and runs the callback.
 void typeInto(Fl_Input *in, const char *text);
+
+// The lines of a list from the first, with their format codes.
+std::vector<std::string> browserLines(Fl_Browser *b);
+std::vector<std::string> browserLines(Fl_Check_Browser *b);
+// The checked lines of a check list (1-based).
+std::vector<int> checkedLines(Fl_Check_Browser *b);
+
+// Where this process's copy of the window shows things, for clicks on the
+// real program's window (built by the same code, so drawn at the same
+// places). x and y are -1 when the thing is not on show.
+struct Point {
+  int x = -1, y = -1;
+};
+// Line `line` of a list: 30 pixels in from its left edge, halfway down the
+// rows the toolkit's own hit test gives to the line.
+Point linePoint(Fl_Browser_ *b, int line);
+// The middle of the tab of `page` in its tab group.
+Point tabPoint(Fl_Tabs *tabs, Fl_Widget *page);
+Point middle(Fl_Widget *w);
+// The middle row of line `line` of a list whose text the program draws at
+// `size` points (lines one font height each, from the top); for lists whose
+// size the start-up changes, which this process's copy does not run.
+int lineY(Fl_Browser_ *b, int line, int size);
 
 // Answers the next modal dialog: answer() is called repeatedly from a
 // timeout until it returns true (it should look for its dialog's window to
@@ -127,3 +155,8 @@ class RunningVorn {
 
 // Runs a shell command and returns its standard output.
 std::string runCommand(const std::string &command);
+// Sleeps `ms` milliseconds.
+void pause(int ms);
+// Waits up to `seconds` for the program to get somewhere (a file written,
+// a line logged); false when it never did.
+bool waitFor(const std::function<bool()> &done, double seconds = 10.0);

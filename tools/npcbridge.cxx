@@ -8,13 +8,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
-#include "dice/vorndice.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/npc_page.h"
 
-void npcCommandLine(char *out, size_t size, int level, const char *race, const char *cls) {
-  snprintf(out, size, "npc -o acibklfpS -l %d -r %s -c %s > npc.txt 2>&1", level, race, cls);
+void npcCommandLine(char *out, size_t size, int level, const char *race, const char *cls, const char *alignment) {
+  std::string line = "npc -o acibklfpS -l " + std::to_string(level);
+  // An empty choice is left to the generator, which draws it anew each run.
+  if (race && race[0]) line += std::string(" -r ") + race;
+  if (cls && cls[0]) line += std::string(" -c ") + cls;
+  if (alignment && alignment[0]) line += std::string(" -a ") + alignment;
+  line += " > npc.txt 2>&1";
+  snprintf(out, size, "%s", line.c_str());
 }
 
 namespace {
@@ -23,7 +30,7 @@ bool startsWith(const std::string &s, const char *prefix) { return s.compare(0, 
 // A list line is shown literally: a leading "@" would otherwise be read as
 // the browser's format code and eaten.
 void addLine(std::vector<std::string> &out, const std::string &text) {
-  out.push_back(!text.empty() && text[0] == '@' ? "@." + text : text);
+  out.push_back(plainLine(text));
 }
 }  // namespace
 
@@ -67,13 +74,14 @@ const char *menuText(const char *const *names, int count, int index) {
 void npc_action(int action) {
   if (action != 0) return;
   a_NPCText->clear();
-  // Without a choice a real race (not "Other") and a real class are taken.
-  if (a_NPCRace->value() <= 0 || a_NPCRace->value() > 7) a_NPCRace->value(getRND(6));
-  if (a_NPCClass->value() <= 0 || a_NPCClass->value() > 11) a_NPCClass->value(getRND(11));
+  // The choices stay as the game master left them: an empty one is drawn
+  // by the generator on every run (a race other than "Other", a class that
+  // may have the alignment chosen).
   int level = static_cast<int>(a_NPCLevel->value());
-  char command[128];
+  int alignment = a_NPCAlignment ? a_NPCAlignment->value() : 0;
+  char command[160];
   npcCommandLine(command, sizeof command, level, menuText(raceNames, 8, a_NPCRace->value()),
-                 menuText(classNames, 12, a_NPCClass->value()));
+                 menuText(classNames, 12, a_NPCClass->value()), menuText(alignmentNames, 10, alignment));
   if (config.flags.f_debug) printf("NPC: %s\n", command);
   int status = system(command);
   (void)status;  // whatever happened is in npc.txt

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-// 0 generates a character from the tab's class, race and level (a random
-// race and class when none is chosen); any other action does nothing.
+// 0 generates a character from the tab's class, race, alignment and level
+// (the generator draws each one not chosen, anew on every run); any other
+// action does nothing.
 void npc_action(int action);
 
-// The command line run for a level, a race and a class (the menu texts).
-void npcCommandLine(char *out, size_t size, int level, const char *race, const char *cls);
+// The command line run for a level, a race, a class and an alignment (the
+// menu texts); an empty one is left out, for the generator to draw.
+void npcCommandLine(char *out, size_t size, int level, const char *race, const char *cls, const char *alignment);
 
 // The list lines one line of npc.txt becomes (its line end included in
 // the text): none for a line of ten characters or fewer; a skills or spells

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "dice/vorndice.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/treasure_page.h"
 
@@ -42,11 +43,6 @@ bool isDice(const char *t) {
   return d && d > t && isDigit(d[-1]) && isDigit(d[1]);
 }
 
-long long clampInt(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return v;
-}
 
 // Rolls the dice part of "NdM [x k]"; *multiplier is k, or 0 when the token
 // has none, and *after the text after the "x".
@@ -68,12 +64,12 @@ long long rollAmount(const char *token) {
   long long mult;
   const char *after;
   long long v = rollDicePart(token, &mult, &after);
-  return clampInt(strchr(token, 'x') ? v * mult : v);
+  return clampToInt(strchr(token, 'x') ? v * mult : v);
 }
 
 // A line of text from the tables never starts a browser format code.
 void addLine(TreasureLines &lines, const std::string &line) {
-  lines.push_back(!line.empty() && line[0] == '@' ? "@." + line : line);
+  lines.push_back(plainLine(line));
 }
 
 // Emits the pending text: not when it is at most one character long, nor
@@ -84,19 +80,16 @@ void emit(TreasureLines &lines, int lvl, const std::string &pending) {
   addLine(lines, std::string(lvl, ' ') + pending);
 }
 
-void expandText(const char *data, int lvl, int depth, TreasureLines &lines);
+// What an expansion gathers: the lines (none when only the value is
+// wanted), and the value in gp of the gems and art objects rolled.
+struct Expansion {
+  TreasureLines *lines;
+  long long goods;  // their value
+  int items;        // how many
+};
 
-void expand(int line, int lvl, int depth, TreasureLines &lines) {
-  if (line < 0 || line >= rndTreasureTblRows) return;
-  const treasureTblData &row = rndTreasureTblData[line];
-  if (row.table_id == TREASURE_END || !row.data) return;
-  expandText(row.data, lvl, depth, lines);
-}
-
-void expandText(const char *data, int lvl, int depth, TreasureLines &lines) {
-  char text[ROW_CHARS + 1];
-  copyText(text, sizeof text, data);
-  char *tokens[MAX_TOKENS];
+// Cuts a row's text at its bars into at most MAX_TOKENS tokens.
+int splitRow(char *text, char *tokens[MAX_TOKENS]) {
   int n = 0;
   for (char *p = text; n < MAX_TOKENS;) {
     tokens[n++] = p;
@@ -105,10 +98,77 @@ void expandText(const char *data, int lvl, int depth, TreasureLines &lines) {
     *bar = '\0';
     p = bar + 1;
   }
+  return n;
+}
+
+void expandText(const char *data, int lvl, int depth, Expansion &x);
+
+// One gem or art object: a row of a value table ("4d4 x 1|Gems|t#66") is its
+// value in gp, times the multiplier, and one roll on the table of its
+// names. Listed as "azurite (12 gp)", its value added to the goods.
+void goodsItem(const char *data, int lvl, int depth, Expansion &x) {
+  char text[ROW_CHARS + 1];
+  copyText(text, sizeof text, data);
+  char *tokens[MAX_TOKENS];
+  int n = splitRow(text, tokens);
+  long long value = 0;
+  const char *label = "";
+  int names = 0;
+  for (int i = 0; i < n; i++) {
+    const char *t = tokens[i];
+    if (isDice(t)) value = rollAmount(t);
+    else if (t[0] == 't' && t[1] == '#') names = readInt(t + 2);
+    else if (!label[0]) label = t;  // the class's name, should its names fail
+  }
+  // The kind: a names row is plain text; anything else is expanded as a
+  // row and its first line taken.
+  std::string expanded;
+  const char *kind = label;
+  if (names >= 1 && names <= TREASURE_TABLES && depth < MAX_TREASURE_DEPTH) {
+    int found = findTreasureLine(names, treasureRoll(100));
+    const char *row = found >= 0 ? rndTreasureTblData[found].data : nullptr;
+    if (row && !strchr(row, '|') && !isDice(row) && strncmp(row, "t#", 2) != 0) {
+      kind = row;
+    } else if (row) {
+      TreasureLines shown;
+      Expansion inner = {x.lines ? &shown : nullptr, 0, 0};
+      expandText(row, 0, depth + 1, inner);
+      if (!shown.empty()) {
+        expanded = shown.front().compare(0, 2, "@.") == 0 ? shown.front().substr(2) : shown.front();
+        while (!expanded.empty() && expanded.back() == ' ') expanded.pop_back();
+        kind = expanded.c_str();
+      }
+    }
+  }
+  if (x.lines) {
+    // Built in one piece: a goods roll may list dozens of these.
+    char line[2 * MAX_TREASURE_DEPTH + ROW_CHARS + 48];
+    snprintf(line, sizeof line, "%*s%s%.*s (%lld gp)", lvl, "", lvl == 0 && kind[0] == '@' ? "@." : "", ROW_CHARS,
+             kind, value);
+    x.lines->emplace_back(line);
+  }
+  x.goods = clampToInt(x.goods + value);
+  x.items++;
+}
+
+void expand(int line, int lvl, int depth, Expansion &x) {
+  if (line < 0 || line >= rndTreasureTblRows) return;
+  const treasureTblData &row = rndTreasureTblData[line];
+  if (row.table_id == TREASURE_END || !row.data) return;
+  if (row.table_id == GEM_VALUE_TABLE || row.table_id == ART_VALUE_TABLE) goodsItem(row.data, lvl, depth, x);
+  else expandText(row.data, lvl, depth, x);
+}
+
+void expandText(const char *data, int lvl, int depth, Expansion &x) {
+  TreasureLines scratch;  // what is not shown goes nowhere
+  TreasureLines &lines = x.lines ? *x.lines : scratch;
+  char text[ROW_CHARS + 1];
+  copyText(text, sizeof text, data);
+  char *tokens[MAX_TOKENS];
+  int n = splitRow(text, tokens);
 
   long long count = 1;
   std::string pending;
-  int lastTable = 0;
   TokenKind previous = NONE;
   for (int i = 0; i < n; i++) {
     const char *t = tokens[i];
@@ -127,27 +187,33 @@ void expandText(const char *data, int lvl, int depth, TreasureLines &lines) {
       if (table >= 1 && table <= TREASURE_TABLES) {
         // The text of a dice token that only counts the rolls is not shown.
         if (previous != DICE) emit(lines, lvl, pending);
+        long long rolls = count < MAX_TREASURE_ROLLS ? count : MAX_TREASURE_ROLLS;
+        if (x.lines && (table == GEM_VALUE_TABLE || table == ART_VALUE_TABLE)) {
+          // "1d8|t#64": that many gems, each of its own value and kind.
+          bool gems = table == GEM_VALUE_TABLE;
+          char counted[48];
+          snprintf(counted, sizeof counted, "%lld %s", count,
+                   gems ? (count == 1 ? "gem" : "gems") : (count == 1 ? "art object" : "art objects"));
+          addLine(lines, std::string(lvl, ' ') + counted);
+        }
         if (depth < MAX_TREASURE_DEPTH) {
-          long long rolls = count < MAX_TREASURE_ROLLS ? count : MAX_TREASURE_ROLLS;
           for (long long r = 0; r < rolls; r++) {
             int found = findTreasureLine(table, treasureRoll(100));
-            if (found >= 0) expand(found, lvl + 2, depth + 1, lines);
+            if (found >= 0) expand(found, lvl + 2, depth + 1, x);
           }
         }
       }
       pending.clear();
-      lastTable = table;
       previous = TABLE;
     } else if (isDice(t)) {
       long long mult;
       const char *after;
       long long value = rollDicePart(t, &mult, &after);
       bool hasMult = strchr(strchr(t, 'd'), 'x') != nullptr;
-      count = 1;
-      if (lastTable >= 64 && lastTable <= 71) {
-        count = clampInt(hasMult ? value * mult : value);
-      } else if (hasMult) {
-        count = value;
+      // A dice token before a reference counts its rolls; anywhere else it
+      // is shown.
+      count = clampToInt(value);
+      if (hasMult) {
         char counted[ROW_CHARS + 32];
         snprintf(counted, sizeof counted, "%lld x%sgp ", count, after);
         pending = counted;
@@ -164,14 +230,47 @@ void expandText(const char *data, int lvl, int depth, TreasureLines &lines) {
   }
   emit(lines, lvl, pending);
 }
+
+// A goods row, and below it the total value of its gems and art objects
+// when there are any. Returns that value.
+long long expandGoods(int line, TreasureLines *lines) {
+  Expansion x = {lines, 0, 0};
+  expand(line, 0, 0, x);
+  if (lines && x.items > 0) {
+    char total[64];
+    snprintf(total, sizeof total, "Total value of the goods: %lld gp", x.goods);
+    lines->push_back(total);
+  }
+  return x.goods;
+}
+}  // namespace
+
+namespace {
+// The first row of each table, or -1: the rows of a table stand together.
+const int *firstRows() {
+  static int first[TREASURE_TABLES + 2];
+  static bool built = false;
+  if (!built) {
+    for (int &f : first) f = -1;
+    for (int i = rndTreasureTblRows - 1; i >= 0; i--) {
+      int t = rndTreasureTblData[i].table_id;
+      if (t >= 1 && t <= TREASURE_TABLES) first[t] = i;
+    }
+    built = true;
+  }
+  return first;
+}
 }  // namespace
 
 int findTreasureLine(int tbl, int roll) {
+  if (tbl < 1 || tbl > TREASURE_TABLES) return -1;
+  int start = firstRows()[tbl];
+  if (start < 0) return -1;
   int before = -1;  // the last row of the table seen so far
-  for (int i = 0; i < rndTreasureTblRows; i++) {
+  for (int i = start; i < rndTreasureTblRows; i++) {
     const treasureTblData &row = rndTreasureTblData[i];
     if (row.table_id == TREASURE_END) return -1;
-    if (row.table_id != tbl) continue;
+    if (row.table_id != tbl) return -1;  // past the table's last row
     if (row.start_roll <= roll && roll <= row.end_roll) return i;
     // A table with a gap: the roll counts for the row before it. Only a row
     // of the same table can stand for it.
@@ -184,12 +283,22 @@ int findTreasureLine(int tbl, int roll) {
 void expandTreasureText(const char *text, int lvl, TreasureLines &lines) {
   if (lvl < 0) lvl = 0;
   if (lvl > 2 * MAX_TREASURE_DEPTH) lvl = 2 * MAX_TREASURE_DEPTH;
-  expandText(text ? text : "", lvl, 0, lines);
+  Expansion x = {&lines, 0, 0};
+  expandText(text ? text : "", lvl, 0, x);
 }
 
-void expandTreasureRow(int line, int lvl, TreasureLines &lines) {
+long long expandTreasureRow(int line, int lvl, TreasureLines &lines) {
   if (lvl < 0) lvl = 0;
-  expand(line, lvl, 0, lines);
+  Expansion x = {&lines, 0, 0};
+  expand(line, lvl, 0, x);
+  return x.goods;
+}
+
+long long rollTreasureGoods(int level, TreasureLines *lines) {
+  if (level < 1) level = 1;
+  if (level > 20) level = 20;
+  int line = findTreasureLine(rndTreasureTbl[level - 1][2], treasureRoll(100));
+  return line < 0 ? 0 : expandGoods(line, lines);
 }
 
 void rollTreasure(int level, TreasureLines &lines) {
@@ -204,7 +313,8 @@ void rollTreasure(int level, TreasureLines &lines) {
       continue;
     }
     lines.push_back(headers[part]);
-    expandTreasureRow(line, 0, lines);
+    if (part == 1) expandGoods(line, &lines);
+    else expandTreasureRow(line, 0, lines);
     lines.push_back("");
   }
 }

@@ -9,7 +9,9 @@
 // One row of a d% table. Its text is a list of tokens separated by "|":
 // a coin kind ("cp", "sp", "gp", "pp") followed by its amount ("1d6 x 1000"),
 // a reference to another table ("t#64"), a dice token ("2d4 x 10", "1d8"),
-// or plain text.
+// or plain text. A dice token before a reference counts its rolls. A row of
+// the gem or art value tables ("4d4 x 10|Gems|t#68") is one stone or
+// object: its value in gp and the table of its names.
 struct treasureTblData {
   unsigned char table_id;   // 1-174; 255 marks the end of the array
   unsigned char start_roll; // lowest d% roll of the row
@@ -18,6 +20,10 @@ struct treasureTblData {
 };
 
 const int TREASURE_TABLES = 174;
+// The value classes of gems and of art objects: each roll on them is one
+// gem or art object.
+const int GEM_VALUE_TABLE = 64;
+const int ART_VALUE_TABLE = 71;
 const int TREASURE_END = 255;
 // The indent grows by 2 per level of expansion; deeper rows (a table that
 // refers to itself, "roll again" rows) are not expanded.
@@ -41,10 +47,17 @@ extern int (*treasureRoll)(int faces);
 // The row of table tbl that holds roll, or -1.
 int findTreasureLine(int tbl, int roll);
 // Expands row line with an indent of lvl blanks into lines: its text, and
-// the rows its references roll, two blanks deeper.
-void expandTreasureRow(int line, int lvl, TreasureLines &lines);
+// the rows its references roll, two blanks deeper. A roll on the gem or art
+// value table is one gem or art object, listed with its value. Returns the
+// value in gp of the gems and art objects.
+long long expandTreasureRow(int line, int lvl, TreasureLines &lines);
 // Expands a row text in the table notation as if it were a row of a table.
 void expandTreasureText(const char *text, int lvl, TreasureLines &lines);
+// The goods of an encounter level (1-20): a roll on its goods table, each
+// gem and art object with its value, then the total value when there is
+// any; lines may be null when only the value is wanted. Returns the total
+// in gp.
+long long rollTreasureGoods(int level, TreasureLines *lines);
 // The whole treasure of an encounter level (1-20): for money, goods and
 // items a bold header, the expanded row and an empty line.
 void rollTreasure(int level, TreasureLines &lines);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tools/challengerating.h"
@@ -61,14 +62,7 @@ int xpAward(int partyLevel, float challengeRating) {
 }
 
 // A line of text from a record never starts a browser format code.
-static void addPlain(Fl_Browser *b, const char *text) {
-  if (text[0] == '@') {
-    std::string s = std::string("@.") + text;
-    b->add(s.c_str());
-  } else {
-    b->add(text);
-  }
-}
+static void addPlain(Fl_Browser *b, const char *text) { b->add(plainLine(text).c_str()); }
 
 void doCalcXP() {
   a_OXPCalcList->clear();

@@ -19,6 +19,7 @@
 #include "combat/spells.h"
 #include "ui/pages.h"
 #include "ui/vornpage.h"
+#include "ui/widgets.h"
 #include "ui/windows.h"
 
 Fl_Browser *a_CBInitiators = nullptr;
@@ -61,124 +62,78 @@ Fl_Button *a_CTAcceptOtherAction = nullptr;
 // A line of a list only counts when one is selected: a click below the last
 // line selects nothing and does nothing.
 void cb_a_CBInitiators(Fl_Browser *w, void *) {
-  if (w->value() > 0) setCombatDisplay(1);
+  if (w->value() > 0) setCombatDisplay(CD_INITIATOR_CHOSEN);
 }
 void cb_a_CBActionType(Fl_Browser *w, void *) {
-  if (w->value() > 0) setCombatDisplay(2);
+  if (w->value() > 0) setCombatDisplay(CD_ACTION_CHOSEN);
 }
-void cb_a_CTCancel(Fl_Button *, void *) { setCombatDisplay(0); }
+void cb_a_CTCancel(Fl_Button *, void *) { setCombatDisplay(CD_CHOOSE_INITIATOR); }
 void cb_a_CTEndOfRound(Fl_Button *, void *) {
   endOfRound();
-  setCombatDisplay(0);
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
 }
 void cb_a_CTWeaponUsed(Fl_Browser *w, void *) {
-  if (w->value() > 0) setCombatDisplay(3);
+  if (w->value() > 0) setCombatDisplay(CD_WEAPON_CHOSEN);
 }
 void cb_a_CTDefender(Fl_Browser *w, void *) {
-  if (w->value() > 0) setCombatDisplay(4);
+  if (w->value() > 0) setCombatDisplay(CD_DEFENDER_CHOSEN);
 }
-void cb_a_CTCalc1(Fl_Button *, void *) { calcAction(0); }
-void cb_a_CTRollD20(Fl_Button *, void *) { calcAction(2); }
-void cb_a_CTCombatMods(Fl_Check_Browser *, void *) { calcCombatMods(0); }
+void cb_a_CTCalc1(Fl_Button *, void *) { calcAction(CA_JUDGE_ATTACK); }
+void cb_a_CTRollD20(Fl_Button *, void *) { calcAction(CA_ROLL_D20); }
+void cb_a_CTCombatMods(Fl_Check_Browser *, void *) { calcCombatMods(CM_MELEE); }
 void cb_a_CTSpecialAttacks(Fl_Check_Browser *, void *) { doSpecialAttacks(); }
-void cb_a_CTthisAttack(Fl_Button *, void *) { acceptCombatAction(0); }
-void cb_a_CTallAttacksDone(Fl_Button *, void *) { acceptCombatAction(1); }
+void cb_a_CTthisAttack(Fl_Button *, void *) { acceptCombatAction(ACCEPT_ATTACK); }
+void cb_a_CTallAttacksDone(Fl_Button *, void *) { acceptCombatAction(ACCEPT_ALL_ATTACKS_DONE); }
 void cb_a_CTSpellEffects(Fl_Check_Browser *w, void *) {
-  if (w->value() > 0) setCombatDisplay(6);
+  if (w->value() > 0) setCombatDisplay(CD_SPELL_TARGET_CLICKED);
 }
-void cb_a_CTSpellCalc(Fl_Button *, void *) { calcAction(1); }
-void cb_a_CTSpellModifiers(Fl_Check_Browser *, void *) { calcCombatMods(1); }
-void cb_a_CTSpellAcceptThis(Fl_Button *, void *) { acceptCombatAction(2); }
-void cb_a_CTSpellAllDone(Fl_Button *, void *) { acceptCombatAction(3); }
+void cb_a_CTSpellCalc(Fl_Button *, void *) { calcAction(CA_SPELL_SAVES); }
+void cb_a_CTSpellModifiers(Fl_Check_Browser *, void *) { calcCombatMods(CM_SPELL_SAVE); }
+void cb_a_CTSpellAcceptThis(Fl_Button *, void *) { acceptCombatAction(ACCEPT_SPELL); }
+void cb_a_CTSpellAllDone(Fl_Button *, void *) { acceptCombatAction(ACCEPT_ALL_SPELLS_DONE); }
 void cb_a_CTSpellLevel(Fl_Counter *, void *) { spellLevelChanged(); }
 void cb_a_CTSpellSAP(Fl_Button *, void *) { selectSpellTargets(SELECT_ALL_PLAYERS); }
 void cb_a_CTSpellSAM(Fl_Button *, void *) { selectSpellTargets(SELECT_ALL_MONSTERS); }
 void cb_a_CTSpellUSA(Fl_Button *, void *) { selectSpellTargets(UNSELECT_ALL); }
-void cb_a_CTOtherActions(Fl_Check_Browser *, void *) { setCombatDisplay(5); }
-void cb_a_CTAcceptOtherAction(Fl_Button *, void *) { acceptCombatAction(4); }
+void cb_a_CTOtherActions(Fl_Check_Browser *, void *) { setCombatDisplay(CD_NOTHING); }
+void cb_a_CTAcceptOtherAction(Fl_Button *, void *) { acceptCombatAction(ACCEPT_OTHER_ACTION); }
 
 namespace {
+const int FIELD_H = 22;  // the rows of figures are 25 apart
+
 Fl_Browser *list(int x, int y, int w, int h, const char *label, const char *tip, Fl_Color colour) {
-  Fl_Browser *b = new Fl_Browser(x, y, w, h, label);
+  Fl_Browser *b = makeBrowser(x, y, w, h, label);
   b->color(colour);
-  b->labelsize(12);
-  b->textsize(12);
-  b->align(FL_ALIGN_TOP_LEFT);
-  if (tip) b->tooltip(tip);
+  b->tooltip(tip);
   return b;
 }
 
 Fl_Browser *selectList(int x, int y, int w, int h, const char *label, const char *tip, Fl_Color colour,
                        Fl_Callback *cb) {
-  Fl_Browser *b = list(x, y, w, h, label, tip, colour);
-  b->type(FL_SELECT_BROWSER);
-  b->callback(cb);
+  Fl_Browser *b = makeSelectBrowser(x, y, w, h, label, cb);
+  b->color(colour);
+  b->tooltip(tip);
   return b;
 }
 
-// A list without a callback keeps the check browser's own "call nothing",
-// so its clicks never land on the toolkit's queue of pressed widgets.
 Fl_Check_Browser *checkList(int x, int y, int w, int h, const char *label, const char *tip,
                             Fl_Callback *cb = nullptr, Fl_Color colour = FL_BACKGROUND2_COLOR) {
-  Fl_Check_Browser *b = new Fl_Check_Browser(x, y, w, h, label);
-  b->type(FL_MULTI_BROWSER);
+  Fl_Check_Browser *b = makeCheckBrowser(x, y, w, h, label, cb);
   b->color(colour);
-  b->labelsize(12);
-  b->textsize(12);
-  b->align(FL_ALIGN_TOP_LEFT);
-  if (tip) b->tooltip(tip);
-  if (cb) {
-    b->callback(cb);
-    b->when(FL_WHEN_RELEASE_ALWAYS);
-  }
+  b->tooltip(tip);
   return b;
 }
 
 Fl_Input *intField(int x, int y, int w, const char *label, Fl_Color colour = FL_BACKGROUND2_COLOR) {
-  Fl_Input *in = new Fl_Input(x, y, w, 22, label);
-  in->type(FL_INT_INPUT);
+  Fl_Input *in = makeIntInput(x, y, w, FIELD_H, label);
   in->color(colour);
-  in->labelsize(12);
-  in->textsize(12);
   return in;
 }
 
-Fl_Input *textField(int x, int y, int w, const char *label, const char *tip) {
-  Fl_Input *in = new Fl_Input(x, y, w, 22, label);
-  in->labelsize(12);
-  in->textsize(12);
-  in->tooltip(tip);
-  return in;
-}
-
-Fl_Button *button(int x, int y, int w, int h, const char *label, Fl_Callback *cb, Fl_Color colour = FL_BACKGROUND_COLOR) {
-  Fl_Button *b = new Fl_Button(x, y, w, h, label);
-  b->labelsize(12);
-  b->color(colour);
-  if (cb) b->callback(cb);
-  return b;
-}
-
-Fl_Counter *levelCounter(int x, int y, int w) {
-  Fl_Counter *c = new Fl_Counter(x, y, w, 22, "Spell Level");
-  c->type(FL_SIMPLE_COUNTER);
-  c->range(0, 7);
-  c->step(1);
-  c->value(1);
-  c->labelsize(12);
-  c->textsize(12);
-  c->align(FL_ALIGN_LEFT);
-  return c;
-}
-
-Fl_Tile *actionPage(int x, int y, int w, int h, const char *label) {
-  Fl_Tile *t = new VornPage(x, y, w, h, label);
-  t->labelsize(12);
-  return t;
-}
+Fl_Counter *levelCounter(int x, int y, int w) { return makeCounter(x, y, w, FIELD_H, "Spell Level", 0, 7, 1); }
 
 void build_melee_page(int px, int py, int pw, int ph) {
-  a_CTMelee = actionPage(px, py, pw, ph, "Melee");
+  a_CTMelee = new VornPage(px, py, pw, ph, "Melee");
   const int ax = px + 5, top = py + 20;
 
   a_CTWeaponUsed = selectList(ax, top, 175, 100, "Weapon to use", "Which weapon to use", FL_GREEN,
@@ -197,22 +152,21 @@ void build_melee_page(int px, int py, int pw, int ph) {
   a_CTMeleeAC = intField(fx, top + 2 * row, 50, "A/C", FL_YELLOW);
   a_CTMeleeACAdjustments = intField(fx, top + 3 * row, 50, "A/C Mods");
   a_CTMeleeRoll = intField(fx, top + 4 * row, 50, "Roll", FL_GREEN);
-  a_CTRollD20 = button(fx + 55, top + 4 * row, 42, 22, "d20", (Fl_Callback *)cb_a_CTRollD20, FL_RED);
+  a_CTRollD20 = makeButton(fx + 55, top + 4 * row, 42, 22, "d20", (Fl_Callback *)cb_a_CTRollD20, FL_RED);
   a_CTRollD20->tooltip("Roll another D20");
   a_CTMeleeDamage = intField(fx, top + 5 * row, 50, "Damage");
   a_CTMeleeDmgAdjustments = intField(fx, top + 6 * row, 50, "Damage Mods");
   a_CTMeleeStun = intField(fx, top + 7 * row, 50, "Stunned");
   a_CTMeleeBleeding = intField(fx, top + 8 * row, 50, "Bleeding");
   a_CTMeleeInactive = intField(fx, top + 9 * row, 50, "Inactive");
-  a_CTCalc1 = button(fx, top + 10 * row + 2, 100, 25, "Calc", (Fl_Callback *)cb_a_CTCalc1);
+  a_CTCalc1 = makeButton(fx, top + 10 * row + 2, 100, 25, "Calc", (Fl_Callback *)cb_a_CTCalc1);
   a_CTAttacksLeft = new Fl_Output(fx, top + 11 * row + 8, 60, 34, "Attks Left");
-  a_CTAttacksLeft->labelsize(12);
-  a_CTAttacksLeft->textsize(12);
 
   a_CTACBreakdown = new Fl_Output(ax, top + 325, 365, 20);
-  a_CTACBreakdown->textsize(12);
-  a_CTthisAttack = button(ax, top + 355, 180, 28, "Accept this Attack", (Fl_Callback *)cb_a_CTthisAttack, FL_GREEN);
-  a_CTallAttacksDone = button(ax + 185, top + 355, 180, 28, "All Attacks done", (Fl_Callback *)cb_a_CTallAttacksDone);
+  a_CTthisAttack =
+      makeButton(ax, top + 355, 180, 28, "Accept this Attack", (Fl_Callback *)cb_a_CTthisAttack, FL_GREEN);
+  a_CTallAttacksDone =
+      makeButton(ax + 185, top + 355, 180, 28, "All Attacks done", (Fl_Callback *)cb_a_CTallAttacksDone);
   a_CTallAttacksDone->tooltip(
       "Only select this once you've ACCEPTED all the attacks to be done. This will not adjust the defenders details.");
 
@@ -225,7 +179,7 @@ void build_melee_page(int px, int py, int pw, int ph) {
 }
 
 void build_spell_page(int px, int py, int pw, int ph) {
-  a_CTSpell = actionPage(px, py, pw, ph, "Spell");
+  a_CTSpell = new VornPage(px, py, pw, ph, "Spell");
   const int ax = px + 5, top = py + 20;
   // The two lists leave room for the labels of the fields at the right.
   a_CTSpellEffects = checkList(ax, top, 185, 200, "Whom it Effects", "Who is effected by the spell",
@@ -237,26 +191,29 @@ void build_spell_page(int px, int py, int pw, int ph) {
   a_CTSpellLevel->callback((Fl_Callback *)cb_a_CTSpellLevel);
   a_CTSpellDC = intField(fx, top + row, 50, "Spell DC");
   a_CTSpellMods = intField(fx, top + 2 * row, 50, "Spell Mods");
-  a_CTSpellDamage = textField(fx, top + 3 * row, 90, "Damage",
-                              "This can either be a number or a dice setting ie. 2d4+4. If it is the later, it will "
-                              "roll that for each one effected.");
+  a_CTSpellDamage = makeInput(fx, top + 3 * row, 90, FIELD_H, "Damage");
+  a_CTSpellDamage->tooltip(
+      "This can either be a number or a dice setting ie. 2d4+4. If it is the later, it will roll that for each one "
+      "effected.");
   a_CTSpellDmgMods = intField(fx, top + 4 * row, 50, "Damage Mods");
   a_CTSpellStunned = intField(fx, top + 5 * row, 50, "Stunned");
   a_CTSpellBleeding = intField(fx, top + 6 * row, 50, "Bleeding");
   a_CTSpellInactive = intField(fx, top + 7 * row, 50, "Inactive");
-  a_CTSpellCalc = button(fx, top + 8 * row + 3, 90, 25, "Calc", (Fl_Callback *)cb_a_CTSpellCalc);
+  a_CTSpellCalc = makeButton(fx, top + 8 * row + 3, 90, 25, "Calc", (Fl_Callback *)cb_a_CTSpellCalc);
 
-  a_CTSpellSAP = button(ax, top + 210, 130, 25, "Select All Players", (Fl_Callback *)cb_a_CTSpellSAP);
-  a_CTSpellSAM = button(ax + 135, top + 210, 130, 25, "Select All Monsters", (Fl_Callback *)cb_a_CTSpellSAM);
-  a_CTSpellUSA = button(ax + 270, top + 210, 110, 25, "UnSelect All", (Fl_Callback *)cb_a_CTSpellUSA);
+  a_CTSpellSAP = makeButton(ax, top + 210, 130, 25, "Select All Players", (Fl_Callback *)cb_a_CTSpellSAP);
+  a_CTSpellSAM = makeButton(ax + 135, top + 210, 130, 25, "Select All Monsters", (Fl_Callback *)cb_a_CTSpellSAM);
+  a_CTSpellUSA = makeButton(ax + 270, top + 210, 110, 25, "UnSelect All", (Fl_Callback *)cb_a_CTSpellUSA);
   a_CTSpellModifiers = checkList(ax, top + 260, 250, 85, "Spell Modifiers",
                                  "These apply to all SELECTED who did not save", (Fl_Callback *)cb_a_CTSpellModifiers,
                                  FL_GREEN);
   for (const char *l : {"Save = 50%", "Save = Nothing", "NO Save", "Spell Resistance Applies", "Subtract from Slot Count"})
     a_CTSpellModifiers->add(l);
   a_CTSpellAcceptThis =
-      button(ax + 270, top + 260, 150, 28, "Accept this Spell", (Fl_Callback *)cb_a_CTSpellAcceptThis, FL_GREEN);
-  a_CTSpellAllDone = button(ax + 270, top + 295, 150, 28, "All Spells Done", (Fl_Callback *)cb_a_CTSpellAllDone);
+      makeButton(ax + 270, top + 260, 150, 28, "Accept this Spell", (Fl_Callback *)cb_a_CTSpellAcceptThis,
+                 FL_GREEN);
+  a_CTSpellAllDone =
+      makeButton(ax + 270, top + 295, 150, 28, "All Spells Done", (Fl_Callback *)cb_a_CTSpellAllDone);
   a_CTSpellAllDone->tooltip(
       "Only select this once you've ACCEPTED all the spell attacks to be done. This will not adjust the defenders "
       "details.");
@@ -264,13 +221,14 @@ void build_spell_page(int px, int py, int pw, int ph) {
 }
 
 void build_other_page(int px, int py, int pw, int ph) {
-  a_CTOther = actionPage(px, py, pw, ph, "Other");
+  a_CTOther = new VornPage(px, py, pw, ph, "Other");
   const int ax = px + 5, top = py + 20;
   a_CTOtherActions = checkList(ax, top, 200, 200, "Whom it Effects", "Who is effected by the action",
                                (Fl_Callback *)cb_a_CTOtherActions);
 
   const int fx = px + 285, row = 25;
-  a_CTOtherHealHP = textField(fx, top, 90, "Heal HP", "This can either be a number or a dice setting ie. 2d4+4.");
+  a_CTOtherHealHP = makeInput(fx, top, 90, FIELD_H, "Heal HP");
+  a_CTOtherHealHP->tooltip("This can either be a number or a dice setting ie. 2d4+4.");
   a_CTOtherHealStun = intField(fx, top + row, 50, "Stunned");
   a_CTOtherHealBleeding = intField(fx, top + 2 * row, 50, "Bleeding");
   a_CTOtherHealInactive = intField(fx, top + 3 * row, 50, "Inactive");
@@ -282,7 +240,8 @@ void build_other_page(int px, int py, int pw, int ph) {
   a_CTOtherFlags->add("Stabilize");
   a_CTOtherFlags->add("Remove from Spell Slot");
   a_CTAcceptOtherAction =
-      button(px + pw - 193, top + 55, 188, 28, "Accept Action", (Fl_Callback *)cb_a_CTAcceptOtherAction, FL_GREEN);
+      makeButton(px + pw - 193, top + 55, 188, 28, "Accept Action", (Fl_Callback *)cb_a_CTAcceptOtherAction,
+                 FL_GREEN);
 
   a_CTOtherMessages = list(ax, top + 220, pw - 10, ph - 245, "Messages", nullptr, FL_BACKGROUND2_COLOR);
   a_CTOther->end();
@@ -299,11 +258,12 @@ void build_combat_page(int x, int y, int, int) {
   for (const char *t : actionTypes) a_CBActionType->add(t);
   a_CBActionType->deactivate();
 
-  a_CTCancel = button(x + 5, y + 543, 97, 25, "Cancel", (Fl_Callback *)cb_a_CTCancel, FL_RED);
+  a_CTCancel = makeButton(x + 5, y + 543, 97, 25, "Cancel", (Fl_Callback *)cb_a_CTCancel, FL_RED);
   a_CTCancel->deactivate();
-  a_CTEndOfRound = button(x + 108, y + 543, 97, 25, "End Of Round", (Fl_Callback *)cb_a_CTEndOfRound, FL_GREEN);
-  a_CTHelp = button(x + 5, y + 575, 97, 40, "HELP", (Fl_Callback *)cb_a_CTHelp, FL_CYAN);
-  aCB_MoreDetails = button(x + 108, y + 575, 40, 40, ">>", (Fl_Callback *)cb_aCB_MoreDetails);
+  a_CTEndOfRound =
+      makeButton(x + 108, y + 543, 97, 25, "End Of Round", (Fl_Callback *)cb_a_CTEndOfRound, FL_GREEN);
+  a_CTHelp = makeButton(x + 5, y + 575, 97, 40, "HELP", (Fl_Callback *)cb_a_CTHelp, FL_CYAN);
+  aCB_MoreDetails = makeButton(x + 108, y + 575, 40, 40, ">>", (Fl_Callback *)cb_aCB_MoreDetails);
   aCB_MoreDetails->tooltip("Show more details about the Initiators and Defenders");
 
   // The sub-tabs take the right of the page, the details and messages the
@@ -311,7 +271,6 @@ void build_combat_page(int x, int y, int, int) {
   const int tx = x + 215, ty = y + 5, tw = 588, th = 440;
   const int px = tx, py = ty + 25, pw = tw, ph = th - 25;
   a_CTActions = new Fl_Tabs(tx, ty, tw, th);
-  a_CTActions->labelsize(12);
   build_melee_page(px, py, pw, ph);
   build_spell_page(px, py, pw, ph);
   build_other_page(px, py, pw, ph);

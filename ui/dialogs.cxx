@@ -19,13 +19,9 @@ void cb_acceptAlertButton(Fl_Button *, void *) { alertWindow->hide(); }
 
 static void buildAlert() {
   alertWindow = new Fl_Window(440, 70, "VORN: Alert Message");
-  alertWindow->labelsize(12);
   alertMessage = new Fl_Output(1, 1, 434, 40);
   alertMessage->type(FL_MULTILINE_OUTPUT);
-  alertMessage->labelsize(12);
-  alertMessage->textsize(12);
   alertButton = new Fl_Button(198, 43, 55, 25, "OK");
-  alertButton->labelsize(12);
   alertButton->callback((Fl_Callback *)cb_acceptAlertButton);
   alertWindow->end();
   alertWindow->set_modal();
@@ -49,15 +45,12 @@ void doSystemAlertf(const char *fmt, ...) {
 
 static void buildAreYouSure() {
   AYSWindow = new Fl_Window(350, 70, "VORN: Are You Sure ??");
-  AYSWindow->labelsize(12);
   AYSMessage = new Fl_Output(1, 1, 324, 40);
   AYSMessage->type(FL_MULTILINE_OUTPUT);
-  AYSMessage->labelsize(12);
   AYSMessage->textsize(13);
   AYSButton[0] = new Fl_Button(120, 43, 55, 25, "Yes");
   AYSButton[1] = new Fl_Button(198, 43, 55, 25, "No");
   AYSButton[2] = new Fl_Button(260, 43, 85, 25, "Maybe");
-  for (Fl_Button *b : AYSButton) b->labelsize(12);
   AYSButton[2]->deactivate();
   AYSWindow->end();
 }

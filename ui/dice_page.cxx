@@ -7,6 +7,7 @@
 
 #include "dice/vorndice.h"
 #include "ui/pages.h"
+#include "ui/widgets.h"
 
 Fl_Browser *a_ODRList1 = nullptr, *a_ODRList2 = nullptr, *a_ODRList3 = nullptr, *a_ODRList4 = nullptr,
            *a_ODRList5 = nullptr, *a_ODRList6 = nullptr, *a_ODRList7 = nullptr, *a_ODRList8 = nullptr;
@@ -19,25 +20,11 @@ void build_dice_page(int x, int y, int, int h) {
   Fl_Browser **lists[8] = {&a_ODRList1, &a_ODRList2, &a_ODRList3, &a_ODRList4,
                            &a_ODRList5, &a_ODRList6, &a_ODRList7, &a_ODRList8};
   for (int i = 0; i < 8; i++) {
-    Fl_Browser *b = new Fl_Browser(x + 12 + 98 * i, y + 30, 92, h - 100, i == 0 ? "Dice Rolling Results" : nullptr);
-    b->type(FL_NORMAL_BROWSER);
+    Fl_Browser *b = makeBrowser(x + 12 + 98 * i, y + 30, 92, h - 100, i == 0 ? "Dice Rolling Results" : nullptr);
     b->textfont(FL_COURIER);
-    b->labelsize(12);
-    b->textsize(12);
-    b->align(FL_ALIGN_TOP_LEFT);
     b->tooltip("The results of the dice rolls. The values in brackets is the running total of all the previous rolls.");
     *lists[i] = b;
   }
-  a_ODRCount = new Fl_Counter(x + 90, y + h - 55, 90, 25, "# to Roll");
-  a_ODRCount->type(FL_SIMPLE_COUNTER);
-  a_ODRCount->align(FL_ALIGN_LEFT);
-  a_ODRCount->labelsize(12);
-  a_ODRCount->textsize(12);
-  a_ODRCount->range(1, 20);
-  a_ODRCount->step(1);
-  a_ODRCount->value(15);
-  a_ODRReroll = new Fl_Button(x + 220, y + h - 55, 120, 25, "Reroll Results");
-  a_ODRReroll->color(FL_GREEN);
-  a_ODRReroll->labelsize(12);
-  a_ODRReroll->callback((Fl_Callback *)cb_a_ODRReroll);
+  a_ODRCount = makeCounter(x + 90, y + h - 55, 90, 25, "# to Roll", 1, 20, 15);
+  a_ODRReroll = makeButton(x + 220, y + h - 55, 120, 25, "Reroll Results", (Fl_Callback *)cb_a_ODRReroll, FL_GREEN);
 }

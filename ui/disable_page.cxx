@@ -6,6 +6,7 @@
 
 #include "editing/maintenance.h"
 #include "ui/pages.h"
+#include "ui/widgets.h"
 
 Fl_Check_Browser *a_OTDisableList = nullptr;
 Fl_Button *a_OTDisableRefresh = nullptr, *a_OTDisableAllPlayers = nullptr, *a_OTDisableAllMonsters = nullptr,
@@ -23,21 +24,16 @@ void cb_a_OTDisableDelete(Fl_Button *, void *) { deleteCheckedCreatures(); }
 void cb_a_OTDisableResequence(Fl_Button *, void *) { doEditSpecialActions(SPECIAL_RESEQUENCE_ALL); }
 
 namespace {
+// The buttons at the right, all of one size.
 Fl_Button *button(int x, int y, const char *label, Fl_Callback *cb, const char *tip = nullptr) {
-  Fl_Button *b = new Fl_Button(x, y, 140, 25, label);
-  b->labelsize(12);
-  b->callback(cb);
-  if (tip) b->tooltip(tip);
+  Fl_Button *b = makeButton(x, y, 140, 25, label, cb);
+  b->tooltip(tip);
   return b;
 }
 }  // namespace
 
 void build_disable_page(int x, int y, int, int h) {
-  a_OTDisableList = new Fl_Check_Browser(x + 10, y + 25, 320, h - 40, "Whom to effect");
-  a_OTDisableList->type(FL_MULTI_BROWSER);
-  a_OTDisableList->labelsize(12);
-  a_OTDisableList->textsize(12);
-  a_OTDisableList->align(FL_ALIGN_TOP_LEFT);
+  a_OTDisableList = makeCheckBrowser(x + 10, y + 25, 320, h - 40, "Whom to effect", nullptr);
   a_OTDisableList->tooltip(
       "This shows the list available to be disabled or enabled. You should REFRESH this if you've added monsters or "
       "players.");

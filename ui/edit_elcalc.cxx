@@ -20,20 +20,14 @@ void build_edit_elcalc(int x, int y, int w, int h) {
   const int gx = x + 5, gy = y + 18, gw = w - 10, gh = h - 18 - 5;
   aEL_CalculatorGroup = new Fl_Group(gx, gy, gw, gh, "EL Calculator");
   aEL_CalculatorGroup->box(FL_ENGRAVED_FRAME);
-  aEL_CalculatorGroup->labelsize(12);
   aEL_CalculatorGroup->align(FL_ALIGN_TOP_LEFT);
   aELC_ELLevel = new Fl_Counter(gx + 75, gy + 8, gw - 85, 22, "Enc. Level");
   aELC_ELLevel->align(FL_ALIGN_LEFT);
-  aELC_ELLevel->labelsize(12);
-  aELC_ELLevel->textsize(12);
   aELC_ELLevel->range(0, 20);
   aELC_ELLevel->step(1);
   aELC_ELLevel->lstep(5);
   aELC_ELLevel->value(1);
   aELC_ELLevel->callback((Fl_Callback *)cb_aELC_ELLevel);
   aELC_Results = new Fl_Browser(gx + 8, gy + 38, gw - 16, gh - 46);
-  aELC_Results->type(FL_NORMAL_BROWSER);
-  aELC_Results->labelsize(12);
-  aELC_Results->textsize(12);
   aEL_CalculatorGroup->end();
 }

@@ -11,6 +11,7 @@
 #include "editing/dump.h"
 #include "editing/qkmonsters.h"
 #include "ui/pages.h"
+#include "ui/widgets.h"
 
 Fl_Choice *a_EdtQkMonCREnvironment = nullptr;
 Fl_Browser *a_EdtQkMonList = nullptr;
@@ -29,68 +30,38 @@ void cb_aEdit_EditQkMonsters(Fl_Button *, void *) { actionQkMonsters(QKM_EDIT); 
 void cb_aEdit_QkMonstersWildSearch(Fl_Button *, void *) { actionQkMonsters(QKM_WILD_SEARCH); }
 void cb_aEdit_Dump(Fl_Button *, void *) { dump_player_details(); }
 
-namespace {
-Fl_Button *button(int x, int y, int w, const char *label, Fl_Callback *cb, const char *tip) {
-  Fl_Button *b = new Fl_Button(x, y, w, 25, label);
-  b->labelsize(12);
-  b->callback(cb);
-  b->tooltip(tip);
-  return b;
-}
-
-Fl_Counter *counter(int x, int y, const char *label, double lo, double hi, double start, const char *tip) {
-  Fl_Counter *c = new Fl_Counter(x, y, 70, 25, label);
-  c->type(FL_SIMPLE_COUNTER);
-  c->labelsize(12);
-  c->textsize(12);
-  c->align(FL_ALIGN_LEFT);
-  c->range(lo, hi);
-  c->step(1);
-  c->value(start);
-  c->tooltip(tip);
-  return c;
-}
-}  // namespace
-
 void build_edit_library(int x, int y, int, int h) {
   const int lx = x + 5, lw = 300;
-  a_EdtQkMonstSearch = new Fl_Input(lx, y + 20, lw, 25, "Qk Monst Search");
-  a_EdtQkMonstSearch->labelsize(12);
-  a_EdtQkMonstSearch->textsize(12);
+  a_EdtQkMonstSearch = makeInput(lx, y + 20, lw, 25, "Qk Monst Search");
   a_EdtQkMonstSearch->align(FL_ALIGN_TOP_LEFT);
   a_EdtQkMonstSearch->tooltip(
       "Type in the first part of the monsters name. Use -- to find empty slots to use for your own monsters");
   a_EdtQkMonstSearch->when(FL_WHEN_CHANGED);  // every change of the text searches again
   a_EdtQkMonstSearch->callback((Fl_Callback *)cb_a_EdtQkMonstSearch);
 
-  a_EdtQkMonList = new Fl_Browser(lx, y + 50, lw, h - 55);
-  a_EdtQkMonList->type(FL_SELECT_BROWSER);
-  a_EdtQkMonList->labelsize(12);
-  a_EdtQkMonList->textsize(12);
+  a_EdtQkMonList = makeSelectBrowser(lx, y + 50, lw, h - 55, nullptr, nullptr);
   a_EdtQkMonList->tooltip(
       "This is the list of STANDARD monsters. Use the SEARCH field to find upto 52 specific monsters");
   a_EdtQkMonList->callback((Fl_Callback *)cb_a_EdtQkMonList);
 
   const int rx = lx + lw + 10;  // the column at the right, up to x + 535
-  aEdit_QkMonstersWildSearch = button(rx, y + 20, 120, "Advanced Search",
-                                      (Fl_Callback *)cb_aEdit_QkMonstersWildSearch,
-                                      "Display any containing the search text");
-  aEdit_Dump = button(rx + 130, y + 20, 90, "Dump", (Fl_Callback *)cb_aEdit_Dump,
-                      "Dump a list of players and monsters to the screen (stdout) for a header (.h) file");
+  aEdit_QkMonstersWildSearch =
+      makeButton(rx, y + 20, 120, 25, "Advanced Search", (Fl_Callback *)cb_aEdit_QkMonstersWildSearch);
+  aEdit_QkMonstersWildSearch->tooltip("Display any containing the search text");
+  aEdit_Dump = makeButton(rx + 130, y + 20, 90, 25, "Dump", (Fl_Callback *)cb_aEdit_Dump);
+  aEdit_Dump->tooltip("Dump a list of players and monsters to the screen (stdout) for a header (.h) file");
   aEdit_Dump->deactivate();
 
-  a_EdtQkMonCRSearch = counter(rx + 75, y + 50, "CR Only", 0, 10, 0,
-                               "Only show monsters with this CR value. ZERO means all monsters.");
-  a_EdtQkMonCREnvironment = new Fl_Choice(rx + 75, y + 80, 145, 25, "Environment:");
-  a_EdtQkMonCREnvironment->down_box(FL_BORDER_BOX);
-  a_EdtQkMonCREnvironment->labelsize(12);
-  a_EdtQkMonCREnvironment->textsize(12);
+  a_EdtQkMonCRSearch = makeCounter(rx + 75, y + 50, 70, 25, "CR Only", 0, 10, 0);
+  a_EdtQkMonCRSearch->tooltip("Only show monsters with this CR value. ZERO means all monsters.");
+  a_EdtQkMonCREnvironment = makeChoice(rx + 75, y + 80, 145, "Environment:", nullptr);
   a_EdtQkMonCREnvironment->tooltip("In what type of environment are the monsters found.");
 
-  a_EdtQkMonAddCtr = counter(rx + 75, y + 120, "# to Add", 1, 10, 1, "How many of these monsters to add.");
-  aEdit_AddQkMonsters = button(rx, y + 150, 105, "Add them", (Fl_Callback *)cb_aEdit_AddQkMonsters,
-                               "Add the current monster being editted as a Standard Monster");
-  aEdit_AddQkMonsters->color(FL_GREEN);
-  aEdit_EditQkMonsters = button(rx + 115, y + 150, 105, "Edit them", (Fl_Callback *)cb_aEdit_EditQkMonsters,
-                                "Edit the selected Standard Monster. Accept the changes when done.");
+  a_EdtQkMonAddCtr = makeCounter(rx + 75, y + 120, 70, 25, "# to Add", 1, 10, 1);
+  a_EdtQkMonAddCtr->tooltip("How many of these monsters to add.");
+  aEdit_AddQkMonsters =
+      makeButton(rx, y + 150, 105, 25, "Add them", (Fl_Callback *)cb_aEdit_AddQkMonsters, FL_GREEN);
+  aEdit_AddQkMonsters->tooltip("Add the current monster being editted as a Standard Monster");
+  aEdit_EditQkMonsters = makeButton(rx + 115, y + 150, 105, 25, "Edit them", (Fl_Callback *)cb_aEdit_EditQkMonsters);
+  aEdit_EditQkMonsters->tooltip("Edit the selected Standard Monster. Accept the changes when done.");
 }

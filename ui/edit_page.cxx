@@ -19,6 +19,7 @@
 #include "records/vornrecords.h"
 #include "ui/pages.h"
 #include "ui/vornpage.h"
+#include "ui/widgets.h"
 
 Fl_Browser *aEdit_players = nullptr, *aEdit_monsters = nullptr;
 Fl_Tabs *aEdt_Tabs = nullptr;
@@ -105,44 +106,8 @@ void cb_aEdit_WeaponSearch(Fl_Button *, void *) {
 namespace {
 const int ROW = 30;  // rows of fields on a sub-tab, 25 high with a gap
 
-Fl_Input *intField(int x, int y, int w, const char *label) {
-  Fl_Input *in = new Fl_Input(x, y, w, 25, label);
-  in->type(FL_INT_INPUT);
-  in->labelsize(12);
-  in->textsize(12);
-  return in;
-}
-
-Fl_Input *textField(int x, int y, int w, const char *label) {
-  Fl_Input *in = new Fl_Input(x, y, w, 25, label);
-  in->labelsize(12);
-  in->textsize(12);
-  return in;
-}
-
-Fl_Choice *choice(int x, int y, int w, const char *label, Fl_Menu_Item *items) {
-  Fl_Choice *c = new Fl_Choice(x, y, w, 25, label);
-  c->down_box(FL_BORDER_BOX);
-  c->labelsize(12);
-  c->textsize(12);
-  if (items) c->menu(items);
-  return c;
-}
-
-Fl_Browser *selectList(int x, int y, int w, int h, const char *label) {
-  Fl_Browser *b = new Fl_Browser(x, y, w, h, label);
-  b->type(FL_SELECT_BROWSER);
-  b->labelsize(12);
-  b->textsize(12);
-  b->align(FL_ALIGN_TOP_LEFT);
-  return b;
-}
-
-Fl_Tile *subTab(int x, int y, int w, int h, const char *label) {
-  Fl_Tile *t = new VornPage(x, y, w, h, label);
-  t->labelsize(12);
-  return t;
-}
+Fl_Input *intField(int x, int y, int w, const char *label) { return makeIntInput(x, y, w, 25, label); }
+Fl_Input *textField(int x, int y, int w, const char *label) { return makeInput(x, y, w, 25, label); }
 
 // A row of inputs `step` apart: the first labelled, the others "/".
 void inputRow(Fl_Input **fields[], int n, int x, int y, int w, int step, const char *first) {
@@ -152,13 +117,13 @@ void inputRow(Fl_Input **fields[], int n, int x, int y, int w, int step, const c
 void build_main_tab(int x, int y) {
   int r = y + 10;
   aEdit_Name = textField(x + 45, r, 200, "Name:");
-  aEdit_Race = choice(x + 290, r, 100, "Race:", races);
-  aEdit_Alignment = choice(x + 470, r, 60, "Alignment:", alignment);
+  aEdit_Race = makeChoice(x + 290, r, 100, "Race:", races);
+  aEdit_Alignment = makeChoice(x + 470, r, 60, "Alignment:", alignment);
   r += ROW;
-  aEdit_Class1 = choice(x + 45, r, 95, "Class:", classes);
-  aEdit_Class2 = choice(x + 145, r, 95, nullptr, classes);
-  aEdit_Class3 = choice(x + 245, r, 95, nullptr, classes);
-  aEdit_Class4 = choice(x + 345, r, 95, nullptr, classes);
+  aEdit_Class1 = makeChoice(x + 45, r, 95, "Class:", classes);
+  aEdit_Class2 = makeChoice(x + 145, r, 95, nullptr, classes);
+  aEdit_Class3 = makeChoice(x + 245, r, 95, nullptr, classes);
+  aEdit_Class4 = makeChoice(x + 345, r, 95, nullptr, classes);
   r += ROW;
   aEdit_Level1 = intField(x + 45, r, 40, "Level:");
   aEdit_Level2 = intField(x + 145, r, 40, nullptr);
@@ -206,18 +171,15 @@ void build_main_tab(int x, int y) {
 
 void build_weapons_tab(int x, int y) {
   aEdit_NoAttacks = intField(x + 60, y + 10, 40, "# Attks");
-  aEdit_WeaponSelector = selectList(x + 10, y + 60, 180, 160, "Weapon");
-  aEdit_WeaponSelector->callback((Fl_Callback *)cb_aEdit_WeaponSelector);
+  aEdit_WeaponSelector =
+      makeSelectBrowser(x + 10, y + 60, 180, 160, "Weapon", (Fl_Callback *)cb_aEdit_WeaponSelector);
 
   const int fx = x + 305;
   int r = y + 10;
   aEdit_WeaponAvailable = new Fl_Check_Button(fx, r, 100, 25, "Available");
-  aEdit_WeaponAvailable->labelsize(12);
   r += ROW;
   aEdit_WeaponName = textField(fx, r, 200, "Name");
-  aEdit_WeaponSearch = new Fl_Button(fx + 210, r, 90, 25, "Search ...");
-  aEdit_WeaponSearch->labelsize(12);
-  aEdit_WeaponSearch->callback((Fl_Callback *)cb_aEdit_WeaponSearch);
+  aEdit_WeaponSearch = makeButton(fx + 210, r, 90, 25, "Search ...", (Fl_Callback *)cb_aEdit_WeaponSearch);
   r += ROW;
   Fl_Input **bonuses[] = {&aEdit_WeaponAttkBonus1, &aEdit_WeaponAttkBonus2, &aEdit_WeaponAttkBonus3,
                           &aEdit_WeaponAttkBonus4};
@@ -236,7 +198,7 @@ void build_weapons_tab(int x, int y) {
   static Fl_Menu_Item attackTypes[] = {{"Melee", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0},
                                        {"Ranged", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0},
                                        {0, 0, 0, 0, 0, 0, 0, 0, 0}};
-  aEdit_WeaponType = choice(fx + 100, r, 90, "Type", attackTypes);
+  aEdit_WeaponType = makeChoice(fx + 100, r, 90, "Type", attackTypes);
   r += ROW;
   aEdit_WeaponSpecialMessage = textField(fx, r, 200, "Special Message");
 }
@@ -245,7 +207,7 @@ void build_other_tab(int x, int y) {
   int r = y + 10;
   aEdit_CRating = textField(x + 85, r, 45, "Chal Rating:");
   aEdit_CRating->type(FL_FLOAT_INPUT);
-  aEdit_Size = choice(x + 170, r, 95, "Size:", sizes);
+  aEdit_Size = makeChoice(x + 170, r, 95, "Size:", sizes);
   aEdit_XPCurr = intField(x + 335, r, 70, "XP: Curr:");
   aEdit_XPTemp = intField(x + 420, r, 70, "/");
   aEdit_InGroup = intField(x + 560, r, 40, "In Group:");
@@ -265,7 +227,7 @@ void build_other_tab(int x, int y) {
   aEdit_DamReductionHP->tooltip("Damage amount they have to surpass");
   aEdit_DamReductionWeapon = intField(x + 410, r, 35, "/");
   aEdit_DamReductionWeapon->tooltip("Or have a weapon with a plus better than this");
-  aEdit_DamReductionType = choice(x + 490, r, 120, "Type:", nullptr);
+  aEdit_DamReductionType = makeChoice(x + 490, r, 120, "Type:", nullptr);
   for (const char *t : dam_reduct_types) aEdit_DamReductionType->add(t, 0, nullptr, nullptr, 0);
   r += ROW;
   Fl_Input **stats[6][2] = {{&aEdit_StatsSTR0, &aEdit_StatsSTR1}, {&aEdit_StatsDEX0, &aEdit_StatsDEX1},
@@ -309,57 +271,42 @@ void build_other_tab(int x, int y) {
     (*slotCur[l])->tooltip(curTips[l]);
   }
   r += 2 * ROW + 15;
-  aEdit_Flags = new Fl_Check_Browser(x + 10, r, 150, 70, "Flags/Options");
-  aEdit_Flags->type(FL_MULTI_BROWSER);
-  aEdit_Flags->labelsize(12);
-  aEdit_Flags->textsize(12);
-  aEdit_Flags->align(FL_ALIGN_TOP_LEFT);
+  aEdit_Flags = makeCheckBrowser(x + 10, r, 150, 70, "Flags/Options", nullptr);
   for (int i = 0; flagTypes[i]; i++) aEdit_Flags->add(flagTypes[i]);
 }
 }  // namespace
 
 void build_edit_form(int x, int y, int w, int h) {
-  aEdit_players = selectList(x + 5, y + 5, 160, 160, nullptr);
+  aEdit_players = makeSelectBrowser(x + 5, y + 5, 160, 160, nullptr, (Fl_Callback *)cb_aEdit_players);
   aEdit_players->tooltip("The list of players");
   aEdit_players->add(" New Player");
-  aEdit_players->callback((Fl_Callback *)cb_aEdit_players);
-  aEdit_monsters = selectList(x + 5, y + 170, 160, h - 175, nullptr);
+  aEdit_monsters = makeSelectBrowser(x + 5, y + 170, 160, h - 175, nullptr, (Fl_Callback *)cb_aEdit_monsters);
   aEdit_monsters->tooltip("The list of monsters");
   aEdit_monsters->add(" New Monster");
-  aEdit_monsters->callback((Fl_Callback *)cb_aEdit_monsters);
 
   const int tx = x + 170, ty = y + 5, tw = w - 175, th = h - 45;
   const int px = tx, py = ty + 25, pw = tw, ph = th - 25;
   aEdt_Tabs = new Fl_Tabs(tx, ty, tw, th);
-  aEdt_Tabs->labelsize(12);
-  aEdt_Main = subTab(px, py, pw, ph, "Main");
+  aEdt_Main = new VornPage(px, py, pw, ph, "Main");
   build_main_tab(px, py);
   aEdt_Main->end();
-  aEdt_Weapons = subTab(px, py, pw, ph, "Weapons");
+  aEdt_Weapons = new VornPage(px, py, pw, ph, "Weapons");
   build_weapons_tab(px, py);
   aEdt_Weapons->end();
-  aEdt_Other = subTab(px, py, pw, ph, "Other");
+  aEdt_Other = new VornPage(px, py, pw, ph, "Other");
   build_other_tab(px, py);
   aEdt_Other->end();
-  aEdit_TNotes = subTab(px, py, pw, ph, "Notes");
+  aEdit_TNotes = new VornPage(px, py, pw, ph, "Notes");
   aEdit_Notes = new Fl_Text_Editor(px + 5, py + 5, pw - 10, ph - 10);
-  aEdit_Notes->labelsize(12);
-  aEdit_Notes->textsize(12);
   aEdit_TNotes->end();
   aEdt_Tabs->end();
   aEdt_Tabs->value(aEdt_Main);
   aEdt_Tabs->deactivate();
 
   const int by = y + h - 35;
-  aEdt_Accept = new Fl_Button(tx + 10, by, 90, 25, "Accept");
-  aEdt_Accept->color(FL_GREEN);
-  aEdt_Accept->labelsize(12);
-  aEdt_Accept->callback((Fl_Callback *)cb_aEdt_Accept);
+  aEdt_Accept = makeButton(tx + 10, by, 90, 25, "Accept", (Fl_Callback *)cb_aEdt_Accept, FL_GREEN);
   aEdt_Accept->deactivate();
-  aEdt_Cancel = new Fl_Button(tx + 110, by, 90, 25, "Cancel");
-  aEdt_Cancel->color(FL_RED);
-  aEdt_Cancel->labelsize(12);
-  aEdt_Cancel->callback((Fl_Callback *)cb_aEdt_Cancel);
+  aEdt_Cancel = makeButton(tx + 110, by, 90, 25, "Cancel", (Fl_Callback *)cb_aEdt_Cancel, FL_RED);
   aEdt_Cancel->deactivate();
   // In the order of the special-action codes. Every pick runs its action,
   // also a pick of the item already shown.
@@ -370,7 +317,7 @@ void build_edit_form(int x, int y, int w, int h) {
                                           {"Add as a Standard Monster", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0},
                                           {"Resequence IDs", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0},
                                           {0, 0, 0, 0, 0, 0, 0, 0, 0}};
-  aEdit_SpecialActions = choice(tx + 330, by, 200, "Special Actions:", specialActions);
+  aEdit_SpecialActions = makeChoice(tx + 330, by, 200, "Special Actions:", specialActions);
   aEdit_SpecialActions->when(FL_WHEN_RELEASE | FL_WHEN_NOT_CHANGED);
   aEdit_SpecialActions->callback((Fl_Callback *)cb_aEdit_SpecialActions);
   aEdit_SpecialActions->deactivate();

@@ -8,6 +8,7 @@
 
 #include "combat/initiative.h"
 #include "ui/pages.h"
+#include "ui/widgets.h"
 
 Fl_Browser *a_IActions = nullptr;
 Fl_Group *a_IPlayers = nullptr, *a_IMonsters = nullptr;
@@ -44,8 +45,6 @@ Fl_Input *initiativeInput(int position) {
   Fl_Input *in = new Fl_Input(x, y, 25, 20);
   Fl_Group::current(open);
   in->type(FL_INT_INPUT);
-  in->labelsize(12);
-  in->textsize(12);
   in->align(FL_ALIGN_RIGHT);
   if (group) group->add(in);
   w_Initiatives[position] = in;
@@ -53,27 +52,20 @@ Fl_Input *initiativeInput(int position) {
 }
 
 void build_initiative_page(int x, int y, int, int) {
-  a_IActions = new Fl_Browser(x + 15, y + 25, 260, 62, "Select Action");
-  a_IActions->type(FL_SELECT_BROWSER);
-  a_IActions->labelsize(12);
-  a_IActions->textsize(12);
-  a_IActions->align(FL_ALIGN_TOP_LEFT);
+  a_IActions = makeSelectBrowser(x + 15, y + 25, 260, 62, "Select Action", (Fl_Callback *)cb_a_IActions);
   a_IActions->add("New Combat/Initiatives");
   a_IActions->add("Show new Monsters/Refresh");
   a_IActions->add("Accept Initiatives");
-  a_IActions->callback((Fl_Callback *)cb_a_IActions);
 
   a_IPlayers = new Fl_Group(5, 220, 190, 475, "Players Initiatives");
   a_IPlayers->box(FL_DOWN_BOX);
   a_IPlayers->color(FL_GREEN);
-  a_IPlayers->labelsize(12);
   a_IPlayers->align(FL_ALIGN_TOP_LEFT);
   a_IPlayers->end();
 
   a_IMonsters = new Fl_Group(200, 220, 603, 475, "Monsters Initiatives");
   a_IMonsters->box(FL_DOWN_BOX);
   a_IMonsters->color(FL_YELLOW);
-  a_IMonsters->labelsize(12);
   a_IMonsters->align(FL_ALIGN_TOP_LEFT);
   a_IMonsters->end();
 }

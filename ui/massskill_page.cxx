@@ -11,6 +11,7 @@
 
 #include "effects/massskill.h"
 #include "ui/pages.h"
+#include "ui/widgets.h"
 
 Fl_Check_Browser *aMSC_DoingList = nullptr;
 Fl_Button *aMSC_refresh = nullptr;
@@ -23,49 +24,26 @@ Fl_Input *aMSC_DCValue = nullptr;
 Fl_Button *aMSC_Calculate = nullptr;
 Fl_Browser *aMSC_ResultList = nullptr;
 
-void cb_aMSC_refresh(Fl_Button *, void *) { doMassSkillCheck(0); }
+void cb_aMSC_refresh(Fl_Button *, void *) { doMassSkillCheck(MSC_REFRESH_LIST); }
 void cb_aMSC_DisableAllPlayers(Fl_Button *, void *) { setMassSkillLines(true); }
 void cb_aMSC_DisableAllMonsters(Fl_Button *, void *) { setMassSkillLines(false); }
 void cb_aMSC_DisableUnsetAll(Fl_Button *, void *) { aMSC_DoingList->check_none(); }
-void cb_aMSC_Calculate(Fl_Button *, void *) { doMassSkillCheck(2); }
-
-namespace {
-Fl_Button *button(int x, int y, int w, const char *label, Fl_Callback *cb, Fl_Color color = 0) {
-  Fl_Button *b = new Fl_Button(x, y, w, 25, label);
-  b->labelsize(12);
-  if (color) b->color(color);
-  b->callback(cb);
-  return b;
-}
-
-Fl_Choice *choice(int x, int y, int w, const char *label) {
-  Fl_Choice *c = new Fl_Choice(x, y, w, 25, label);
-  c->down_box(FL_BORDER_BOX);
-  c->labelsize(12);
-  c->textsize(12);
-  return c;
-}
-}  // namespace
+void cb_aMSC_Calculate(Fl_Button *, void *) { doMassSkillCheck(MSC_MAKE_CHECK); }
 
 void build_massskill_page(int x, int y, int, int h) {
-  aMSC_DoingList = new Fl_Check_Browser(x + 10, y + 25, 300, h - 110, "Who's doing the Check");
-  aMSC_DoingList->type(FL_MULTI_BROWSER);
-  aMSC_DoingList->labelsize(12);
-  aMSC_DoingList->textsize(12);
-  aMSC_DoingList->align(FL_ALIGN_TOP_LEFT);
-  aMSC_DoingList->when(FL_WHEN_RELEASE_ALWAYS);
+  aMSC_DoingList = makeCheckBrowser(x + 10, y + 25, 300, h - 110, "Who's doing the Check", nullptr);
 
   const int by = y + h - 75;
-  aMSC_refresh = button(x + 10, by, 145, "Refresh List", (Fl_Callback *)cb_aMSC_refresh, FL_GREEN);
+  aMSC_refresh = makeButton(x + 10, by, 145, 25, "Refresh List", (Fl_Callback *)cb_aMSC_refresh, FL_GREEN);
   aMSC_refresh->tooltip("Refresh the list of names. It will only show enabled creatures.");
-  aMSC_DisableUnsetAll = button(x + 165, by, 145, "Unset All", (Fl_Callback *)cb_aMSC_DisableUnsetAll);
+  aMSC_DisableUnsetAll = makeButton(x + 165, by, 145, 25, "Unset All", (Fl_Callback *)cb_aMSC_DisableUnsetAll);
   aMSC_DisableAllPlayers =
-      button(x + 10, by + 35, 145, "Set All Players", (Fl_Callback *)cb_aMSC_DisableAllPlayers);
+      makeButton(x + 10, by + 35, 145, 25, "Set All Players", (Fl_Callback *)cb_aMSC_DisableAllPlayers);
   aMSC_DisableAllMonsters =
-      button(x + 165, by + 35, 145, "Set All Monsters", (Fl_Callback *)cb_aMSC_DisableAllMonsters);
+      makeButton(x + 165, by + 35, 145, 25, "Set All Monsters", (Fl_Callback *)cb_aMSC_DisableAllMonsters);
 
   const int fx = x + 440;
-  aMSC_flags = choice(fx, y + 25, 200, "Flags/Options");
+  aMSC_flags = makeChoice(fx, y + 25, 200, "Flags/Options", nullptr);
   aMSC_flags->add(" ");
   aMSC_flags->add("Roll a d20");
   aMSC_flags->add("Use prerolled d20");
@@ -73,20 +51,15 @@ void build_massskill_page(int x, int y, int, int h) {
   aMSC_flags->tooltip(
       "If it uses all the pre-rolled d20 it will roll a random roll for you. Left blank, a d20 is rolled "
       "as with \"Roll a d20\".");
-  aMSC_SkillList = choice(fx, y + 60, 200, "Skill Used");
+  aMSC_SkillList = makeChoice(fx, y + 60, 200, "Skill Used", nullptr);
   for (const char *s : {"Search", "Slight of Hand", "Spot", "Open Locks", "Move Silently", "Listen", "Hide",
                         "Concentration"})
     aMSC_SkillList->add(s);
   aMSC_SkillList->value(0);
-  aMSC_DCValue = new Fl_Input(fx, y + 95, 60, 25, "DC of Check");
-  aMSC_DCValue->type(FL_INT_INPUT);
-  aMSC_DCValue->labelsize(12);
-  aMSC_DCValue->textsize(12);
-  aMSC_Calculate = button(fx + 80, y + 95, 120, "Do Skill Check", (Fl_Callback *)cb_aMSC_Calculate, FL_GREEN);
+  aMSC_DCValue = makeIntInput(fx, y + 95, 60, 25, "DC of Check");
+  aMSC_Calculate =
+      makeButton(fx + 80, y + 95, 120, 25, "Do Skill Check", (Fl_Callback *)cb_aMSC_Calculate, FL_GREEN);
 
-  aMSC_ResultList = new Fl_Browser(x + 330, y + 155, 468, h - 165, "Skill Check Results (RED = failed)");
-  aMSC_ResultList->labelsize(12);
-  aMSC_ResultList->textsize(12);
-  aMSC_ResultList->align(FL_ALIGN_TOP_LEFT);
+  aMSC_ResultList = makeBrowser(x + 330, y + 155, 468, h - 165, "Skill Check Results (RED = failed)");
   aMSC_ResultList->tooltip("The result of the skill check. RED means they failed.");
 }

@@ -6,20 +6,16 @@
 
 #include "combat/specialactions.h"
 #include "ui/pages.h"
+#include "ui/widgets.h"
 
 Fl_Button *a_OStatusRefresh = nullptr;
 Fl_Browser *a_OStatusList = nullptr;
 
-void cb_a_OStatusRefresh(Fl_Button *, void *) { doOtherAction(20); }
+void cb_a_OStatusRefresh(Fl_Button *, void *) { doOtherAction(OA_REFRESH_STATUS); }
 
 void build_status_page(int x, int y, int w, int h) {
-  a_OStatusRefresh = new Fl_Button(x + 10, y + 10, 80, 25, "Refresh");
-  a_OStatusRefresh->labelsize(12);
-  a_OStatusRefresh->color(FL_GREEN);
-  a_OStatusRefresh->callback((Fl_Callback *)cb_a_OStatusRefresh);
+  a_OStatusRefresh = makeButton(x + 10, y + 10, 80, 25, "Refresh", (Fl_Callback *)cb_a_OStatusRefresh, FL_GREEN);
   a_OStatusList = new Fl_Browser(x + 5, y + 45, w - 10, h - 50);
-  a_OStatusList->labelsize(12);
   a_OStatusList->textfont(FL_COURIER);
-  a_OStatusList->textsize(12);
   a_OStatusList->tooltip("This only shows their natural HPs and doesnt include any from Adjustments etc");
 }

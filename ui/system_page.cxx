@@ -13,6 +13,7 @@
 #include "records/startup.h"
 #include "records/vornrecords.h"
 #include "ui/pages.h"
+#include "ui/widgets.h"
 
 Fl_Input *aSys_Rounds = nullptr;
 Fl_Choice *aSys_Bleeding = nullptr;
@@ -57,38 +58,25 @@ void cb_aSys_SaveAll(Fl_Button *, void *) { saveAllData(); }
 void cb_aSys_LoadAll(Fl_Button *, void *) { loadAllData(); }
 void cb_aSys_LoadMonster(Fl_Button *, void *) { loadMonsterFile(); }
 void cb_aSys_SaveMonster(Fl_Button *, void *) { saveMonsterFile(); }
-void cb_aSys_Reset4NewCombat(Fl_Button *, void *) { doOtherAction(8); }
+void cb_aSys_Reset4NewCombat(Fl_Button *, void *) { doOtherAction(OA_RESET_FOR_NEW_COMBAT); }
 void cb_aSys_flags(Fl_Check_Browser *, void *) { setSystemFlag(1); }
 void cb_aSys_LoadPlayer(Fl_Button *, void *) { loadPlayerFile(); }
-void cb_aSys_Reset4NewDay(Fl_Button *, void *) { doOtherAction(11); }
+void cb_aSys_Reset4NewDay(Fl_Button *, void *) { doOtherAction(OA_NEW_DAY); }
 
 namespace {
 Fl_Input *intField(int x, int y, int w, const char *label, const char *value) {
-  Fl_Input *in = new Fl_Input(x, y, w, 25, label);
-  in->type(FL_INT_INPUT);
-  in->labelsize(12);
-  in->textsize(12);
+  Fl_Input *in = makeIntInput(x, y, w, 25, label);
   in->value(value);
   return in;
 }
 
+// A setting of two choices, the first one shown.
 Fl_Choice *choice(int x, int y, int w, const char *label, const char *first, const char *second) {
-  Fl_Choice *c = new Fl_Choice(x, y, w, 25, label);
-  c->down_box(FL_BORDER_BOX);
-  c->labelsize(12);
-  c->textsize(12);
+  Fl_Choice *c = makeChoice(x, y, w, label, nullptr);
   c->add(first);
   c->add(second);
   c->value(0);
   return c;
-}
-
-Fl_Button *button(int x, int y, int w, const char *label, Fl_Color color, Fl_Callback *cb) {
-  Fl_Button *b = new Fl_Button(x, y, w, 25, label);
-  b->labelsize(12);
-  if (color) b->color(color);
-  b->callback(cb);
-  return b;
 }
 }  // namespace
 
@@ -114,9 +102,7 @@ void build_system_page(int x, int y, int, int) {
   Fl_Callback *sepCallbacks[4] = {(Fl_Callback *)cb_aSys_AttkSep1, (Fl_Callback *)cb_aSys_AttkSep2,
                                   (Fl_Callback *)cb_aSys_AttkSep3, (Fl_Callback *)cb_aSys_AttkSep4};
   for (int i = 0; i < 4; i++) {
-    Fl_Input *in = new Fl_Input(fx + 55 * i, y + 200, 40, 25, i == 0 ? "Init Modifiers: 1st" : "/");
-    in->labelsize(12);
-    in->textsize(12);
+    Fl_Input *in = makeInput(fx + 55 * i, y + 200, 40, 25, i == 0 ? "Init Modifiers: 1st" : "/");
     in->value("0");
     in->callback(sepCallbacks[i]);
     *seps[i] = in;
@@ -130,44 +116,36 @@ void build_system_page(int x, int y, int, int) {
   aSys_saveRounds->when(FL_WHEN_CHANGED);
   aSys_saveRounds->callback((Fl_Callback *)cb_aSys_saveRounds);
 
-  aSys_playerFilename = new Fl_Input(fx, y + 285, 300, 25, "Player File");
-  aSys_playerFilename->labelsize(12);
-  aSys_playerFilename->textsize(12);
+  aSys_playerFilename = makeInput(fx, y + 285, 300, 25, "Player File");
   aSys_playerFilename->value("player.dat");
   aSys_playerFilename->when(FL_WHEN_CHANGED);
   aSys_playerFilename->callback((Fl_Callback *)cb_aSys_playerFilename);
   copyText(config.c_partyFilename, "player.dat");
 
-  aSys_monsterFilename = new Fl_Input(fx, y + 320, 300, 25, "Monster File");
-  aSys_monsterFilename->labelsize(12);
-  aSys_monsterFilename->textsize(12);
+  aSys_monsterFilename = makeInput(fx, y + 320, 300, 25, "Monster File");
   aSys_monsterFilename->value("monst.dat");
   aSys_monsterFilename->when(FL_WHEN_CHANGED);
   aSys_monsterFilename->callback((Fl_Callback *)cb_aSys_monsterFilename);
   copyText(config.c_monstFilename, "monst.dat");
 
-  aSys_SaveAll = button(fx, y + 375, 120, "Save All", FL_CYAN, (Fl_Callback *)cb_aSys_SaveAll);
+  aSys_SaveAll = makeButton(fx, y + 375, 120, 25, "Save All", (Fl_Callback *)cb_aSys_SaveAll, FL_CYAN);
   aSys_SaveAll->tooltip(
       "This will save the settings (system.dat), the player & monster files and the notes (notes.txt).");
-  aSys_LoadAll = button(fx + 130, y + 375, 120, "Load All", FL_YELLOW, (Fl_Callback *)cb_aSys_LoadAll);
-  aSys_LoadMonster = button(fx + 310, y + 320, 80, "Load ...", 0, (Fl_Callback *)cb_aSys_LoadMonster);
-  aSys_SaveMonster = button(fx + 400, y + 320, 80, "Save ...", FL_CYAN, (Fl_Callback *)cb_aSys_SaveMonster);
+  aSys_LoadAll = makeButton(fx + 130, y + 375, 120, 25, "Load All", (Fl_Callback *)cb_aSys_LoadAll, FL_YELLOW);
+  aSys_LoadMonster = makeButton(fx + 310, y + 320, 80, 25, "Load ...", (Fl_Callback *)cb_aSys_LoadMonster);
+  aSys_SaveMonster =
+      makeButton(fx + 400, y + 320, 80, 25, "Save ...", (Fl_Callback *)cb_aSys_SaveMonster, FL_CYAN);
   aSys_Reset4NewCombat =
-      button(fx, y + 425, 250, "Reset all for a new Combat", 79, (Fl_Callback *)cb_aSys_Reset4NewCombat);
+      makeButton(fx, y + 425, 250, 25, "Reset all for a new Combat", (Fl_Callback *)cb_aSys_Reset4NewCombat, 79);
   aSys_Reset4NewCombat->tooltip(
       "This will reset the players and monsters to full health and remove any triggers, adjustments or "
       "auto-damages.");
 
-  aSys_flags = new Fl_Check_Browser(x + 520, y + 25, 275, 110, "System Flags");
-  aSys_flags->type(FL_MULTI_BROWSER);
+  aSys_flags = makeCheckBrowser(x + 520, y + 25, 275, 110, "System Flags", (Fl_Callback *)cb_aSys_flags);
   aSys_flags->align(FL_ALIGN_LEFT);
-  aSys_flags->labelsize(12);
-  aSys_flags->textsize(12);
-  aSys_flags->when(FL_WHEN_RELEASE_ALWAYS);
-  aSys_flags->callback((Fl_Callback *)cb_aSys_flags);
 
-  aSys_LoadPlayer = button(fx + 310, y + 285, 80, "Load ...", 0, (Fl_Callback *)cb_aSys_LoadPlayer);
+  aSys_LoadPlayer = makeButton(fx + 310, y + 285, 80, 25, "Load ...", (Fl_Callback *)cb_aSys_LoadPlayer);
   aSys_Reset4NewDay =
-      button(fx, y + 460, 250, "Reset all for a new Day", 79, (Fl_Callback *)cb_aSys_Reset4NewDay);
+      makeButton(fx, y + 460, 250, 25, "Reset all for a new Day", (Fl_Callback *)cb_aSys_Reset4NewDay, 79);
   aSys_Reset4NewDay->tooltip("This will heal the players by LEVEL and reset their spell slots");
 }

@@ -9,6 +9,7 @@
 
 #include "tools/vorntreasure.h"
 #include "ui/pages.h"
+#include "ui/widgets.h"
 
 Fl_Counter *aRT_ELLevel = nullptr;
 Fl_Counter *aRT_Money = nullptr, *aRT_Goods = nullptr, *aRT_Items = nullptr;
@@ -17,15 +18,10 @@ Fl_Browser *aRT_Treasure = nullptr;
 
 void cb_aRT_Generate(Fl_Button *, void *) { generateRndTreasure(); }
 
+// The counters are labelled above.
 static Fl_Counter *counter(int x, int y, const char *label, double lo, double hi, double value) {
-  Fl_Counter *c = new Fl_Counter(x, y, 80, 25, label);
-  c->type(FL_SIMPLE_COUNTER);
+  Fl_Counter *c = makeCounter(x, y, 80, 25, label, lo, hi, value);
   c->align(FL_ALIGN_TOP);
-  c->labelsize(12);
-  c->textsize(12);
-  c->range(lo, hi);
-  c->step(1);
-  c->value(value);
   return c;
 }
 
@@ -36,12 +32,6 @@ void build_treasure_page(int x, int y, int w, int h) {
   aRT_Goods = counter(x + 225, top, "Goods %", 1, 100, 100);
   aRT_Items = counter(x + 320, top, "Items %", 1, 100, 100);
   for (Fl_Counter *c : {aRT_Money, aRT_Goods, aRT_Items}) c->deactivate();
-  aRT_Generate = new Fl_Button(x + 430, top, 110, 25, "Generate");
-  aRT_Generate->color(FL_GREEN);
-  aRT_Generate->labelsize(12);
-  aRT_Generate->callback((Fl_Callback *)cb_aRT_Generate);
+  aRT_Generate = makeButton(x + 430, top, 110, 25, "Generate", (Fl_Callback *)cb_aRT_Generate, FL_GREEN);
   aRT_Treasure = new Fl_Browser(x + 20, top + 40, w - 40, y + h - (top + 40) - 15);
-  aRT_Treasure->type(FL_NORMAL_BROWSER);
-  aRT_Treasure->labelsize(12);
-  aRT_Treasure->textsize(12);
 }

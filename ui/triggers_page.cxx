@@ -11,6 +11,7 @@
 
 #include "effects/triggers.h"
 #include "ui/pages.h"
+#include "ui/widgets.h"
 
 Fl_Check_Browser *a_OTTriggerList = nullptr;
 Fl_Input *a_OTTriggerRounds = nullptr;
@@ -19,40 +20,22 @@ Fl_Check_Button *a_OTTriggerEveryRound = nullptr;
 Fl_Button *a_OTTriggerAccept = nullptr;
 Fl_Button *a_OTTriggerCancel = nullptr;
 
-void cb_a_OTTriggerList(Fl_Check_Browser *, void *) { doTriggerAction(0); }
-void cb_a_OTTriggerAccept(Fl_Button *, void *) { doTriggerAction(1); }
-void cb_a_OTTriggerCancel(Fl_Button *, void *) { doTriggerAction(2); }
+void cb_a_OTTriggerList(Fl_Check_Browser *, void *) { doTriggerAction(TA_EDIT); }
+void cb_a_OTTriggerAccept(Fl_Button *, void *) { doTriggerAction(TA_ACCEPT); }
+void cb_a_OTTriggerCancel(Fl_Button *, void *) { doTriggerAction(TA_CANCEL); }
 
 void build_triggers_page(int x, int y, int, int) {
-  a_OTTriggerList = new Fl_Check_Browser(x + 10, y + 25, 400, 200, "Triggers");
-  a_OTTriggerList->type(FL_MULTI_BROWSER);
-  a_OTTriggerList->labelsize(12);
-  a_OTTriggerList->textsize(12);
-  a_OTTriggerList->align(FL_ALIGN_TOP_LEFT);
-  a_OTTriggerList->when(FL_WHEN_RELEASE_ALWAYS);
-  a_OTTriggerList->callback((Fl_Callback *)cb_a_OTTriggerList);
+  a_OTTriggerList = makeCheckBrowser(x + 10, y + 25, 400, 200, "Triggers", (Fl_Callback *)cb_a_OTTriggerList);
 
-  a_OTTriggerRounds = new Fl_Input(x + 490, y + 25, 60, 25, "#Rounds");
-  a_OTTriggerRounds->type(FL_INT_INPUT);
-  a_OTTriggerMessage = new Fl_Input(x + 490, y + 60, 305, 25, "Message");
-  for (Fl_Input *in : {a_OTTriggerRounds, a_OTTriggerMessage}) {
-    in->labelsize(12);
-    in->textsize(12);
-  }
+  a_OTTriggerRounds = makeIntInput(x + 490, y + 25, 60, 25, "#Rounds");
+  a_OTTriggerMessage = makeInput(x + 490, y + 60, 305, 25, "Message");
   a_OTTriggerEveryRound = new Fl_Check_Button(x + 490, y + 95, 150, 25, "Display every Rnd");
-  a_OTTriggerEveryRound->labelsize(12);
   a_OTTriggerEveryRound->tooltip("If marked, it will display the message every round");
 
-  a_OTTriggerAccept = new Fl_Button(x + 490, y + 135, 80, 25, "Accept");
-  a_OTTriggerAccept->color(FL_GREEN);
-  a_OTTriggerAccept->callback((Fl_Callback *)cb_a_OTTriggerAccept);
-  a_OTTriggerCancel = new Fl_Button(x + 580, y + 135, 80, 25, "Cancel");
-  a_OTTriggerCancel->color(FL_RED);
-  a_OTTriggerCancel->callback((Fl_Callback *)cb_a_OTTriggerCancel);
+  a_OTTriggerAccept = makeButton(x + 490, y + 135, 80, 25, "Accept", (Fl_Callback *)cb_a_OTTriggerAccept, FL_GREEN);
+  a_OTTriggerCancel = makeButton(x + 580, y + 135, 80, 25, "Cancel", (Fl_Callback *)cb_a_OTTriggerCancel, FL_RED);
   for (Fl_Widget *w : {(Fl_Widget *)a_OTTriggerRounds, (Fl_Widget *)a_OTTriggerMessage,
                        (Fl_Widget *)a_OTTriggerEveryRound, (Fl_Widget *)a_OTTriggerAccept,
-                       (Fl_Widget *)a_OTTriggerCancel}) {
-    w->labelsize(12);
+                       (Fl_Widget *)a_OTTriggerCancel})
     w->deactivate();
-  }
 }

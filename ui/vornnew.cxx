@@ -13,6 +13,7 @@
 
 #include "records/startup.h"
 #include "ui/vornpage.h"
+#include "ui/widgets.h"
 
 Fl_Double_Window *a_MainWindow = nullptr;
 Fl_Tabs *a_TMain = nullptr;
@@ -49,11 +50,9 @@ void cb_aCB_MoreDetails(Fl_Button *, void *) {
   else a_DetailsWindow->show();
 }
 
-// A page of a tab group: a tile with label size 12 whose contents come from
-// the page's builder.
+// A page of a tab group whose contents come from the page's builder.
 static Fl_Tile *page(int x, int y, int w, int h, const char *label, void (*build)(int, int, int, int)) {
   Fl_Tile *t = new VornPage(x, y, w, h, label);
-  t->labelsize(12);
   if (build) build(x, y, w, h);
   t->end();
   return t;
@@ -61,7 +60,6 @@ static Fl_Tile *page(int x, int y, int w, int h, const char *label, void (*build
 
 static void build_other_page(int x, int y, int w, int h) {
   a_OTabs = new Fl_Tabs(x, y, w, h);
-  a_OTabs->labelsize(12);
   const int py = y + 25, ph = h - 25;
   a_OTTriggers = page(x, py, w, ph, "Triggers", build_triggers_page);
   a_OTAdjustments = page(x, py, w, ph, "Adjustments", build_adjust_page);
@@ -84,15 +82,9 @@ static void build_edit_page(int x, int y, int w, int h) {
 
 static void build_help_window() {
   a_HelpWindow = new Fl_Double_Window(900, 575, "VORN - Help Display");
-  a_HelpWindow->labelsize(12);
   a_HelpList = new Fl_Browser(5, 5, 890, 520);
-  a_HelpList->labelsize(12);
-  a_HelpList->textsize(12);
   a_HelpList->textfont(FL_COURIER);  // the help text lines up its columns with blanks
-  a_HelpClose = new Fl_Button(410, 535, 80, 30, "Close");
-  a_HelpClose->color(FL_GREEN);
-  a_HelpClose->labelsize(12);
-  a_HelpClose->callback((Fl_Callback *)cb_a_HelpClose);
+  a_HelpClose = makeButton(410, 535, 80, 30, "Close", (Fl_Callback *)cb_a_HelpClose, FL_GREEN);
   a_HelpWindow->resizable(a_HelpList);
   a_HelpWindow->end();
   a_HelpWindow->set_modal();
@@ -100,7 +92,6 @@ static void build_help_window() {
 
 static void build_weapon_search_window() {
   a_WeaponWindow = new Fl_Double_Window(494, 300, "VORN - Weapon Search");
-  a_WeaponWindow->labelsize(12);
   build_weapon_window(494, 300);
   a_WeaponWindow->end();
   a_WeaponWindow->resizable(a_WeaponWindow);
@@ -109,7 +100,6 @@ static void build_weapon_search_window() {
 
 static void build_details_window() {
   a_DetailsWindow = new Fl_Double_Window(400, 580, "Expanded Detail Area");
-  a_DetailsWindow->labelsize(12);
   a_EDInitiatorDetails1 = new Fl_Browser(5, 20, 390, 170, "Initiator Details");
   a_EDInitiatorDetails1->color(FL_GREEN);
   a_EDInitiatorDetails2 = new Fl_Text_Display(5, 210, 390, 70, "Notes");
@@ -119,20 +109,13 @@ static void build_details_window() {
   a_EDDefenderDetails2 = new Fl_Text_Display(5, 490, 390, 85, "Notes");
   a_EDDefenderDetails2->color(FL_YELLOW);
   for (Fl_Widget *w : {(Fl_Widget *)a_EDInitiatorDetails1, (Fl_Widget *)a_EDInitiatorDetails2,
-                       (Fl_Widget *)a_EDDefenderDetails1, (Fl_Widget *)a_EDDefenderDetails2}) {
-    w->labelsize(12);
+                       (Fl_Widget *)a_EDDefenderDetails1, (Fl_Widget *)a_EDDefenderDetails2})
     w->align(FL_ALIGN_TOP_LEFT);
-  }
-  a_EDInitiatorDetails1->textsize(12);
-  a_EDDefenderDetails1->textsize(12);
-  a_EDInitiatorDetails2->textsize(12);
-  a_EDDefenderDetails2->textsize(12);
   a_DetailsWindow->end();
 }
 
 static void build_exit_window() {
   a_Exit = new Fl_Double_Window(407, 97, "VORN: Exit");
-  a_Exit->labelsize(12);
   a_EText = new Fl_Input(19, 8, 324, 33);
   a_EText->box(FL_NO_BOX);
   a_EText->selection_color(26);
@@ -141,18 +124,18 @@ static void build_exit_window() {
   a_EBExit = new Fl_Button(57, 60, 66, 25, "Yes, Exit");
   a_EBCancel = new Fl_Button(141, 60, 66, 25, "Cancel");
   a_EBSaveExit = new Fl_Button(235, 60, 90, 25, "Save && Exit");
-  for (Fl_Button *b : {a_EBExit, a_EBCancel, a_EBSaveExit}) b->labelsize(12);
   a_Exit->end();
   a_Exit->set_modal();
 }
 
 Fl_Double_Window *make_window() {
   if (a_MainWindow) return a_MainWindow;
+  // The main window is the first one built; the windows and dialogs built
+  // later on first use take the same defaults.
+  setWidgetDefaults();
   a_MainWindow = new Fl_Double_Window(808, 700, "VORN Main Window - v1.09 - a game master's assistant");
-  a_MainWindow->labelsize(12);
   a_MainWindow->callback(cb_a_MainWindow);
   a_TMain = new Fl_Tabs(0, 0, 808, 700);
-  a_TMain->labelsize(12);
   const int x = 0, y = 25, w = 808, h = 675;
   a_TCombat = page(x, y, w, h, "Combat", build_combat_page);
   a_TInitiatives = page(x, y, w, h, "Initiatives", build_initiative_page);

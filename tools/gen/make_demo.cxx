@@ -344,11 +344,11 @@ int main(int argc, char **argv) {
   if (!addFromLibrary("Ogre", 1) || !addFromLibrary("Orc, 1st-Level Warrior", 3)) return 1;
   for (int s = 11; s <= 13; s++) setCreatureName(players[s], s, "Orc Warrior");  // shorter in the lists
   setTheScene();
-  doInitiativeAction(2);
-  doInitiativeAction(3);
-  reloadNames(0);
-  reloadNames(9);
-  doOtherAction(20);
+  doInitiativeAction(IA_REFRESH);
+  doInitiativeAction(IA_ACCEPT);
+  reloadNames(RN_EDIT_LISTS);
+  reloadNames(RN_EFFECT_LISTS);
+  doOtherAction(OA_REFRESH_STATUS);
   int failed = saveAllData();
   fflush(stdout);
   if (dup2(out, STDOUT_FILENO) < 0) return 1;

@@ -14,11 +14,12 @@ row keeps to 99 characters and 14 tokens.
 A row is a list of tokens joined by "|":
   cp/sp/gp/pp + amount   coins ("cp|1d6 x 1000")
   t#n                    a roll on table n, shown two blanks deeper
-  NdM x k                a count: the references that follow roll that often
-                         (the count itself is not shown when a reference
-                         follows at once)
-  NdM                    a value shown with "gp"; hidden before a reference
+  NdM x k, NdM           before a reference, a count: the references that
+                         follow roll that often (the count itself is not
+                         shown); elsewhere a value shown with "gp"
   anything else          text shown on the line
+A row of the gem or art value tables (64, 71) is one stone or object:
+"NdM x k|Gems|t#n" is worth NdM times k gp and is named by a roll on table n.
 
 Table numbers: 1 alignment words, 2 same/less (second head of a double
 weapon), 3 size, 4-63 money, goods and items of the 20 encounter levels,
@@ -184,8 +185,8 @@ def level_tables():
                     amount = m.group(1) + (' x ' + m.group(2).replace(',', '') if m.group(2) else '')
                     tokens = [m.group(3), amount]
                 elif kind == 'goods':
-                    # One roll on the value-class table, whose row gives how
-                    # many stones or objects of that class there are.
+                    # "1d8 gems": that many stones, each rolled on the value
+                    # table on its own (its row: the value, then the name).
                     m = re.fullmatch(r'(1|\d+d\d+) (gems?|art)', res)
                     target = GEMS if m.group(2).startswith('gem') else ART
                     tokens = [ref(target)] if m.group(1) == '1' else [m.group(1), ref(target)]

@@ -1,0 +1,131 @@
+// The combat rules: pure functions over the records and the adjustment
+// totals, shared by the combat tab, the end of the round and the tests.
+#include "combat/rules.h"
+
+#include <cstdio>
+
+#include "effects/hptotals.h"
+#include "records/rules.h"
+#include "records/vornrecords.h"
+
+const char *const attackOutcomeText[5] = {
+    "!!! You've missed them ... bad luck !!!",
+    "@B63@.!!! Success ... you've hit them !!!",
+    "@B88@.!!! A CRITICAL Success ... you smacked 'em bad !!!",
+    "!!! Almost a CRITICAL Success ... bad luck !!!",
+    "@B88@.!!! A possible CRITICAL Success ... roll again !!!",
+};
+
+namespace {
+const int D20_ROLLS_SCANNED = 8;    // the edit form enters seven; the eighth is read too
+const int LOWEST_SPELL_COUNT = -8;  // a signed 4-bit field
+const int TOP_COUNTER_LEVEL = 7;
+const int STABILISE_CHANCE = 10;    // in a hundred
+
+int atLeastZero(int v) { return v < 0 ? 0 : v; }
+int add(int a, long long b) { return clampToInt(a + b); }
+}  // namespace
+
+// ---------------------------------------------------------------- attacks
+int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMissTwentyHits) {
+  long long margin = static_cast<long long>(bab) + babMods - ac - acMods + roll;
+  if (oneMissTwentyHits && roll == 1) margin = -1;
+  if (oneMissTwentyHits && roll == 20) margin = 1;
+  return clampToInt(margin);
+}
+
+int reducedDamage(int d, const VORNplayer &defender, int magic) {
+  const short *dr = defender.i_damageReduction;
+  if (dr[1] == 0 || dr[0] != 1 || magic >= dr[2]) return d;
+  return d > dr[1] ? d - dr[1] : 0;
+}
+
+void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size) {
+  out[0] = '\0';
+  Name name = nameOf(defender);
+  int h = defender.i_hp[HP_CUR];
+  if (h <= defender.i_unconciousAt && before > defender.i_unconciousAt) {
+    if (h < -9) snprintf(out, size, "%s is now splatted (truely DEAD!) !!", name.text);
+    else if (h <= -5) snprintf(out, size, "%s is now whupped bad !!", name.text);
+    else snprintf(out, size, "%s is now unconcious !!", name.text);
+  } else if (h <= defender.i_disabledAt && before > defender.i_disabledAt) {
+    snprintf(out, size, "%s is now disabled !!", name.text);
+  }
+}
+
+// ---------------------------------------------------------------- healing
+void healCreature(int r, const HealAmounts &heal) {
+  if (r < 0 || r >= NUM_CREATURES) return;
+  VORNplayer &p = players[r];
+  if (heal.stabilise) p.flags.f_isStabilised = -1;
+  p.i_hp[HP_CUR] = add(p.i_hp[HP_CUR], heal.hp);
+  p.i_inactive = add(p.i_inactive, -static_cast<long long>(heal.inactive));
+  p.i_bleeding = add(p.i_bleeding, -static_cast<long long>(heal.bleeding));
+  p.i_stun = add(p.i_stun, -static_cast<long long>(heal.stun));
+  int top = getMaxHPs(r);
+  if (p.i_hp[HP_CUR] > top) p.i_hp[HP_CUR] = top;
+  p.i_inactive = atLeastZero(p.i_inactive);
+  p.i_bleeding = atLeastZero(p.i_bleeding);
+  p.i_stun = atLeastZero(p.i_stun);
+}
+
+int useLastD20Roll(VORNplayer &p) {
+  for (int i = D20_ROLLS_SCANNED - 1; i >= 0; i--)
+    if (p.i_d20Rolls[i] > 0) {
+      p.i_d20Rolls[i] = 0;
+      return i;
+    }
+  return -1;
+}
+
+// ---------------------------------------------------------------- spells
+SpellEffect spellEffect(bool notSaved, bool noSave, bool saveNothing, bool saveHalf) {
+  if (notSaved || noSave) return SPELL_EFFECT_FULL;
+  if (saveNothing) return SPELL_EFFECT_NONE;
+  if (saveHalf) return SPELL_EFFECT_HALF;
+  return SPELL_EFFECT_NONE;
+}
+
+long long spellSaveScore(int target, int actionType, int d20) {
+  if (target < 0 || target >= NUM_CREATURES) return d20;
+  const VORNplayer &t = players[target];
+  switch (actionType) {
+    case ACT_SPELL_WILL:
+      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_WISDOM] + getAdjustment(target, ADJ_SAVES);
+    case ACT_SPELL_REF:
+      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_REFLEX] + getAdjustment(target, ADJ_SAVES);
+    case ACT_SPELL_FORT:
+      return static_cast<long long>(d20) + t.i_savingThrows[SAVE_FORTITUDE] + getAdjustment(target, ADJ_SAVES);
+    case ACT_SPELL_TOUCH:
+    case ACT_SPELL_RANGED_TOUCH:
+      return static_cast<long long>(t.i_armorClass[AC_TOUCH]) + getAdjustment(target, ADJ_ARMOR_CLASS) - 1;
+    default:
+      return d20;  // "Spell - Damage": the bare d20
+  }
+}
+
+bool spellResisted(int spellResistance, int d20, int level) {
+  return static_cast<long long>(d20) + level < spellResistance;
+}
+
+void useSpellSlot(VORNplayer &p, int level) {
+  int count = getSpellCur(p.spellsAvailable, level);
+  if (count > LOWEST_SPELL_COUNT) setSpellCur(p.spellsAvailable, level, count - 1);
+}
+
+int counterLevel(double value) {
+  if (!(value >= 0)) return 0;  // also a value that is no number
+  if (value > TOP_COUNTER_LEVEL) return TOP_COUNTER_LEVEL;
+  return static_cast<int>(value);
+}
+
+// ---------------------------------------------------------------- bleeding
+bool isDying(const VORNplayer &p) { return p.i_hp[HP_CUR] <= p.i_disabledAt && !p.flags.f_isStabilised; }
+
+int bleedingLoss(const VORNplayer &p) { return p.i_bleeding != 0 ? p.i_bleeding : 1; }
+
+bool stabilisesByItself(int d100) { return d100 <= STABILISE_CHANCE; }
+
+bool bleedsAtEndOfRound(const VORNplayer &p) {
+  return p.i_hp[HP_MAX] > 0 && !p.flags.f_disabled && (isDying(p) || p.i_bleeding != 0);
+}

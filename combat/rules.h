@@ -1,0 +1,93 @@
+// The combat rules: the attack margin, damage reduction, hit-point alerts,
+// healing, the spell rules and bleeding. No widget: this file builds and
+// links without the toolkit, so the rules are tested without a display.
+#ifndef VORNCOMBATRULES_H
+#define VORNCOMBATRULES_H
+
+#include <cstddef>
+
+struct VORNplayer;
+
+// The action types, in the order of the "Action Type" list.
+enum {
+  ACT_MELEE = 0, ACT_MISSILE = 1, ACT_SPELL_DAMAGE = 2, ACT_SPELL_WILL = 3, ACT_SPELL_REF = 4,
+  ACT_SPELL_FORT = 5, ACT_SPELL_TOUCH = 6, ACT_SPELL_RANGED_TOUCH = 7, ACT_HEAL = 8, ACT_TUNING = 9,
+  ACT_SKILL_CHECK = 10
+};
+
+// ---------------------------------------------------------------- attacks
+// The outcome of an attack roll, the words of line 4 of the messages.
+enum AttackOutcome { ATTACK_MISS, ATTACK_HIT, ATTACK_CRITICAL, ATTACK_ALMOST_CRITICAL, ATTACK_POSSIBLE_CRITICAL };
+extern const char *const attackOutcomeText[5];
+
+// (BAB + mods) - (A/C + mods) + roll, with a natural 1 made -1 and a natural
+// 20 made 1 when "One always Misses, 20 Always Hits" is set. Wide and
+// saturated.
+int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMissTwentyHits);
+// Damage d after the defender's damage reduction, for a weapon of magic
+// bonus `magic`: only the "Magic Weapon" kind is applied.
+int reducedDamage(int d, const VORNplayer &defender, int magic);
+// The alert of a defender whose hit points went from `before` (effective)
+// to h (current): "" when no threshold was crossed.
+void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size);
+
+// ---------------------------------------------------------------- healing
+// What a heal gives one receiver: the hit points healed and the bleeding,
+// stun and inactivity removed.
+struct HealAmounts {
+  int hp, bleeding, stun, inactive;
+  bool stabilise;
+};
+
+// Heals creature slot r: its current hit points go up to at most its maximum
+// with temporary hit points and adjustments; bleeding, stun and inactivity
+// go down to no less than 0. Wide, so nothing a record holds can overflow.
+void healCreature(int r, const HealAmounts &heal);
+
+// Uses up one pre-rolled d20: the last positive one of the first eight
+// becomes 0. Returns its index, or -1 when none is positive.
+int useLastD20Roll(VORNplayer &p);
+
+// ---------------------------------------------------------------- spells
+// What a spell does to one target.
+enum SpellEffect { SPELL_EFFECT_NONE, SPELL_EFFECT_HALF, SPELL_EFFECT_FULL };
+
+// A target that did not save (or was hit, or faces a spell without a save)
+// takes the full effect; one that saved takes half or nothing by the rule.
+SpellEffect spellEffect(bool notSaved, bool noSave, bool saveNothing, bool saveHalf);
+
+// The target's score against the spell's value (DC + mods, or for a touch
+// spell attack roll + bonus) before "NO Save" and spell resistance: the d20
+// plus the save of the spell's kind and the save adjustment, the bare d20
+// for "Spell - Damage", touch armour class + armour-class adjustment - 1 for
+// touch spells. The target saves (is missed) when the score reaches the
+// value. Wide, so nothing a record holds can overflow.
+long long spellSaveScore(int target, int actionType, int d20);
+
+// A spell of level `level` is resisted when d20 + level is below the spell
+// resistance.
+bool spellResisted(int spellResistance, int d20, int level);
+
+// Takes one spell of `level` from a creature's current count. The count is a
+// signed 4-bit field: it goes below 0, but stays at -8 rather than wrapping
+// round to 7.
+void useSpellSlot(VORNplayer &p, int level);
+
+// The level of a "Spell Level" counter, within its range 0-7.
+int counterLevel(double value);
+
+// ---------------------------------------------------------------- bleeding
+// A creature at or below its disabled threshold that is not stabilised is
+// dying: it loses a hit point a round until it is stabilised.
+bool isDying(const VORNplayer &p);
+// What a creature loses when it bleeds: its bleeding rate, or 1 for a dying
+// creature without one.
+int bleedingLoss(const VORNplayer &p);
+// A dying creature the system rolls for stabilises by itself on a d% roll of
+// 10 or less: one time in ten.
+bool stabilisesByItself(int d100);
+// At the end of the round a creature with a maximum above 0 that is not
+// disabled bleeds when it has a bleeding rate or is dying.
+bool bleedsAtEndOfRound(const VORNplayer &p);
+
+#endif

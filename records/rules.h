@@ -1,0 +1,51 @@
+// Small rules shared by every part of the system: the int clamp, creature
+// slots, bounded names, who rolls, the free-slot name and the escape of list
+// lines. No widget: this file and its source build and link without the
+// toolkit.
+#ifndef VORNRULES_H
+#define VORNRULES_H
+
+#include <climits>
+#include <cstddef>
+#include <string>
+
+#include "records/vornrecords.h"
+
+// Figures from files and inputs can hold anything: sums are taken wide and
+// held at the int limits.
+inline int clampToInt(long long v) {
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+// A creature slot of the lists and of combat: 0-51.
+inline bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
+
+// A creature's name, copied bounded: a name read from a file may lack its
+// terminating NUL.
+struct Name {
+  char text[sizeof(VORNplayer::c_name)];
+};
+Name nameOf(const VORNplayer &p);
+
+// The system rolls what a player would roll at the table for a monster, and
+// for everyone when "Roll all rolls" is set.
+bool systemRollsFor(int slot);
+
+// A free slot of the trigger, adjustment and automatic-damage tables, and a
+// free library entry, is named "-- empty slot N"; any name that begins with
+// "-- empty slot" (in any case) counts as free.
+extern const char FREE_SLOT_NAME[];
+void freeSlotName(char *out, size_t size, int slot);
+template <size_t N> inline void freeSlotName(char (&out)[N], int slot) { freeSlotName(out, N, slot); }
+bool isFreeSlotName(const char *name);
+
+// A list reads format codes ("@b", "@B88", "@.") at the start of a line: a
+// text from a user or a file that begins with "@" needs the empty format
+// "@." before it to be shown as it is. The prefix such a text needs ("@."
+// or ""), and the text with it.
+const char *plainPrefix(const char *text);
+std::string plainLine(const std::string &text);
+
+#endif

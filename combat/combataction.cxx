@@ -7,10 +7,6 @@
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
 
-namespace {
-const int MESSAGE_LINES = 6;
-}  // namespace
-
 int actionInitiator() { return isCreature(config.i_actionInitID) ? config.i_actionInitID : -1; }
 int actionDefender() { return isCreature(config.i_actionRecvID) ? config.i_actionRecvID : -1; }
 int actionWeapon() { return isCombatWeapon(config.i_actionWeaponSelected) ? config.i_actionWeaponSelected : -1; }
@@ -18,7 +14,7 @@ int actionWeapon() { return isCombatWeapon(config.i_actionWeaponSelected) ? conf
 bool monsterOrAllRolls() { return systemRollsFor(config.i_actionInitID); }
 
 void setCombatMessage(int line, const char *text) {
-  if (line < 1 || line > MESSAGE_LINES) return;
+  if (line < 1 || line > COMBAT_MESSAGE_LINES) return;
   while (a_CTMessage->size() < line) a_CTMessage->add("");
   a_CTMessage->text(line, text);
 }

@@ -18,6 +18,8 @@ int actionWeapon();
 // system rolls what a player would roll at the table.
 bool monsterOrAllRolls();
 
+// The combat messages have six lines.
+const int COMBAT_MESSAGE_LINES = 6;
 // Sets line `line` (1-6) of the combat messages, adding empty lines up to it.
 void setCombatMessage(int line, const char *text);
 

@@ -69,7 +69,6 @@ using namespace combatfields;
 namespace {
 const int ACTION_TYPES = 11;
 const int ATTACK_MEMORY = 12;   // pairs of i_whomAttacked
-const int MESSAGE_LINES = 6;
 
 void defenderDetails();
 void weaponDetails();
@@ -133,7 +132,7 @@ void initiatorChosen() {
                        (Fl_Widget *)a_CTOther, (Fl_Widget *)a_CTCancel})
     setActive(w, false);
   a_CTMessage->clear();
-  for (int i = 0; i < MESSAGE_LINES; i++) a_CTMessage->add("");
+  for (int i = 0; i < COMBAT_MESSAGE_LINES; i++) a_CTMessage->add("");
 
   config.i_actionInitID = x;
   config.i_actionRecvID = -1;

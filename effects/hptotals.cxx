@@ -15,8 +15,8 @@ const char *const adjusteffecttype[9] = {"Enhancement", "Morale",     "Luck",  "
                                          "Shield",      "Deflection", "Dodge", "Other"};
 
 namespace {
-const int NOTHING_KEPT = -255;
 const int EFFECT_ITEMS = 9;   // entries of adjusteffecttype
+const int DODGE_ITEM = 8, OTHER_ITEM = 9;
 
 bool validSlot(int p) { return p >= 0 && p < MAX_PLAYERS; }
 
@@ -27,29 +27,34 @@ bool designates(int entry, int plyr) {
   if (entry == -2) return plyr >= FIRST_MONSTER && plyr < NUM_CREATURES;
   return false;
 }
+
+bool designatesAny(const VORNmodifiers &m, int plyr) {
+  for (int w = 0; w < 52 && m.i_whom[w] != NO_CREATURE; w++)
+    if (designates(m.i_whom[w], plyr)) return true;
+  return false;
+}
 }  // namespace
 
 int getAdjustment(int plyr, int type) {
   if (!validSlot(plyr) || type < 0 || type >= ADJUSTMENT_KINDS) return 0;
-  // The largest value offered per effect item (1-9); index 0 stays unused.
-  int kept[EFFECT_ITEMS + 1];
-  for (int &k : kept) k = NOTHING_KEPT;
+  // Penalties, Dodge bonuses and untyped ("Other") values add up; of the
+  // bonuses of any other effect type only the largest counts.
+  long long stacked = 0;
+  int largest[EFFECT_ITEMS + 1] = {};  // per effect item (1-9); index 0 unused
 
   for (const VORNmodifiers &m : config.action_mods) {
-    if (m.i_noRounds <= 0) continue;
-    for (int w = 0; w < 52 && m.i_whom[w] != NO_CREATURE; w++) {
-      if (!designates(m.i_whom[w], plyr)) continue;
-      for (const auto &part : m.i_data) {
-        int value = part[0], typeItem = part[1], effectItem = part[2];
-        if (adjustmentKind(typeItem) != type || effectItem < 1 || effectItem > EFFECT_ITEMS) continue;
-        if (value > kept[effectItem]) kept[effectItem] = value;
-      }
+    // An adjustment counts once, however many of its entries name the creature.
+    if (m.i_noRounds <= 0 || !designatesAny(m, plyr)) continue;
+    for (const auto &part : m.i_data) {
+      int value = part[0], typeItem = part[1], effectItem = part[2];
+      if (adjustmentKind(typeItem) != type || effectItem < 1 || effectItem > EFFECT_ITEMS) continue;
+      if (value < 0 || effectItem == DODGE_ITEM || effectItem == OTHER_ITEM) stacked += value;
+      else if (value > largest[effectItem]) largest[effectItem] = value;
     }
   }
 
-  long long total = 0;
-  for (int k : kept)
-    if (k != NOTHING_KEPT) total += k;
+  long long total = stacked;
+  for (int k : largest) total += k;
   return clampToInt(total);
 }
 

@@ -27,12 +27,15 @@ struct VORNadjustments {
 
 // The "Type" list, ended by the row ("", -1).
 extern const VORNadjustments adjustments[ADJUSTMENT_KINDS + 1];
-// The "Effects Type" list: adjustments of one effect type do not stack.
+// The "Effects Type" list: bonuses of one effect type do not stack, except
+// Dodge and Other.
 extern const char *const adjusteffecttype[9];
 
 // The total of the active adjustments of one kind (AdjustmentKind) on
-// creature slot plyr. Within one effect type only the largest value counts; different
-// effect types add. 0 for a slot or kind out of range.
+// creature slot plyr: penalties (values below 0) always add up, and so do
+// Dodge bonuses and untyped ("Other") values; of the bonuses of each other
+// effect type only the largest counts, and different effect types add. 0
+// for a slot or kind out of range.
 int getAdjustment(int plyr, int type);
 
 // Maximum hit points: maximum + temporary + hit-point adjustments.

@@ -186,7 +186,7 @@ TEST_F(Adjustments, BonusesOfOneEffectTypeDoNotStackThroughTheTab) {
       {PRAYER_OWN, 2, 1, 1, 1, 0},  // luck adds to morale
       {AID, 2, 1, 1, 1, 5},         // morale again: the to-hit bonus is kept once
       {BULLS, 4, 3, 1, 1, 5},       // enhancement adds
-      {PRAYER_OTHER, 4, 3, 1, 1, 5},  // a luck penalty does not offset the luck bonus
+      {PRAYER_OTHER, 3, 2, 0, 0, 5},  // a luck penalty adds up beside the luck bonus
   };
   for (const Step &s : steps) {
     lay({s.predefined, {ann}, 0, "5"});

@@ -1,5 +1,5 @@
-// Adjustment totals (no stacking within an effect type) and the hit-point
-// helpers.
+// Adjustment totals (bonuses of one effect type do not stack, but Dodge,
+// Other and penalties do) and the hit-point helpers.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -69,16 +69,17 @@ TEST_F(HPTotals, BonusesOfOneEffectTypeDoNotStack) {
   } cases[] = {
       {"Bless + Aid", {bless, aid}, 2, ADJ_TO_HIT, 1},
       {"Bless + Prayer", {bless, prayer}, 2, ADJ_TO_HIT, 2},
-      {"dodge +2 and -1", {{3, {4}, {{2, ARMOR_CLASS, DODGE}}}, {3, {4}, {{-1, ARMOR_CLASS, DODGE}}}}, 4, ADJ_ARMOR_CLASS, 2},
-      {"luck -1 and -2", {{3, {4}, {{-1, ARMOR_CLASS, LUCK}}}, {3, {4}, {{-2, ARMOR_CLASS, LUCK}}}}, 4, ADJ_ARMOR_CLASS, -1},
-      {"parts of one adjustment", {{3, {4}, {{3, TO_HIT, OTHER}, {5, TO_HIT, OTHER}, {1, TO_HIT, LUCK}}}}, 4, ADJ_TO_HIT, 6},
+      {"dodge +2 and -1", {{3, {4}, {{2, ARMOR_CLASS, DODGE}}}, {3, {4}, {{-1, ARMOR_CLASS, DODGE}}}}, 4, ADJ_ARMOR_CLASS, 1},
+      {"luck -1 and -2", {{3, {4}, {{-1, ARMOR_CLASS, LUCK}}}, {3, {4}, {{-2, ARMOR_CLASS, LUCK}}}}, 4, ADJ_ARMOR_CLASS, -3},
+      {"parts of one adjustment", {{3, {4}, {{3, TO_HIT, OTHER}, {5, TO_HIT, OTHER}, {1, TO_HIT, LUCK}}}}, 4, ADJ_TO_HIT, 9},
+      {"a creature named twice by one adjustment", {{3, {4, -1}, {{2, TO_HIT, DODGE}}}}, 4, ADJ_TO_HIT, 2},
       {"all players and by name count once", {{3, {-1, 7}, {{2, TO_HIT, MORALE}}}}, 7, ADJ_TO_HIT, 2},
       {"all players leave the monsters alone", {{3, {-1}, {{2, TO_HIT, MORALE}}}}, 10, ADJ_TO_HIT, 0},
       {"all monsters reach slot 51", {{3, {-2}, {{2, TO_HIT, MORALE}}}}, 51, ADJ_TO_HIT, 2},
       {"all monsters leave the players alone", {{3, {-2}, {{2, TO_HIT, MORALE}}}}, 9, ADJ_TO_HIT, 0},
       {"another creature", {{3, {5}, {{2, TO_HIT, MORALE}}}}, 6, ADJ_TO_HIT, 0},
       {"0 rounds", {{0, {-1}, {{2, TO_HIT, MORALE}}}}, 2, ADJ_TO_HIT, 0},
-      {"value -255", {{3, {-1}, {{-255, TO_HIT, MORALE}}}}, 2, ADJ_TO_HIT, 0},
+      {"value -255", {{3, {-1}, {{-255, TO_HIT, MORALE}}}}, 2, ADJ_TO_HIT, -255},
       {"another kind", {{3, {-1}, {{2, TO_HIT, MORALE}}}}, 2, ADJ_DAMAGE, 0},
       {"no effect item", {{3, {-1}, {{2, TO_HIT, 0}, {2, TO_HIT, -1}}}}, 2, ADJ_TO_HIT, 0},
       {"the end row and items beyond the tables", {{3, {-1}, {{2, 8, MORALE}, {2, 99, MORALE}, {2, TO_HIT, 10},

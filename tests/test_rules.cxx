@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "combat/rules.h"
 #include "effects/hptotals.h"
@@ -101,6 +102,60 @@ TEST(SpellRules, TheSystemJudgesWhatItRollsForATouchSpellTheCastersAttack) {
   for (const auto &c : cases) {
     config.flags.f_rollAllRolls = c.rollAll ? -1 : 0;
     EXPECT_EQ(systemJudgesSpell(c.type, c.caster, c.target), c.system) << c.what;
+  }
+  resetConfig();
+}
+
+// Stacking of adjustments, as the d20 rules have it: Dodge bonuses stack,
+// untyped (Other) values stack, penalties always add up; of the bonuses of
+// every other effect type only the largest counts.
+TEST(AdjustmentRules, WhatStacksAndWhatDoesNot) {
+  enum { ENHANCEMENT = 1, MORALE = 2, LUCK = 3, DODGE = 8, OTHER = 9 };
+  const int AC = adjustmentTypeItem(ADJ_ARMOR_CLASS), HP = adjustmentTypeItem(ADJ_HIT_POINTS);
+  struct Part {
+    int value, typeItem, effectItem;
+  };
+  struct Case {
+    const char *what;
+    std::vector<std::vector<Part>> adjustments;  // each laid on creature 4
+    int kind, total;
+  } cases[] = {
+      {"two Dodge +1", {{{1, AC, DODGE}}, {{1, AC, DODGE}}}, ADJ_ARMOR_CLASS, 2},
+      {"Rage +10 HP and Aid +5 HP, both Other", {{{10, HP, OTHER}}, {{5, HP, OTHER}}}, ADJ_HIT_POINTS, 15},
+      {"Rage -2 AC (Other) beside a +1 AC enhancement", {{{-2, AC, OTHER}}, {{1, AC, ENHANCEMENT}}}, ADJ_ARMOR_CLASS,
+       -1},
+      {"an enhancement penalty beside an enhancement bonus", {{{-2, AC, ENHANCEMENT}}, {{3, AC, ENHANCEMENT}}},
+       ADJ_ARMOR_CLASS, 1},
+      {"two Morale +1: the largest", {{{1, AC, MORALE}}, {{1, AC, MORALE}}}, ADJ_ARMOR_CLASS, 1},
+      {"enhancements +2 and +3: the largest", {{{2, AC, ENHANCEMENT}}, {{3, AC, ENHANCEMENT}}}, ADJ_ARMOR_CLASS, 3},
+      {"Morale +2 and Luck +1: different types add", {{{2, AC, MORALE}}, {{1, AC, LUCK}}}, ADJ_ARMOR_CLASS, 3},
+      {"two Luck penalties add up", {{{-1, AC, LUCK}}, {{-2, AC, LUCK}}}, ADJ_ARMOR_CLASS, -3},
+      {"Dodge +2 and Dodge -1", {{{2, AC, DODGE}}, {{-1, AC, DODGE}}}, ADJ_ARMOR_CLASS, 1},
+      {"parts of one adjustment: Other stacks", {{{3, AC, OTHER}, {5, AC, OTHER}}}, ADJ_ARMOR_CLASS, 8},
+      {"another kind is left alone", {{{3, HP, OTHER}}}, ADJ_ARMOR_CLASS, 0},
+      {"penalties held at the int limit", {{{INT_MIN, AC, OTHER}}, {{INT_MIN, AC, LUCK}}}, ADJ_ARMOR_CLASS, INT_MIN},
+  };
+  for (const Case &c : cases) {
+    resetConfig();
+    for (VORNmodifiers &m : config.action_mods) {
+      memset(&m, 0, sizeof m);
+      m.i_whom[0] = NO_CREATURE;
+    }
+    int slot = 0;
+    for (const auto &parts : c.adjustments) {
+      VORNmodifiers &m = config.action_mods[slot++];
+      m.i_noRounds = 3;
+      m.i_whom[0] = 4;
+      m.i_whom[1] = NO_CREATURE;
+      int p = 0;
+      for (const Part &part : parts) {
+        m.i_data[p][0] = part.value;
+        m.i_data[p][1] = part.typeItem;
+        m.i_data[p][2] = part.effectItem;
+        p++;
+      }
+    }
+    EXPECT_EQ(getAdjustment(4, c.kind), c.total) << c.what;
   }
   resetConfig();
 }

@@ -30,6 +30,11 @@ const int ALL_MONSTERS = -2;
 
 bool debug() { return config.flags.f_debug != 0; }
 
+// The active adjustment whose edit is open, by its name: one that runs out
+// meanwhile is not written back.
+bool editingActive = false;
+char editedName[sizeof config.action_mods[0].c_message];
+
 bool validSlot(int slot) { return slot >= 0 && slot < SLOTS; }
 
 // The lines of the follow list stand for the creature lines of "Whom it
@@ -110,6 +115,7 @@ void loadFields(const VORNmodifiers &m) {
 // AA_EDIT_ACTIVE and AA_EDIT_PREDEFINED: the edit begins.
 void startEdit(int action, int slot) {
   prev_part_selected = -1;
+  editingActive = false;
   setActive(a_OTAdjustList, false);
   setActive(a_OTAdjustSystemList, false);
   for (Fl_Widget *w : {(Fl_Widget *)a_OTAdjustEffects, (Fl_Widget *)a_OTAdjustAccept,
@@ -141,6 +147,8 @@ void startEdit(int action, int slot) {
     }
     loadFields(m);
     follows = m.i_idFollows;
+    copyText(editedName, m.c_message);
+    editingActive = m.i_noRounds > 0 && !isFreeSlotName(editedName);
   }
 
   a_OTAdjustIDEnds->check_none();
@@ -172,11 +180,59 @@ void closeFollowList() {
   a_OTAdjustIDEnds->deactivate();
 }
 
+// Why the edit on show cannot take effect ("" when it can): a value typed
+// before any part was chosen, a part with a Type but no Effects Type, no
+// rounds.
+void whatIsMissing(char *out, size_t size) {
+  out[0] = '\0';
+  bool partShown = prev_part_selected >= 0 && prev_part_selected < PARTS;
+  if (!partShown && (readInt(a_OTAdjustValue->value()) != 0 || whichChecked(a_OTAdjustType) > 0 ||
+                     whichChecked(a_OTAdjustEffectsType) > 0)) {
+    snprintf(out, size, "Choose a Part # before typing its Value, Type and Effects Type !!!!");
+    return;
+  }
+  for (int p = 0; p < PARTS; p++) {
+    const int *part = adjustValues[p];
+    bool hasType = part[1] >= 1 && part[1] <= a_OTAdjustType->nitems();
+    bool hasEffect = part[2] >= 1 && part[2] <= a_OTAdjustEffectsType->nitems();
+    if (hasType && !hasEffect) {
+      snprintf(out, size, "Part #%d has a Type but no Effects Type !!!!", p + 1);
+      return;
+    }
+  }
+  if (readInt(a_OTAdjustRounds->value()) <= 0)
+    snprintf(out, size, "Give the number of Rounds: an adjustment of 0 rounds does nothing !!!!");
+}
+
 // AA_ACCEPT: the edit is stored in the active slot it began from, or in the
-// first free one when it began from a predefined adjustment.
+// first free one when it began from a predefined adjustment. An edit that
+// could take no effect is refused and stays open; the edit of an active
+// adjustment that ran out meanwhile is dropped.
 void accept() {
   saveShownPart();
+  char missing[120];
+  whatIsMissing(missing, sizeof missing);
+  if (missing[0]) {
+    char text[160];
+    snprintf(text, sizeof text, "%s Nothing was stored.", missing);
+    doSystemAlert(text);
+    return;
+  }
   int slot = whichChecked(a_OTAdjustList) - 1;
+  if (validSlot(slot) && editingActive) {
+    const VORNmodifiers &now = config.action_mods[slot];
+    char name[sizeof now.c_message];
+    copyText(name, now.c_message);
+    if (now.i_noRounds <= 0 || isFreeSlotName(name) || strcmp(name, editedName) != 0) {
+      char text[sizeof editedName + 80];
+      snprintf(text, sizeof text, "%s ran out while it was being edited. Nothing was stored !!!!", editedName);
+      doSystemAlert(text);
+      idle();
+      fillNames(a_OTAdjustList, config.action_mods);
+      closeFollowList();
+      return;
+    }
+  }
   idle();
 
   if (slot < 0) slot = firstFreeAdjustment();

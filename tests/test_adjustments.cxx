@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -202,11 +203,19 @@ TEST_F(Adjustments, BonusesOfOneEffectTypeDoNotStackThroughTheTab) {
 
 TEST_F(Adjustments, LifecycleFromLayingToExpiry) {
   const int round = config.i_roundCount;
-  lay({BLESS, {ALL_PLAYERS}, 0, "0"});  // inert: stored, never counts, never runs out
+  // With its shown 0 rounds it would never count: refused, nothing stored,
+  // the edit stays open.
+  alertMessage->value("");
+  lay({BLESS, {ALL_PLAYERS}, 0, "0"});
+  EXPECT_STREQ(alertMessage->value(),
+               "Give the number of Rounds: an adjustment of 0 rounds does nothing !!!! Nothing was stored.");
+  EXPECT_TRUE(isCleared(config.action_mods[0], 0));
+  EXPECT_TRUE(a_OTAdjustAccept->active());
+  press(a_OTAdjustCancel);
   lay({AID, {ALL_PLAYERS}, 0, "1"});
   lay({BULLS, {ALL_MONSTERS}, 3, "2"});  // follows Orc (line 3), who never acts
-  EXPECT_EQ(config.action_mods[2].i_idFollows, 10);
-  EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 1);  // Aid, not the inert Bless
+  EXPECT_EQ(config.action_mods[1].i_idFollows, 10);
+  EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 1);  // Aid
   EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 2);
 
   // Round 1 ends: Aid runs out and is listed; the slot is cleared.
@@ -214,11 +223,9 @@ TEST_F(Adjustments, LifecycleFromLayingToExpiry) {
   pressEndOfRound();
   ASSERT_EQ(eorAnswers().shown, 1);
   EXPECT_EQ(section(eorAnswers().listed[0], ADJUSTMENTS_EXPIRED), (Lines{"Aid - 1m/l"}));
-  EXPECT_TRUE(isCleared(config.action_mods[1], 1));
-  EXPECT_STREQ(a_OTAdjustList->text(2), "-- empty slot 1");
-  EXPECT_EQ(config.action_mods[0].i_noRounds, 0);
-  EXPECT_STREQ(config.action_mods[0].c_message, "Bless - 1m/l");
-  EXPECT_EQ(config.action_mods[2].i_noRounds, 1);
+  EXPECT_TRUE(isCleared(config.action_mods[0], 0));
+  EXPECT_STREQ(a_OTAdjustList->text(1), "-- empty slot 0");
+  EXPECT_EQ(config.action_mods[1].i_noRounds, 1);
   EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 0);
   EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 2);
 
@@ -228,10 +235,74 @@ TEST_F(Adjustments, LifecycleFromLayingToExpiry) {
   pressEndOfRound();
   ASSERT_EQ(eorAnswers().shown, 2);
   EXPECT_EQ(section(eorAnswers().listed[1], ADJUSTMENTS_EXPIRED), (Lines{"Bulls Strength - 1m/l"}));
-  EXPECT_TRUE(isCleared(config.action_mods[2], 2));
+  EXPECT_TRUE(isCleared(config.action_mods[1], 1));
   EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 0);
-  EXPECT_STREQ(config.action_mods[0].c_message, "Bless - 1m/l");  // still inert
   EXPECT_EQ(config.i_roundCount, round + 2);
+}
+
+// "Accept" refuses an adjustment that could take no effect, says what is
+// missing, stores nothing and leaves the edit open to be put right.
+TEST_F(Adjustments, AcceptRefusesWhatWouldDoNothing) {
+  const int ann = 3;  // line of "0 - Ann" in "Whom it effects"
+  enum { TO_HIT = 1, MORALE = 2 };
+  struct Case {
+    const char *what;
+    std::function<void()> edit;
+    const char *alert;
+  } cases[] = {
+      {"a value typed before any Part # is chosen",
+       []() {
+         typeInto(a_OTAdjustValue, "2");
+         clickLine(a_OTAdjustType, TO_HIT);
+         clickLine(a_OTAdjustEffectsType, MORALE);
+       },
+       "Choose a Part # before typing its Value, Type and Effects Type !!!! Nothing was stored."},
+      {"a Type without an Effects Type",
+       []() {
+         clickLine(a_OTAdjustPartSelect, 2);
+         typeInto(a_OTAdjustValue, "2");
+         clickLine(a_OTAdjustType, TO_HIT);
+       },
+       "Part #2 has a Type but no Effects Type !!!! Nothing was stored."},
+      {"a Type without an Effects Type on a part left for another",
+       []() {
+         clickLine(a_OTAdjustPartSelect, 1);
+         typeInto(a_OTAdjustValue, "2");
+         clickLine(a_OTAdjustType, TO_HIT);
+         clickLine(a_OTAdjustPartSelect, 3);
+       },
+       "Part #1 has a Type but no Effects Type !!!! Nothing was stored."},
+      {"0 rounds", []() { typeInto(a_OTAdjustRounds, "0"); },
+       "Give the number of Rounds: an adjustment of 0 rounds does nothing !!!! Nothing was stored."},
+  };
+  for (const Case &c : cases) {
+    alertMessage->value("");
+    clickLine(a_OTAdjustList, 1);  // a free slot: a new adjustment
+    clickLine(a_OTAdjustEffects, ann);
+    typeInto(a_OTAdjustMessage, "Shout");
+    typeInto(a_OTAdjustRounds, "3");
+    c.edit();
+    press(a_OTAdjustAccept);
+    EXPECT_STREQ(alertMessage->value(), c.alert) << c.what;
+    EXPECT_TRUE(isCleared(config.action_mods[0], 0)) << c.what;
+    EXPECT_TRUE(a_OTAdjustAccept->active()) << c.what << ": the edit stays open";
+    press(a_OTAdjustCancel);
+  }
+
+  // Put right, it is stored and counts.
+  alertMessage->value("");
+  clickLine(a_OTAdjustList, 1);
+  clickLine(a_OTAdjustEffects, ann);
+  typeInto(a_OTAdjustMessage, "Shout");
+  typeInto(a_OTAdjustRounds, "3");
+  clickLine(a_OTAdjustPartSelect, 1);
+  typeInto(a_OTAdjustValue, "2");
+  clickLine(a_OTAdjustType, TO_HIT);
+  clickLine(a_OTAdjustEffectsType, MORALE);
+  press(a_OTAdjustAccept);
+  EXPECT_STREQ(alertMessage->value(), "");
+  EXPECT_TRUE(idle());
+  EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 2);
 }
 
 TEST_F(Adjustments, TwoRoundsFollowingXFinishOnXsInitiativeInRoundTwo) {

@@ -305,6 +305,39 @@ TEST_F(Adjustments, AcceptRefusesWhatWouldDoNothing) {
   EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 2);
 }
 
+// An adjustment that runs out while its edit is open stays gone: "Accept"
+// says so and stores nothing; one that is still running is stored back.
+TEST_F(Adjustments, AcceptingTheEditOfAnAdjustmentThatRanOutStoresNothing) {
+  lay({AID, {ALL_PLAYERS}, 0, "1"});
+  lay({BLESS, {ALL_PLAYERS}, 0, "3"});
+  ASSERT_STREQ(config.action_mods[0].c_message, "Aid - 1m/l");
+
+  struct Case {
+    const char *what;
+    int line;         // of the active list
+    bool runsOut;
+  } cases[] = {{"Aid runs out while edited", 1, true}, {"Bless is still running", 2, false}};
+  for (const Case &c : cases) {
+    alertMessage->value("");
+    clickLine(a_OTAdjustList, c.line);
+    typeInto(a_OTAdjustRounds, "5");
+    if (c.runsOut) answerEndOfRound(true);  // the window lists it
+    pressEndOfRound();
+    press(a_OTAdjustAccept);
+    const VORNmodifiers &m = config.action_mods[c.line - 1];
+    if (c.runsOut) {
+      EXPECT_STREQ(alertMessage->value(), "Aid - 1m/l ran out while it was being edited. Nothing was stored !!!!")
+          << c.what;
+      EXPECT_TRUE(isCleared(m, c.line - 1)) << c.what;
+      EXPECT_EQ(getAdjustment(0, ADJ_HIT_POINTS), 0) << c.what;
+    } else {
+      EXPECT_STREQ(alertMessage->value(), "") << c.what;
+      EXPECT_EQ(m.i_noRounds, 5) << c.what;
+    }
+    EXPECT_TRUE(idle()) << c.what;
+  }
+}
+
 TEST_F(Adjustments, TwoRoundsFollowingXFinishOnXsInitiativeInRoundTwo) {
   // Ann lays it on the monsters, to end on her own initiative: one round
   // plus the extra one.

@@ -206,6 +206,8 @@ void bleedOnInitiative(int x) {
     p.flags.f_isStabilised = -1;
     p.i_doneAttacks = 1;
     writeLogf("Bleed: %s (HP:0 Sb:1) Cur:%d", name.text, p.i_hp[HP_CUR]);
+  } else {
+    bleedAtEndOfRoundInstead(x);
   }
 }
 

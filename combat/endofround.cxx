@@ -127,6 +127,15 @@ int doEndOfRoundMessages(int action) {
   return answer;
 }
 
+namespace {
+// Put off this round, by creature slot; not a record: it lasts the round.
+bool bleedingPutOff[NUM_CREATURES];
+}  // namespace
+
+void bleedAtEndOfRoundInstead(int slot) {
+  if (isCreature(slot)) bleedingPutOff[slot] = true;
+}
+
 void bleedAtEndOfRound() {
   bool atEnd = config.i_whenBleed == 1;
   for (int s = 0; s < NUM_CREATURES; s++) {
@@ -138,11 +147,12 @@ void bleedAtEndOfRound() {
       Name name = nameOf(p);
       if (p.i_hp[HP_CUR] < -9) doSystemAlertf("%s is DEAD !!!", name.text);
       else if (p.i_hp[HP_CUR] <= p.i_unconciousAt) doSystemAlertf("%s is UNCONCIOUS !!!", name.text);
-    } else if (p.i_doneAttacks == 0) {
-      // Those that acted bled on their initiative.
+    } else if (p.i_doneAttacks == 0 || bleedingPutOff[s]) {
+      // Those that acted bled on their initiative, unless it was put off.
       writeLog(bleed(p, true).c_str());
     }
   }
+  for (bool &b : bleedingPutOff) b = false;
 }
 
 namespace {

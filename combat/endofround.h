@@ -33,4 +33,8 @@ void endOfRound();
 // that have not acted this round.
 void bleedAtEndOfRound();
 
+// A creature whose bleeding was put off on its initiative ("No" to "Shall I
+// remove HP's now ?") bleeds at the end of this round, though it acted.
+void bleedAtEndOfRoundInstead(int slot);
+
 #endif

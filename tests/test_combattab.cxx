@@ -422,6 +422,54 @@ TEST_F(CombatTab, BleedingOnTheInitiativeAsksOnceAndAppliesTheAnswer) {
   }
 }
 
+// With "On their INIT roll", "No" to "Shall I remove HP's now ?" leaves the
+// round's bleeding to the end of the round, though the creature acts; "Yes"
+// and "Stabilised" are the round's bleeding.
+TEST_F(CombatTab, BleedingPutOffOnTheInitiativeComesAtTheEndOfTheRound) {
+  struct Case {
+    const char *what;
+    int button;  // 0 Yes, 1 No, 2 Stabilised
+    int afterAnswer, afterRound;
+    const char *endLog;  // the end of the round's bleeding, or nullptr
+  } cases[] = {
+      {"No: at the end of the round", 1, 0, -3, "Bleed: 0 - Ann (HP:3) Cur:-3"},
+      {"Yes: on the initiative only", 0, -3, -3, nullptr},
+      {"Stabilised: no more", 2, 0, 0, nullptr},
+  };
+  config.i_whenBleed = 0;
+  for (const Case &c : cases) {
+    for (int s : {3, 10, 11}) players[s].i_doneAttacks = 1;  // nobody else to wait for
+    VORNplayer &ann = players[0];
+    ann.i_hp[HP_CUR] = 0;
+    ann.i_disabledAt = 0;
+    ann.i_bleeding = 3;
+    ann.i_doneAttacks = 0;
+    ann.flags.f_isStabilised = 0;
+    setCombatDisplay(CD_CHOOSE_INITIATOR);
+    chooseInitiator(0);
+    answerDialog([&]() {
+      if (!AYSWindow || !AYSWindow->shown()) return false;
+      AYSButton[c.button]->do_callback();
+      return true;
+    });
+    chooseAction(ACT_MELEE);
+    EXPECT_EQ(ann.i_hp[HP_CUR], c.afterAnswer) << c.what;
+    press(a_CTCancel);
+    ann.i_doneAttacks = 1;  // she acted this round
+
+    std::string logBefore = logText(dir);
+    NoQuestions guard;
+    press(a_CTEndOfRound);
+    EXPECT_EQ(guard.asked, 0) << c.what;
+    EXPECT_EQ(ann.i_hp[HP_CUR], c.afterRound) << c.what;
+    std::string added = logText(dir).substr(logBefore.size());
+    EXPECT_EQ(added.find("Bleed:") != std::string::npos, c.endLog != nullptr) << c.what << "\n" << added;
+    if (c.endLog) {
+      EXPECT_NE(added.find(std::string(c.endLog) + "\n"), std::string::npos) << c.what << "\n" << added;
+    }
+  }
+}
+
 TEST_F(CombatTab, NoQuestionForTheStableTheHealthyTheActedOrAtTheEndOfRound) {
   struct Case {
     const char *what;

@@ -177,7 +177,7 @@ void initiatorChosen() {
 void bleedOnInitiative(int x) {
   VORNplayer &p = players[x];
   if (config.i_whenBleed != 0 || p.i_doneAttacks != 0) return;
-  if (!isDying(p) && p.i_bleeding == 0) return;
+  if (isDead(p) || (!isDying(p) && p.i_bleeding == 0)) return;
   Name name = nameOf(x);
 
   if (stabilisesByItself(getRND(100)) && monsterOrAllRolls()) {

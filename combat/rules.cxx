@@ -21,6 +21,7 @@ const int D20_ROLLS_SCANNED = 8;    // the edit form enters seven; the eighth is
 const int LOWEST_SPELL_COUNT = -8;  // a signed 4-bit field
 const int TOP_COUNTER_LEVEL = 7;
 const int STABILISE_CHANCE = 10;    // in a hundred
+const int DEAD_AT = -10;
 
 int atLeastZero(int v) { return v < 0 ? 0 : v; }
 int add(int a, long long b) { return clampToInt(a + b); }
@@ -132,12 +133,16 @@ int counterLevel(double value) {
 }
 
 // ---------------------------------------------------------------- bleeding
-bool isDying(const VORNplayer &p) { return p.i_hp[HP_CUR] <= p.i_disabledAt && !p.flags.f_isStabilised; }
+bool isDead(const VORNplayer &p) { return p.i_hp[HP_CUR] <= DEAD_AT; }
+
+bool isDying(const VORNplayer &p) {
+  return p.i_hp[HP_CUR] <= p.i_disabledAt && !p.flags.f_isStabilised && !isDead(p);
+}
 
 int bleedingLoss(const VORNplayer &p) { return p.i_bleeding != 0 ? p.i_bleeding : 1; }
 
 bool stabilisesByItself(int d100) { return d100 <= STABILISE_CHANCE; }
 
 bool bleedsAtEndOfRound(const VORNplayer &p) {
-  return p.i_hp[HP_MAX] > 0 && !p.flags.f_disabled && (isDying(p) || p.i_bleeding != 0);
+  return p.i_hp[HP_MAX] > 0 && !p.flags.f_disabled && !isDead(p) && (isDying(p) || p.i_bleeding != 0);
 }

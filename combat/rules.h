@@ -89,8 +89,11 @@ void useSpellSlot(VORNplayer &p, int level);
 int counterLevel(double value);
 
 // ---------------------------------------------------------------- bleeding
-// A creature at or below its disabled threshold that is not stabilised is
-// dying: it loses a hit point a round until it is stabilised.
+// A creature at -10 hit points or below is dead: it neither bleeds nor
+// stabilises any more.
+bool isDead(const VORNplayer &p);
+// A creature at or below its disabled threshold that is not stabilised and
+// not dead is dying: it loses a hit point a round until it is stabilised.
 bool isDying(const VORNplayer &p);
 // What a creature loses when it bleeds: its bleeding rate, or 1 for a dying
 // creature without one.
@@ -99,7 +102,7 @@ int bleedingLoss(const VORNplayer &p);
 // 10 or less: one time in ten.
 bool stabilisesByItself(int d100);
 // At the end of the round a creature with a maximum above 0 that is not
-// disabled bleeds when it has a bleeding rate or is dying.
+// disabled and not dead bleeds when it has a bleeding rate or is dying.
 bool bleedsAtEndOfRound(const VORNplayer &p);
 
 #endif

@@ -480,6 +480,8 @@ TEST_F(CombatTab, NoQuestionForTheStableTheHealthyTheActedOrAtTheEndOfRound) {
       {"disabled but stable", 0, 0, 0, 0, true},
       {"bleeding but acted", 5, 2, 1, 0, false},
       {"bleeding at the end of round", 5, 2, 0, 1, false},
+      {"dead at -10", -10, 0, 0, 0, false},
+      {"dead and bleeding", -13, 2, 0, 0, false},
   };
   for (const Case &c : cases) {
     VORNplayer &ann = players[0];

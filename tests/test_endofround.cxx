@@ -144,6 +144,7 @@ TEST_F(EndOfRound, NoDoActionsStopsBeforeTheRoundAdvances) {
   EXPECT_EQ(config.i_roundCount, round + 1);
   EXPECT_EQ(ann.i_hp[HP_CUR], 20);
   EXPECT_FALSE(ann.flags.f_isStabilised);
+  EXPECT_EQ(orc.i_hp[HP_CUR], -20) << "dead: it bleeds no more";
   EXPECT_EQ(ann.i_doneAttacks, 0);
   EXPECT_EQ(ann.i_stun, 1);
 }
@@ -268,6 +269,38 @@ TEST_F(EndOfRound, ADyingPlayerLosesOneEveryRound) {
   setUpCreature(4, "Eve", 10, -9).i_bleeding = 1;
   pressEndOfRound();
   EXPECT_STREQ(alertMessage->value(), "4 - Eve is DEAD !!!");
+}
+
+// A creature that dies is announced once; dead, it neither bleeds nor
+// stabilises, by either bleeding rule.
+TEST_F(EndOfRound, TheDeadAreAnnouncedOnceAndBleedNoMore) {
+  for (int whenBleed : {1, 0}) {
+    memset(players, 0, sizeof(VORNplayer) * NUM_CREATURES);
+    config.i_whenBleed = whenBleed;
+    VORNplayer &eve = setUpCreature(4, "Eve", 10, -8);
+    eve.i_bleeding = 3;
+    eve.i_unconciousAt = -1;
+    VORNplayer &orc = setUpCreature(10, "Orc", 10, -10);  // dead already, not stabilised
+    orc.i_unconciousAt = -1;
+    alertMessage->value("");
+    size_t before = bleedLog().size();
+    init16At(seedWithFirstD100(true));  // a roll that would stabilise a dying monster
+    pressEndOfRound();
+    EXPECT_EQ(eve.i_hp[HP_CUR], -11) << whenBleed;
+    EXPECT_STREQ(alertMessage->value(), whenBleed == 1 ? "4 - Eve is DEAD !!!" : "") << whenBleed;
+    EXPECT_EQ(orc.i_hp[HP_CUR], -10) << whenBleed;
+    EXPECT_FALSE(orc.flags.f_isStabilised) << whenBleed;
+    for (int round = 0; round < 2; round++) {
+      alertMessage->value("");
+      pressEndOfRound();
+      EXPECT_EQ(eve.i_hp[HP_CUR], -11) << whenBleed;
+      EXPECT_STREQ(alertMessage->value(), "") << whenBleed << ": announced once";
+      EXPECT_FALSE(eve.flags.f_isStabilised || orc.flags.f_isStabilised) << whenBleed;
+    }
+    Lines log = bleedLog();
+    EXPECT_EQ(Lines(log.begin() + static_cast<long>(before), log.end()), (Lines{"Bleed: 4 - Eve (HP:3) Cur:-11"}))
+        << whenBleed;
+  }
 }
 
 TEST_F(EndOfRound, AllDataAreSavedEveryFewRounds) {

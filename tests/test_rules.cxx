@@ -204,6 +204,10 @@ TEST(BleedingRules, DyingLossSelfStabilisingAndWhoBleeds) {
       {"a threshold of its own", 10, 4, 5, 0, false, false, true, true, 1},
       {"no maximum", 0, -3, 0, 2, false, false, true, false, 2},
       {"disabled", 10, -3, 0, 2, false, true, true, false, 2},
+      {"at -9: still dying", 10, -9, 0, 0, false, false, true, true, 1},
+      {"dead at -10: no longer dying", 10, -10, 0, 0, false, false, false, false, 1},
+      {"dead and bleeding: bleeds no more", 10, -14, 0, 3, false, false, false, false, 3},
+      {"dead, a threshold below -10", 10, -12, -20, 0, false, false, false, false, 1},
   };
   for (const Case &c : cases) {
     VORNplayer p;
@@ -217,6 +221,17 @@ TEST(BleedingRules, DyingLossSelfStabilisingAndWhoBleeds) {
     EXPECT_EQ(isDying(p), c.dying) << c.what;
     EXPECT_EQ(bleedsAtEndOfRound(p), c.bleedsAtEnd) << c.what;
     EXPECT_EQ(bleedingLoss(p), c.loss) << c.what;
+  }
+
+  struct {
+    int cur;
+    bool dead;
+  } deaths[] = {{0, false}, {-9, false}, {-10, true}, {-11, true}, {INT_MIN, true}, {INT_MAX, false}};
+  for (const auto &d : deaths) {
+    VORNplayer p;
+    memset(&p, 0, sizeof p);
+    p.i_hp[HP_CUR] = d.cur;
+    EXPECT_EQ(isDead(p), d.dead) << d.cur;
   }
 
   // One time in ten: a d% of 10 or less.

@@ -58,9 +58,7 @@ bool listIdleCreatures() {
   bool shown = false;
   for (int s = 0; s < NUM_CREATURES; s++) {
     VORNplayer &p = players[s];
-    if (!p.c_name[0] || p.i_hp[HP_CUR] <= p.i_unconciousAt || p.i_doneAttacks >= p.i_noAttacks ||
-        p.flags.f_disabled)
-      continue;
+    if (!owesActions(p)) continue;
     addText(nameOf(p).text);
     shown = true;
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];

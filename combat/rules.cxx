@@ -132,6 +132,13 @@ int counterLevel(double value) {
   return static_cast<int>(value);
 }
 
+// ---------------------------------------------------------------- the round
+bool owesActions(const VORNplayer &p) {
+  if (!p.c_name[0] || p.flags.f_disabled || p.i_hp[HP_CUR] <= p.i_unconciousAt) return false;
+  if (p.i_stun > 0 || p.i_inactive > 0) return false;  // cannot act this round
+  return p.i_doneAttacks < p.i_noAttacks;
+}
+
 // ---------------------------------------------------------------- bleeding
 bool isDead(const VORNplayer &p) { return p.i_hp[HP_CUR] <= DEAD_AT; }
 

@@ -88,6 +88,12 @@ void useSpellSlot(VORNplayer &p, int level);
 // The level of a "Spell Level" counter, within its range 0-7.
 int counterLevel(double value);
 
+// ---------------------------------------------------------------- the round
+// A creature that has not done all its actions this round although it could:
+// named, above its unconscious threshold, not disabled, neither stunned nor
+// inactive, with attacks left.
+bool owesActions(const VORNplayer &p);
+
 // ---------------------------------------------------------------- bleeding
 // A creature at -10 hit points or below is dead: it neither bleeds nor
 // stabilises any more.

@@ -100,13 +100,37 @@ TEST_F(EndOfRound, ARoundWithNothingToTellAdvancesAtOnce) {
   EXPECT_EQ(log.back(), "        New Round: " + std::to_string(round + 1));
 }
 
+// Stunned and inactive creatures cannot act: they are not waited for, so a
+// round with nothing else to tell goes on without the window; once they can
+// act again they are listed.
+TEST_F(EndOfRound, CreaturesThatCannotActAreNotListedAsIdle) {
+  const int round = config.i_roundCount;
+  VORNplayer &orc = setUpCreature(10, "Orc", 10, 10);
+  orc.i_noAttacks = 1;
+  orc.i_stun = 1;
+  VORNplayer &imp = setUpCreature(11, "Imp", 10, 10);
+  imp.i_noAttacks = 2;
+  imp.i_inactive = 2;
+  pressEndOfRound();  // fails if the window comes
+  EXPECT_EQ(config.i_roundCount, round + 1);
+  EXPECT_EQ(orc.i_stun, 0);
+  EXPECT_EQ(imp.i_inactive, 1);
+
+  answerEndOfRound(true);
+  pressEndOfRound();
+  ASSERT_EQ(eorAnswers().shown, 1);
+  EXPECT_EQ(section(eorAnswers().listed[0], NOT_DONE), (Lines{"A - Orc"})) << "the Orc can act again";
+}
+
 TEST_F(EndOfRound, NoDoActionsStopsBeforeTheRoundAdvances) {
   const int round = config.i_roundCount;
   VORNplayer &ann = setUpCreature(0, "Ann", 20, 25);
   ann.i_noAttacks = 2;
   ann.i_doneAttacks = 1;
   ann.flags.f_isStabilised = -1;
-  ann.i_stun = 2;
+  VORNplayer &bat = setUpCreature(13, "Bat", 20, 20);  // stunned: cannot act, not listed
+  bat.i_noAttacks = 1;
+  bat.i_stun = 2;
   VORNplayer &orc = setUpCreature(10, "Orc", 20, -30);
   orc.i_unconciousAt = -40;
   orc.i_noAttacks = 1;
@@ -133,7 +157,7 @@ TEST_F(EndOfRound, NoDoActionsStopsBeforeTheRoundAdvances) {
   EXPECT_EQ(imp.i_hp[HP_CUR], -25);
   EXPECT_EQ(config.i_roundCount, round);
   EXPECT_EQ(ann.i_doneAttacks, 1);
-  EXPECT_EQ(ann.i_stun, 2);
+  EXPECT_EQ(bat.i_stun, 2);
   EXPECT_EQ(config.action_msgs[0].i_noRounds, 3);
 
   // Pressed again later, the effects count down once, and the listed
@@ -146,7 +170,7 @@ TEST_F(EndOfRound, NoDoActionsStopsBeforeTheRoundAdvances) {
   EXPECT_FALSE(ann.flags.f_isStabilised);
   EXPECT_EQ(orc.i_hp[HP_CUR], -20) << "dead: it bleeds no more";
   EXPECT_EQ(ann.i_doneAttacks, 0);
-  EXPECT_EQ(ann.i_stun, 1);
+  EXPECT_EQ(bat.i_stun, 1);
 }
 
 // Acid of 4 a round on an orc of 40: "No - Do Actions" takes the strike and

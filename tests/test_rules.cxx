@@ -185,6 +185,44 @@ TEST(OtherActionRules, HealAndPreRolledD20AsPureRules) {
   EXPECT_EQ(p.i_d20Rolls[2], 0);
 }
 
+// Who the end of the round lists as not having done all their actions: only
+// creatures that could act this round.
+TEST(RoundRules, OnlyCreaturesThatCouldActOweActions) {
+  struct {
+    const char *what;
+    const char *name;
+    int cur, unconciousAt, done, attacks, stun, inactive;
+    bool disabled, owes;
+  } cases[] = {
+      {"has not acted", "Orc", 10, -1, 0, 1, 0, 0, false, true},
+      {"one attack of two left", "Orc", 10, -1, 1, 2, 0, 0, false, true},
+      {"done all", "Orc", 10, -1, 2, 2, 0, 0, false, false},
+      {"more done than it has", "Orc", 10, -1, 3, 2, 0, 0, false, false},
+      {"stunned", "Orc", 10, -1, 0, 1, 2, 0, false, false},
+      {"inactive", "Orc", 10, -1, 0, 1, 0, 1, false, false},
+      {"stun run out", "Orc", 10, -1, 0, 1, 0, 0, false, true},
+      {"a negative stun is no stun", "Orc", 10, -1, 0, 1, -1, -1, false, true},
+      {"unconscious", "Orc", -1, -1, 0, 1, 0, 0, false, false},
+      {"disabled", "Orc", 10, -1, 0, 1, 0, 0, true, false},
+      {"no name", "", 10, -1, 0, 1, 0, 0, false, false},
+      {"no attacks", "Orc", 10, -1, 0, 0, 0, 0, false, false},
+  };
+  for (const auto &c : cases) {
+    VORNplayer p;
+    memset(&p, 0, sizeof p);
+    copyText(p.c_name, c.name);
+    p.i_hp[HP_MAX] = 10;
+    p.i_hp[HP_CUR] = c.cur;
+    p.i_unconciousAt = c.unconciousAt;
+    p.i_doneAttacks = c.done;
+    p.i_noAttacks = c.attacks;
+    p.i_stun = c.stun;
+    p.i_inactive = c.inactive;
+    p.flags.f_disabled = c.disabled ? -1 : 0;
+    EXPECT_EQ(owesActions(p), c.owes) << c.what;
+  }
+}
+
 // The one bleeding rule of the initiative and of the end of the round.
 TEST(BleedingRules, DyingLossSelfStabilisingAndWhoBleeds) {
   struct Case {

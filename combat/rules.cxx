@@ -2,6 +2,8 @@
 // totals, shared by the combat tab, the end of the round and the tests.
 #include "combat/rules.h"
 
+#include "combat/combataction.h"
+
 #include <cstdio>
 
 #include "effects/hptotals.h"
@@ -27,6 +29,22 @@ int add(int a, long long b) { return clampToInt(a + b); }
 }  // namespace
 
 // ---------------------------------------------------------------- attacks
+bool standsInFight(int s) {
+  return isListedCreature(s) && !players[s].flags.f_disabled && getHPs(s) > DEAD_AT;
+}
+
+bool offersWeapon(const VORNplayer &p, int w) {
+  if (!isCombatWeapon(w)) return false;
+  const VORNweapon &weapon = p.w_weapons[w];
+  return weapon.c_available == 1 || weapon.c_description[0] != '\0';
+}
+
+bool proposesRememberedAttack(int x, int k) {
+  if (!isCreature(x) || k < 0 || k >= 12) return false;
+  const short *attack = players[x].i_whomAttacked[k];
+  return standsInFight(attack[0]) && offersWeapon(players[x], attack[1]);
+}
+
 int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMissTwentyHits) {
   long long margin = static_cast<long long>(bab) + babMods - ac - acMods + roll;
   if (oneMissTwentyHits && roll == 1) margin = -1;

@@ -16,6 +16,19 @@ enum {
 };
 
 // ---------------------------------------------------------------- attacks
+// A creature at this many effective hit points or fewer is dead.
+const int DEAD_AT = -10;
+// Slot s holds a creature that can still be attacked: listed, not disabled
+// and not dead.
+bool standsInFight(int s);
+// Weapon slot w of a creature is offered in combat: one of the first ten,
+// available or described.
+bool offersWeapon(const VORNplayer &p, int w);
+// Attack number k (from 0) that creature x made last round is proposed again
+// only when its defender still stands in the fight and its weapon slot still
+// holds a weapon; an unused entry (-1) proposes nothing.
+bool proposesRememberedAttack(int x, int k);
+
 // The outcome of an attack roll, the words of line 4 of the messages.
 enum AttackOutcome { ATTACK_MISS, ATTACK_HIT, ATTACK_CRITICAL, ATTACK_ALMOST_CRITICAL, ATTACK_POSSIBLE_CRITICAL };
 extern const char *const attackOutcomeText[5];

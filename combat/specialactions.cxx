@@ -61,7 +61,7 @@ bool inPlay(const VORNplayer &p) { return p.c_name[0] && p.i_hp[HP_MAX] > 0 && !
 
 void forgetAttacks(VORNplayer &p) {
   for (VORNweapon &w : p.w_weapons) w.i_doneAttacks = 0;
-  for (auto &attack : p.i_whomAttacked) attack[0] = -1;
+  forgetRememberedAttacks(p);
 }
 
 void restartRounds() {

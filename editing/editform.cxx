@@ -224,7 +224,7 @@ int slotToEdit(int pid) {
     VORNplayer &p = players[s];
     p.i_inGroup = -1;
     p.i_unconciousAt = -1;
-    for (int j = 0; j < 3; j++) p.i_whomAttacked[j][0] = -1;
+    forgetRememberedAttacks(p);
     setActive(aEdit_players, false);
     setActive(aEdit_monsters, false);
     return s;
@@ -236,10 +236,8 @@ int slotToEdit(int pid) {
     p.i_inGroup = -1;
     p.i_unconciousAt = -1;
     p.flags.f_disabled = 0;
-    for (int j = 0; j < 9; j++) {
-      p.i_d20Rolls[j] = getRND(20);
-      p.i_whomAttacked[j][0] = -1;
-    }
+    for (int j = 0; j < 9; j++) p.i_d20Rolls[j] = getRND(20);
+    forgetRememberedAttacks(p);
     setActive(aEdit_players, false);
     setActive(aEdit_monsters, false);
     return s;

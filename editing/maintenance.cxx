@@ -50,6 +50,7 @@ void addToLibrary(int e) {
     qkmonsters[k] = players[e];
     memset(qkmonsters[k].c_name, 0, sizeof qkmonsters[k].c_name);
     copyText(qkmonsters[k].c_name, name.text + (len < PREFIX_CHARS ? len : PREFIX_CHARS));
+    forgetRememberedAttacks(qkmonsters[k]);
     if (config.flags.f_debug) printf("doEditSpecialActions: slot %d into library entry %d\n", e, k);
     break;
   }
@@ -87,6 +88,7 @@ void duplicatePlayer(int plyr, int cnt) {
     p.i_initiative[1] = getRND(20);
     p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
     for (int &roll : p.i_d20Rolls) roll = getRND(20);
+    forgetRememberedAttacks(p);  // the copy has attacked nobody
     made++;
     if (config.flags.f_debug) printf("duplicatePlayer: slot %d copied into slot %d\n", plyr, s);
   }

@@ -14,6 +14,10 @@ Name nameOf(const VORNplayer &p) {
   return n;
 }
 
+void forgetRememberedAttacks(VORNplayer &p) {
+  for (auto &attack : p.i_whomAttacked) attack[0] = -1;
+}
+
 bool systemRollsFor(int slot) { return slot >= FIRST_MONSTER || config.flags.f_rollAllRolls; }
 
 void freeSlotName(char *out, size_t size, int slot) { snprintf(out, size, "%s %d", FREE_SLOT_NAME, slot); }

@@ -21,6 +21,12 @@ inline int clampToInt(long long v) {
 
 // A creature slot of the lists and of combat: 0-51.
 inline bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
+// A creature slot that holds a listed creature: one still in play.
+inline bool isListedCreature(int s) { return isCreature(s) && isListed(players[s]); }
+
+// A record that has attacked nobody yet: the defender of every remembered
+// attack is -1 (unused), so none is proposed as last round's.
+void forgetRememberedAttacks(VORNplayer &p);
 
 // A creature's name, copied bounded: a name read from a file may lack its
 // terminating NUL.

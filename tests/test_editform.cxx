@@ -277,8 +277,7 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
   const VORNplayer &np = players[3];
   EXPECT_EQ(np.i_inGroup, -1);
   EXPECT_EQ(np.i_unconciousAt, -1);
-  for (int j = 0; j < 3; j++) EXPECT_EQ(np.i_whomAttacked[j][0], -1);
-  EXPECT_EQ(np.i_whomAttacked[3][0], 0);
+  for (int j = 0; j < 12; j++) EXPECT_EQ(np.i_whomAttacked[j][0], -1) << "attack " << j + 1;
   EXPECT_STREQ(aEdit_Name->value(), "");
   EXPECT_FALSE(aEdit_players->active());
   EXPECT_FALSE(aEdit_monsters->active());
@@ -303,8 +302,9 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
   for (int j = 0; j < 9; j++) {
     EXPECT_GE(nm.i_d20Rolls[j], 1);
     EXPECT_LE(nm.i_d20Rolls[j], 20);
-    EXPECT_EQ(nm.i_whomAttacked[j][0], -1);
   }
+  // The slot was deleted with an attack remembered: none is left.
+  for (int j = 0; j < 12; j++) EXPECT_EQ(nm.i_whomAttacked[j][0], -1) << "attack " << j + 1;
   EXPECT_TRUE(aEdit_SpecialActions->active());
   press(aEdt_Cancel);
   // The slot keeps what the opening wrote and is still free.

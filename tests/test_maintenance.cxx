@@ -120,6 +120,7 @@ TEST_F(Maintenance, DuplicateFourFillsTheScatteredFreeSlots) {
   orc.flags.f_ignoreCriticals = -1;
   strcpy(orc.w_weapons[0].c_description, "Club");
   for (int &r : orc.i_d20Rolls) r = 0;
+  for (auto &pair : orc.i_whomAttacked) pair[0] = 0;  // attacks on slot 0 remembered
 
   openEditSlot(11);
   typeInto(aEdit_Speed, "30");  // the form is accepted before the copies are made
@@ -149,6 +150,7 @@ TEST_F(Maintenance, DuplicateFourFillsTheScatteredFreeSlots) {
       EXPECT_GE(r, 1);
       EXPECT_LE(r, 20);
     }
+    for (int k = 0; k < 12; k++) EXPECT_EQ(p.i_whomAttacked[k][0], -1) << "a copy has attacked nobody";
   }
   // The original keeps what the form stored, its flags included.
   EXPECT_STREQ(players[11].c_name, "B - Orc");
@@ -411,6 +413,8 @@ TEST_F(Maintenance, AddAsAStandardMonsterFillsTheFirstEmptyEntry) {
   EXPECT_EQ(e.i_hp[HP_MAX], 16);
   EXPECT_FLOAT_EQ(e.f_challengeRating, 2.0f);
   EXPECT_STREQ(e.w_weapons[0].c_description, "Falchion");
+  // The captain's record held 0s there, attacks on slot 0: the entry keeps none.
+  for (int k = 0; k < 12; k++) EXPECT_EQ(e.i_whomAttacked[k][0], -1) << "attack " << k + 1;
   EXPECT_STREQ(qkmonsters[3].c_name, "-- empty slot 3");
   EXPECT_STREQ(players[11].c_name, "B - Orc Captain");  // the creature stays
   EXPECT_FALSE(aEdt_Accept->active());

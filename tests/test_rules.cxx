@@ -35,6 +35,59 @@ TEST(AttackRules, MarginReductionAndAlertsAsPureRules) {
   EXPECT_EQ(std::string(alert), std::string(29, 'x') + " is now unconcious !!");
 }
 
+// A remembered attack is proposed again only against a creature still in
+// the fight, with a weapon still in its slot.
+TEST(AttackRules, RememberedAttacksAreProposedOnlyAgainstCreaturesStillInTheFight) {
+  struct Case {
+    const char *what;
+    int defender, weapon;
+    int max, cur, hpAdjustment;
+    bool disabled, described;
+    bool proposed;
+  } cases[] = {
+      {"a standing defender, a described weapon", 3, 0, 12, 12, 0, false, true, true},
+      {"an unused entry", -1, 0, 12, 12, 0, false, true, false},
+      {"a defender beyond the creatures", 52, 0, 12, 12, 0, false, true, false},
+      {"a slot that holds nobody", 3, 0, 0, 0, 0, false, true, false},
+      {"a disabled defender", 3, 0, 12, 12, 0, true, true, false},
+      {"a dead defender", 3, 0, 12, -10, 0, false, true, false},
+      {"a dying defender", 3, 0, 12, -9, 0, false, true, true},
+      {"dead by current hit points, kept up by an adjustment", 3, 0, 12, -12, 5, false, true, true},
+      {"an empty weapon slot", 3, 0, 12, 12, 0, false, false, false},
+      {"weapon slot 10 is never offered", 3, 10, 12, 12, 0, false, true, false},
+      {"a weapon slot that is none", 3, -1, 12, 12, 0, false, true, false},
+  };
+  for (const Case &c : cases) {
+    memset(players, 0, sizeof players);
+    memset(config.action_mods, 0, sizeof config.action_mods);
+    VORNplayer &x = players[10], &d = players[3];
+    copyText(x.c_name, "A - Hydra");
+    x.i_hp[HP_MAX] = 50;
+    forgetRememberedAttacks(x);
+    x.i_whomAttacked[4][0] = static_cast<short>(c.defender);
+    x.i_whomAttacked[4][1] = static_cast<short>(c.weapon);
+    if (c.described && c.weapon >= 0 && c.weapon < 12) copyText(x.w_weapons[c.weapon].c_description, "Bite");
+    if (c.max > 0) copyText(d.c_name, "3 - Cid");
+    d.i_hp[HP_MAX] = c.max;
+    d.i_hp[HP_CUR] = c.cur;
+    d.flags.f_disabled = c.disabled ? -1 : 0;
+    if (c.hpAdjustment) {
+      VORNmodifiers &m = config.action_mods[0];
+      m.i_noRounds = 3;
+      m.i_whom[0] = 3;
+      m.i_whom[1] = NO_CREATURE;
+      m.i_data[0][0] = c.hpAdjustment;
+      m.i_data[0][1] = adjustmentTypeItem(ADJ_HIT_POINTS);
+      m.i_data[0][2] = 1;
+    }
+    EXPECT_EQ(proposesRememberedAttack(10, 4), c.proposed) << c.what;
+    EXPECT_FALSE(proposesRememberedAttack(10, 5)) << c.what << ": the next entry is unused";
+  }
+  EXPECT_FALSE(proposesRememberedAttack(10, 12)) << "only twelve are remembered";
+  EXPECT_FALSE(proposesRememberedAttack(-1, 0));
+  memset(players, 0, sizeof players);
+}
+
 TEST(SpellRules, SlotCountsEffectsAndResistanceAsPureRules) {
   VORNplayer p;
   memset(&p, 0, sizeof p);

@@ -116,6 +116,16 @@ bool acceptAttack() {
   }
   int x = actionInitiator(), w = actionWeapon();
   if (x < 0) return false;
+  // A creature deleted while its attack was prepared is out of the fight:
+  // its slot is changed by nothing.
+  if (!isListedCreature(d)) {
+    doSystemAlert(DEFENDER_GONE);
+    return false;
+  }
+  if (!isListedCreature(x)) {
+    doSystemAlert(INITIATOR_GONE);
+    return false;
+  }
   VORNplayer &attacker = players[x], &defender = players[d];
   int before = getHPs(d);
 

@@ -111,6 +111,11 @@ void calcSpellSaves() {
 bool acceptSpell() {
   int x = actionInitiator();
   if (x < 0) return false;
+  if (!checkedTargetsInPlay(a_CTSpellEffects)) return false;
+  if (!isListedCreature(x)) {
+    doSystemAlert(INITIATOR_GONE);
+    return false;
+  }
   VORNplayer &caster = players[x];
   const char *damage = a_CTSpellDamage->value();
   int damageMods = field(a_CTSpellDmgMods);

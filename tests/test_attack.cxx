@@ -328,6 +328,38 @@ TEST_F(Attack, NoDefenderNoAttack) {
   EXPECT_FALSE(a_CTallAttacksDone->active_r());
 }
 
+// A defender deleted while the attack is prepared is out of play: the
+// accept changes no slot and says why.
+TEST_F(Attack, ADefenderNoLongerInPlayIsNeverChanged) {
+  struct Case {
+    const char *what;
+    bool disabledSlot;  // "Delete" of the form marks the freed slot disabled
+  } cases[] = {{"deleted from the form", true}, {"deleted on the Dis/Enable tab", false}};
+  for (const Case &c : cases) {
+    if (alertWindow) alertWindow->hide();
+    makeCreature(11, "Imp", 20, 20);
+    players[10].i_doneAttacks = 0;
+    prepare(10, 11);
+    typeInto(a_CTMeleeDamage, "27");
+    typeInto(a_CTMeleeBleeding, "2");
+    memset(&players[11], 0, sizeof players[11]);
+    if (c.disabledSlot) players[11].flags.f_disabled = -1;
+    const VORNplayer freed = players[11], orc = players[10];
+    size_t logged = logText(dir).size();
+
+    press(a_CTthisAttack);
+    EXPECT_EQ(alertText(), "The defender is no longer in play") << c.what;
+    EXPECT_EQ(memcmp(&players[11], &freed, sizeof freed), 0) << c.what << ": the freed slot is untouched";
+    EXPECT_EQ(memcmp(&players[10], &orc, sizeof orc), 0) << c.what << ": the attack is not counted";
+    EXPECT_EQ(logText(dir).substr(logged), "") << c.what;
+    EXPECT_FALSE(a_CTallAttacksDone->active_r()) << c.what;
+  }
+  // A creature made afterwards in the freed slot starts as it was made.
+  VORNplayer &next = makeCreature(11, "Goblin", 6, 6);
+  EXPECT_EQ(next.i_hp[HP_CUR], 6);
+  EXPECT_EQ(next.i_bleeding, 0);
+}
+
 TEST_F(Attack, OnlyTheFirstTwelveAttacksOfARoundAreRemembered) {
   VORNplayer &orc = players[10];
   orc.i_noAttacks = 14;

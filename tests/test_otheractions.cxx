@@ -195,6 +195,22 @@ TEST_F(OtherActions, AHealWithoutAReceiverAsksForOneAndIsNotCounted) {
   EXPECT_EQ(players[0].i_doneAttacks, 1);
 }
 
+TEST_F(OtherActions, AHealOnAReceiverNoLongerInPlayChangesNothing) {
+  prepare(ACT_HEAL);
+  tick(1);
+  tick(3);
+  typeInto(a_CTOtherHealHP, "5");
+  memset(&players[3], 0, sizeof players[3]);
+  VORNplayer before[MAX_PLAYERS];
+  memcpy(before, players, sizeof players);
+  size_t from = logSize();
+  press(a_CTAcceptOtherAction);
+  EXPECT_EQ(alertText(), "The defender is no longer in play");
+  EXPECT_EQ(memcmp(before, players, sizeof players), 0) << "Bob not healed, Ann's action not counted";
+  EXPECT_EQ(logSince(from), "");
+  EXPECT_TRUE(a_CTOther->active_r()) << "the tab stays for the game master to untick the line";
+}
+
 TEST_F(OtherActions, ASkillCheckUsesUpTheLastPreRolledD20) {
   struct Case {
     std::vector<int> before, after;  // all nine entries

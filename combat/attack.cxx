@@ -141,7 +141,7 @@ bool acceptAttack() {
   if (checked(a_CTSpecialAttacks, SPECIAL_SUBDUAL))
     defender.i_hp[HP_NL] = clampToInt(static_cast<long long>(defender.i_hp[HP_NL]) + dmg);
   else
-    defender.i_hp[HP_CUR] = clampToInt(static_cast<long long>(defender.i_hp[HP_CUR]) - dmg);
+    takeLethalDamage(defender, dmg);
   int inactive = field(a_CTMeleeInactive), bleeding = field(a_CTMeleeBleeding), stun = field(a_CTMeleeStun);
   defender.i_inactive = clampToInt(static_cast<long long>(defender.i_inactive) + inactive);
   defender.i_bleeding = clampToInt(static_cast<long long>(defender.i_bleeding) + bleeding);

@@ -58,6 +58,16 @@ int reducedDamage(int d, const VORNplayer &defender, int magic) {
   return d > dr[1] ? d - dr[1] : 0;
 }
 
+void takeLethalDamage(VORNplayer &p, int d) {
+  int &temporary = p.i_hp[HP_TMP];
+  if (d > 0 && temporary > 0) {
+    int absorbed = d < temporary ? d : temporary;
+    temporary -= absorbed;
+    d -= absorbed;
+  }
+  p.i_hp[HP_CUR] = add(p.i_hp[HP_CUR], -static_cast<long long>(d));
+}
+
 void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size) {
   out[0] = '\0';
   Name name = nameOf(defender);

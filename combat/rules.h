@@ -40,6 +40,10 @@ int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMis
 // Damage d after the defender's damage reduction, for a weapon of magic
 // bonus `magic`: only the "Magic Weapon" kind is applied.
 int reducedDamage(int d, const VORNplayer &defender, int magic);
+// Lethal damage d taken by a creature: its temporary hit points absorb it
+// first, the rest comes off its current hit points. A negative d (damage
+// that heals) is added to the current hit points as it always was.
+void takeLethalDamage(VORNplayer &p, int d);
 // The alert of a defender whose hit points went from `before` (effective)
 // to h (current): "" when no threshold was crossed.
 void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size);

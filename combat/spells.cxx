@@ -146,7 +146,7 @@ bool acceptSpell() {
       st /= 2;
       in /= 2;
     }
-    target.i_hp[HP_CUR] = add(target.i_hp[HP_CUR], -static_cast<long long>(d));
+    takeLethalDamage(target, d);
     target.i_inactive = add(target.i_inactive, in);
     target.i_bleeding = add(target.i_bleeding, bd);
     target.i_stun = add(target.i_stun, st);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "combat/rules.h"
 #include "dice/vorndice.h"
 #include "records/rules.h"
 #include "records/vornfiles.h"
@@ -190,7 +191,7 @@ int calcAutoDamage(int adID, int recvID) {
     if (!rolled || d.flags.f_flag3) amount = parseDice(text.c_str());
     rolled = true;
     VORNplayer &p = players[r];
-    p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) - amount);
+    takeLethalDamage(p, amount);  // temporary hit points first
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
     writeLogf("AutoDamage: %s -> %s (HP:%d) Cur:%d", initiator.text, nameOf(p).text, amount, p.i_hp[HP_CUR]);
   }

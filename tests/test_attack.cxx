@@ -198,6 +198,43 @@ TEST_F(Attack, AcceptingAppliesDamageModsReductionAndSubdual) {
   }
 }
 
+TEST_F(Attack, TemporaryHitPointsTakeLethalDamageFirstAndSubdualLeavesThem) {
+  struct Case {
+    const char *what;
+    int cur, temporary;
+    const char *damage;
+    bool subdual;
+    int curAfter, temporaryAfter, nonLethalAfter;
+  } cases[] = {
+      {"4 current + 10 temporary hit for 6: no alert", 4, 10, "6", false, 4, 4, 0},
+      {"more than the temporary ones", 4, 3, "6", false, 1, 0, 0},
+      {"none left", 4, 0, "6", false, -2, 0, 0},
+      {"subdual damage is non-lethal: the temporary ones stay", 4, 10, "6", true, 4, 10, 6},
+  };
+  VORNplayer &ann = players[0];
+  for (const Case &c : cases) {
+    if (alertWindow) alertWindow->hide();
+    ann.i_hp[HP_CUR] = c.cur;
+    ann.i_hp[HP_TMP] = c.temporary;
+    ann.i_hp[HP_NL] = 0;
+    ann.flags.f_isStabilised = -1;
+    players[10].i_doneAttacks = 0;
+    prepare(10, 0);
+    if (c.subdual) clickLine(a_CTSpecialAttacks, 2);
+    typeInto(a_CTMeleeDamage, c.damage);
+    typeInto(a_CTMeleeDmgAdjustments, "0");
+    size_t logged = logText(dir).size();
+    press(a_CTthisAttack);
+    EXPECT_EQ(ann.i_hp[HP_CUR], c.curAfter) << c.what;
+    EXPECT_EQ(ann.i_hp[HP_TMP], c.temporaryAfter) << c.what;
+    EXPECT_EQ(ann.i_hp[HP_NL], c.nonLethalAfter) << c.what;
+    if (c.temporary == 10 && !c.subdual) {
+      EXPECT_EQ(alertText(), "") << c.what;
+      EXPECT_NE(logText(dir).find("(HP:6 Bd:0 St:0 In:0) Cur:4", logged), std::string::npos) << c.what;
+    }
+  }
+}
+
 TEST_F(Attack, TakingDamageEndsStabilisationUnlessTheCreatureStabilisesItself) {
   struct Case {
     const char *damage;
@@ -241,9 +278,8 @@ TEST_F(Attack, CrossingAHitPointThresholdRaisesItsAlert) {
       {5, 0, 0, -1, "5", "0 - Ann is now disabled !!"},
       {0, 0, 0, -5, "2", ""},  // already disabled, not yet unconscious
       {6, 0, 0, -1, "2", ""},
-      // The effective hit points before (temporary ones counted) against the
-      // bare current ones after.
-      {2, 4, 0, -1, "3", "0 - Ann is now unconcious !!"},
+      // The temporary hit points take the blow: she still stands.
+      {2, 4, 0, -1, "3", ""},
   };
   VORNplayer &ann = players[0];
   for (const Case &c : cases) {

@@ -88,6 +88,37 @@ TEST(AttackRules, RememberedAttacksAreProposedOnlyAgainstCreaturesStillInTheFigh
   memset(players, 0, sizeof players);
 }
 
+// Lethal damage is taken from temporary hit points first, the rest from
+// current hit points.
+TEST(AttackRules, TemporaryHitPointsAbsorbLethalDamageFirst) {
+  struct Case {
+    const char *what;
+    int cur, temporary, damage;
+    int curAfter, temporaryAfter;
+  } cases[] = {
+      {"4 current + 10 temporary hit for 6", 4, 10, 6, 4, 4},
+      {"no temporary hit points", 4, 0, 6, -2, 0},
+      {"the temporary ones used up, the rest from current", 4, 3, 6, 1, 0},
+      {"exactly the temporary ones", 4, 6, 6, 4, 0},
+      {"no damage", 4, 10, 0, 4, 10},
+      {"damage that heals leaves the temporary ones", 4, 10, -3, 7, 10},
+      {"temporary hit points below 0 from a file absorb nothing", 4, -2, 6, -2, -2},
+      {"held at the int limits", INT_MIN + 1, 0, INT_MAX, INT_MIN, 0},
+      {"a huge temporary pool", 4, INT_MAX, INT_MAX, 4, 0},
+  };
+  for (const Case &c : cases) {
+    VORNplayer p;
+    memset(&p, 0, sizeof p);
+    p.i_hp[HP_MAX] = 20;
+    p.i_hp[HP_CUR] = c.cur;
+    p.i_hp[HP_TMP] = c.temporary;
+    takeLethalDamage(p, c.damage);
+    EXPECT_EQ(p.i_hp[HP_CUR], c.curAfter) << c.what;
+    EXPECT_EQ(p.i_hp[HP_TMP], c.temporaryAfter) << c.what;
+    EXPECT_EQ(p.i_hp[HP_MAX], 20) << c.what;
+  }
+}
+
 TEST(SpellRules, SlotCountsEffectsAndResistanceAsPureRules) {
   VORNplayer p;
   memset(&p, 0, sizeof p);

@@ -148,7 +148,7 @@ bool acceptAttack() {
   defender.i_stun = clampToInt(static_cast<long long>(defender.i_stun) + stun);
 
   char alert[80];
-  hitPointAlert(defender, before, alert, sizeof alert);
+  hitPointAlert(defender, before, getHPs(d), alert, sizeof alert);
   if (alert[0]) doSystemAlert(alert);
 
   // An attack of opportunity is applied but neither counted nor remembered.

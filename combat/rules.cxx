@@ -68,12 +68,12 @@ void takeLethalDamage(VORNplayer &p, int d) {
   p.i_hp[HP_CUR] = add(p.i_hp[HP_CUR], -static_cast<long long>(d));
 }
 
-void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size) {
+void hitPointAlert(const VORNplayer &defender, int before, int after, char *out, size_t size) {
   out[0] = '\0';
   Name name = nameOf(defender);
-  int h = defender.i_hp[HP_CUR];
+  int h = after;
   if (h <= defender.i_unconciousAt && before > defender.i_unconciousAt) {
-    if (h < -9) snprintf(out, size, "%s is now splatted (truely DEAD!) !!", name.text);
+    if (h <= DEAD_AT) snprintf(out, size, "%s is now splatted (truely DEAD!) !!", name.text);
     else if (h <= -5) snprintf(out, size, "%s is now whupped bad !!", name.text);
     else snprintf(out, size, "%s is now unconcious !!", name.text);
   } else if (h <= defender.i_disabledAt && before > defender.i_disabledAt) {

@@ -44,9 +44,9 @@ int reducedDamage(int d, const VORNplayer &defender, int magic);
 // first, the rest comes off its current hit points. A negative d (damage
 // that heals) is added to the current hit points as it always was.
 void takeLethalDamage(VORNplayer &p, int d);
-// The alert of a defender whose hit points went from `before` (effective)
-// to h (current): "" when no threshold was crossed.
-void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size);
+// The alert of a defender whose effective hit points (getHPs) went from
+// `before` to `after`: "" when no threshold was crossed downwards.
+void hitPointAlert(const VORNplayer &defender, int before, int after, char *out, size_t size);
 
 // ---------------------------------------------------------------- healing
 // What a heal gives one receiver: the hit points healed and the bleeding,

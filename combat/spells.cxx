@@ -158,7 +158,7 @@ bool acceptSpell() {
               target.i_hp[HP_CUR]);
 
     char alert[80];
-    hitPointAlert(target, before, alert, sizeof alert);
+    hitPointAlert(target, before, getHPs(t), alert, sizeof alert);
     if (alert[0]) doSystemAlert(alert);
   }
 

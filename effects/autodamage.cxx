@@ -15,6 +15,7 @@
 
 #include "combat/rules.h"
 #include "dice/vorndice.h"
+#include "effects/hptotals.h"
 #include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -191,9 +192,14 @@ int calcAutoDamage(int adID, int recvID) {
     if (!rolled || d.flags.f_flag3) amount = parseDice(text.c_str());
     rolled = true;
     VORNplayer &p = players[r];
+    int before = getHPs(r);
     takeLethalDamage(p, amount);  // temporary hit points first
     if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
     writeLogf("AutoDamage: %s -> %s (HP:%d) Cur:%d", initiator.text, nameOf(p).text, amount, p.i_hp[HP_CUR]);
+    // A creature it drops is announced as an attack's defender is.
+    char alert[80];
+    hitPointAlert(p, before, getHPs(r), alert, sizeof alert);
+    if (alert[0]) doSystemAlert(alert);
   }
   return 0;
 }

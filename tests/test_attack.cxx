@@ -298,6 +298,39 @@ TEST_F(Attack, CrossingAHitPointThresholdRaisesItsAlert) {
   }
 }
 
+// The alert compares effective hit points before and after: temporary hit
+// points that keep a creature up keep it unannounced, and a subdual hit that
+// drops it is announced.
+TEST_F(Attack, TheAlertTellsWhereTheEffectiveHitPointsFell) {
+  struct Case {
+    const char *what;
+    int cur, temporary;
+    const char *damage;
+    bool subdual;
+    const char *alert;
+  } cases[] = {
+      {"3 current + 5 temporary hit for 4", 3, 5, "4", false, ""},
+      {"3 current + 5 temporary hit for 9", 3, 5, "9", false, "0 - Ann is now unconcious !!"},
+      {"a subdual hit to -5 effective", 10, 0, "15", true, "0 - Ann is now whupped bad !!"},
+      {"a subdual hit to 0", 10, 0, "10", true, "0 - Ann is now disabled !!"},
+  };
+  VORNplayer &ann = players[0];
+  for (const Case &c : cases) {
+    if (alertWindow) alertWindow->hide();
+    ann.i_hp[HP_CUR] = c.cur;
+    ann.i_hp[HP_TMP] = c.temporary;
+    ann.i_hp[HP_NL] = 0;
+    ann.flags.f_isStabilised = -1;
+    players[10].i_doneAttacks = 0;
+    prepare(10, 0);
+    if (c.subdual) clickLine(a_CTSpecialAttacks, 2);
+    typeInto(a_CTMeleeDamage, c.damage);
+    typeInto(a_CTMeleeDmgAdjustments, "0");
+    press(a_CTthisAttack);
+    EXPECT_EQ(alertText(), c.alert) << c.what;
+  }
+}
+
 TEST_F(Attack, AcceptedAttacksAreCountedRememberedAndLogged) {
   VORNplayer &orc = players[10];
   prepare(10, 0);

@@ -88,3 +88,37 @@ TEST_F(Damage, SpellsAndAutomaticDamageTakeTemporaryHitPointsFirst) {
     }
   }
 }
+
+// A spell and automatic damage announce what they do as an attack does, by
+// the effective hit points before and after.
+TEST_F(Damage, SpellsAndAutomaticDamageAnnounceACreatureTheyDrop) {
+  struct Case {
+    const char *what;
+    int cur, temporary;
+    const char *damage;
+    const char *alert;
+  } cases[] = {
+      {"3 current + 5 temporary hit for 4 still stands", 3, 5, "4", ""},
+      {"dropped to -6", 2, 0, "8", "A - Orc is now whupped bad !!"},
+      {"dropped to -1 through the temporary ones", 2, 3, "6", "A - Orc is now unconcious !!"},
+      {"dropped to -10", 2, 0, "12", "A - Orc is now splatted (truely DEAD!) !!"},
+      {"hurt, still up", 20, 0, "5", ""},
+  };
+  VORNplayer &orc = players[10];
+  for (const Case &c : cases) {
+    for (bool spell : {true, false}) {
+      const char *path = spell ? "spell" : "automatic damage";
+      if (alertWindow) alertWindow->hide();
+      orc.i_hp[HP_CUR] = c.cur;
+      orc.i_hp[HP_TMP] = c.temporary;
+      orc.i_unconciousAt = -1;
+      if (spell) {
+        castAtOrc(c.damage);
+      } else {
+        autoDamage(0, c.damage, 10);
+        calcAutoDamage(0, -1);
+      }
+      EXPECT_EQ(alertText(), c.alert) << c.what << " by " << path;
+    }
+  }
+}

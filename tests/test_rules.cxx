@@ -31,7 +31,7 @@ TEST(AttackRules, MarginReductionAndAlertsAsPureRules) {
   memset(d.c_name, 'x', sizeof d.c_name);  // a name without its NUL
   d.i_hp[HP_CUR] = -1;
   char alert[80];
-  hitPointAlert(d, 5, alert, sizeof alert);
+  hitPointAlert(d, 5, -1, alert, sizeof alert);
   EXPECT_EQ(std::string(alert), std::string(29, 'x') + " is now unconcious !!");
 }
 
@@ -116,6 +116,38 @@ TEST(AttackRules, TemporaryHitPointsAbsorbLethalDamageFirst) {
     EXPECT_EQ(p.i_hp[HP_CUR], c.curAfter) << c.what;
     EXPECT_EQ(p.i_hp[HP_TMP], c.temporaryAfter) << c.what;
     EXPECT_EQ(p.i_hp[HP_MAX], 20) << c.what;
+  }
+}
+
+// The alert compares the effective hit points before and after the blow.
+TEST(AttackRules, HitPointAlertsCompareEffectiveHitPointsBeforeAndAfter) {
+  struct Case {
+    const char *what;
+    int before, after, disabledAt, unconciousAt;
+    const char *alert;
+  } cases[] = {
+      {"3 current + 5 temporary hit for 4 still stands", 8, 4, 0, -1, ""},
+      {"a subdual hit to -5 effective", 10, -5, 0, -1, "Ann is now whupped bad !!"},
+      {"to 0: disabled", 5, 0, 0, -1, "Ann is now disabled !!"},
+      {"to -1: unconscious", 5, -1, 0, -1, "Ann is now unconcious !!"},
+      {"to -4: unconscious", 5, -4, 0, -1, "Ann is now unconcious !!"},
+      {"to -9: whupped bad", 5, -9, 0, -1, "Ann is now whupped bad !!"},
+      {"to -10: dead", 5, -10, 0, -1, "Ann is now splatted (truely DEAD!) !!"},
+      {"already unconscious", -2, -5, 0, -1, ""},
+      {"already disabled, not yet unconscious", 0, -2, 0, -5, ""},
+      {"no threshold crossed", 6, 4, 0, -1, ""},
+      {"healed across a threshold: nothing", -3, 5, 0, -1, ""},
+  };
+  for (const Case &c : cases) {
+    VORNplayer d;
+    memset(&d, 0, sizeof d);
+    copyText(d.c_name, "Ann");
+    d.i_hp[HP_CUR] = 99;  // the current field is not what the alert reads
+    d.i_disabledAt = c.disabledAt;
+    d.i_unconciousAt = c.unconciousAt;
+    char alert[80];
+    hitPointAlert(d, c.before, c.after, alert, sizeof alert);
+    EXPECT_STREQ(alert, c.alert) << c.what;
   }
 }
 

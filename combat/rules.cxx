@@ -82,16 +82,20 @@ void hitPointAlert(const VORNplayer &defender, int before, int after, char *out,
 }
 
 // ---------------------------------------------------------------- healing
+int healedHitPoints(int cur, int max, int heal) {
+  if (heal <= 0 || cur >= max) return cur;
+  long long healed = static_cast<long long>(cur) + heal;
+  return healed > max ? max : static_cast<int>(healed);
+}
+
 void healCreature(int r, const HealAmounts &heal) {
   if (r < 0 || r >= NUM_CREATURES) return;
   VORNplayer &p = players[r];
   if (heal.stabilise) p.flags.f_isStabilised = -1;
-  p.i_hp[HP_CUR] = add(p.i_hp[HP_CUR], heal.hp);
+  p.i_hp[HP_CUR] = healedHitPoints(p.i_hp[HP_CUR], p.i_hp[HP_MAX], heal.hp);
   p.i_inactive = add(p.i_inactive, -static_cast<long long>(heal.inactive));
   p.i_bleeding = add(p.i_bleeding, -static_cast<long long>(heal.bleeding));
   p.i_stun = add(p.i_stun, -static_cast<long long>(heal.stun));
-  int top = getMaxHPs(r);
-  if (p.i_hp[HP_CUR] > top) p.i_hp[HP_CUR] = top;
   p.i_inactive = atLeastZero(p.i_inactive);
   p.i_bleeding = atLeastZero(p.i_bleeding);
   p.i_stun = atLeastZero(p.i_stun);

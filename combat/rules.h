@@ -56,9 +56,13 @@ struct HealAmounts {
   bool stabilise;
 };
 
-// Heals creature slot r: its current hit points go up to at most its maximum
-// with temporary hit points and adjustments; bleeding, stun and inactivity
-// go down to no less than 0. Wide, so nothing a record holds can overflow.
+// Current hit points after a heal of `heal`: raised up to the maximum
+// (the record's own maximum, not counting temporary hit points or
+// adjustments), never above it, and never lowered.
+int healedHitPoints(int cur, int max, int heal);
+// Heals creature slot r: its current hit points by healedHitPoints;
+// bleeding, stun and inactivity go down to no less than 0. Wide, so nothing
+// a record holds can overflow.
 void healCreature(int r, const HealAmounts &heal);
 
 // Uses up one pre-rolled d20: the last positive one of the first eight

@@ -193,8 +193,10 @@ int calcAutoDamage(int adID, int recvID) {
     rolled = true;
     VORNplayer &p = players[r];
     int before = getHPs(r);
-    takeLethalDamage(p, amount);  // temporary hit points first
-    if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
+    // Damage takes temporary hit points first; a negative amount heals up
+    // to the maximum as any healing does.
+    if (amount < 0) p.i_hp[HP_CUR] = healedHitPoints(p.i_hp[HP_CUR], p.i_hp[HP_MAX], clampToInt(-static_cast<long long>(amount)));
+    else takeLethalDamage(p, amount);
     writeLogf("AutoDamage: %s -> %s (HP:%d) Cur:%d", initiator.text, nameOf(p).text, amount, p.i_hp[HP_CUR]);
     // A creature it drops is announced as an attack's defender is.
     char alert[80];

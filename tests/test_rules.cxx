@@ -151,6 +151,45 @@ TEST(AttackRules, HitPointAlertsCompareEffectiveHitPointsBeforeAndAfter) {
   }
 }
 
+// Healing raises current hit points up to the maximum and never lowers them.
+TEST(OtherActionRules, HealingRaisesCurrentHitPointsUpToTheMaximumOnly) {
+  struct Case {
+    const char *what;
+    int cur, max, heal;
+    int healed;
+  } cases[] = {
+      {"5/20 healed 50", 5, 20, 50, 20},
+      {"5/20 healed 7", 5, 20, 7, 12},
+      {"healed exactly to the maximum", 5, 20, 15, 20},
+      {"at the maximum", 20, 20, 5, 20},
+      {"above the maximum (a record from a file): kept, not cut", 25, 20, 5, 25},
+      {"a negative heal lowers nothing", 5, 20, -3, 5},
+      {"from below 0", -8, 20, 5, -3},
+      {"held at the int limits", INT_MAX - 1, INT_MAX, INT_MAX, INT_MAX},
+      {"no maximum", -2, 0, 10, 0},
+  };
+  for (const Case &c : cases) EXPECT_EQ(healedHitPoints(c.cur, c.max, c.heal), c.healed) << c.what;
+
+  // A raging creature's hit-point adjustment is no room for healing either.
+  memset(players, 0, sizeof players);
+  memset(config.action_mods, 0, sizeof config.action_mods);
+  VORNplayer &orc = players[12];
+  orc.i_hp[HP_MAX] = 20;
+  orc.i_hp[HP_CUR] = 15;
+  VORNmodifiers &rage = config.action_mods[0];
+  rage.i_noRounds = 3;
+  rage.i_whom[0] = 12;
+  rage.i_whom[1] = NO_CREATURE;
+  rage.i_data[0][0] = 10;
+  rage.i_data[0][1] = adjustmentTypeItem(ADJ_HIT_POINTS);
+  rage.i_data[0][2] = 9;
+  healCreature(12, {30, 0, 0, 0, false});
+  EXPECT_EQ(orc.i_hp[HP_CUR], 20);
+  rage.i_noRounds = 0;  // the rage ends: the creature is back to its own maximum
+  EXPECT_EQ(getHPs(12), 20);
+  memset(players, 0, sizeof players);
+}
+
 TEST(SpellRules, SlotCountsEffectsAndResistanceAsPureRules) {
   VORNplayer p;
   memset(&p, 0, sizeof p);
@@ -189,7 +228,7 @@ TEST(OtherActionRules, HealAndPreRolledD20AsPureRules) {
   p.i_hp[HP_TMP] = 5;
   p.i_stun = 2;
   healCreature(5, {30, 0, 5, 0, false});
-  EXPECT_EQ(p.i_hp[HP_CUR], 25);
+  EXPECT_EQ(p.i_hp[HP_CUR], 20) << "the temporary hit points are no room for healing";
   EXPECT_EQ(p.i_stun, 0);
   EXPECT_EQ(p.flags.f_isStabilised, 0);
   healCreature(5, {0, 0, 0, 0, true});

@@ -229,6 +229,7 @@ int slotToEdit(int pid) {
     VORNplayer &p = players[s];
     p.i_inGroup = -1;
     p.i_unconciousAt = -1;
+    p.i_noAttacks = 1;  // a new creature can act; the form changes it
     forgetRememberedAttacks(p);
     setActive(aEdit_players, false);
     setActive(aEdit_monsters, false);
@@ -241,6 +242,7 @@ int slotToEdit(int pid) {
     p.i_inGroup = -1;
     p.i_unconciousAt = -1;
     p.flags.f_disabled = 0;
+    p.i_noAttacks = 1;
     for (int j = 0; j < 9; j++) p.i_d20Rolls[j] = getRND(20);
     forgetRememberedAttacks(p);
     setActive(aEdit_players, false);

@@ -278,6 +278,8 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
   EXPECT_EQ(np.i_inGroup, -1);
   EXPECT_EQ(np.i_unconciousAt, -1);
   for (int j = 0; j < 12; j++) EXPECT_EQ(np.i_whomAttacked[j][0], -1) << "attack " << j + 1;
+  EXPECT_EQ(np.i_noAttacks, 1) << "a new creature can act";
+  EXPECT_STREQ(aEdit_NoAttacks->value(), "1");
   EXPECT_STREQ(aEdit_Name->value(), "");
   EXPECT_FALSE(aEdit_players->active());
   EXPECT_FALSE(aEdit_monsters->active());
@@ -288,6 +290,7 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
   typeInto(aEdit_HPMax, "12");
   press(aEdt_Accept);
   EXPECT_STREQ(players[3].c_name, "3 - Cleric");
+  EXPECT_EQ(players[3].i_noAttacks, 1) << "accepted with the attack it was given";
   EXPECT_STREQ(aEdit_players->text(4), "3 - Cleric");
   EXPECT_TRUE(aEdit_players->active());
   EXPECT_FALSE(aEdt_Accept->active());
@@ -305,6 +308,7 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
   }
   // The slot was deleted with an attack remembered: none is left.
   for (int j = 0; j < 12; j++) EXPECT_EQ(nm.i_whomAttacked[j][0], -1) << "attack " << j + 1;
+  EXPECT_EQ(nm.i_noAttacks, 1);
   EXPECT_TRUE(aEdit_SpecialActions->active());
   press(aEdt_Cancel);
   // The slot keeps what the opening wrote and is still free.

@@ -64,6 +64,14 @@ void forgetAttacks(VORNplayer &p) {
   forgetRememberedAttacks(p);
 }
 
+// Slots from..to are emptied, and nothing refers to them any more.
+void removeCreatures(int from, int to) {
+  for (int s = from; s <= to; s++) {
+    memset(&players[s], 0, sizeof players[s]);
+    forgetCreatureReferences(s);
+  }
+}
+
 void restartRounds() {
   config.i_roundCount = 1;
   aSys_Rounds->value("1");
@@ -223,13 +231,13 @@ void doOtherAction(int action) {
       resetPlayers();
       break;
     case OA_REMOVE_ALL_PLAYERS:
-      if (doAreYouSure("Really remove all players ?") == 1) memset(&players[0], 0, sizeof(VORNplayer) * FIRST_MONSTER);
+      if (doAreYouSure("Really remove all players ?") == 1) removeCreatures(0, FIRST_MONSTER - 1);
       break;
     case OA_RESET_MONSTERS:
       resetMonsters();
       break;
     case OA_REMOVE_ALL_MONSTERS:
-      memset(&players[FIRST_MONSTER], 0, sizeof(VORNplayer) * (NUM_CREATURES - FIRST_MONSTER));
+      removeCreatures(FIRST_MONSTER, NUM_CREATURES - 1);
       break;
     case OA_CLEAR_TRIGGERS:
       clearTriggers();

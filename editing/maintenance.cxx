@@ -35,9 +35,12 @@ bool heldByForm(int s) { return s == config.i_editID && aEdt_Accept->active(); }
 bool isTakeable(int s) { return isFree(players[s]) && !heldByForm(s); }
 
 // Zeroes a slot; a slot vacated by a delete or a move is also marked
-// disabled (it is free all the same: no name, no hit points).
+// disabled (it is free all the same: no name, no hit points). Nothing
+// refers to the slot any more: a creature made there later inherits no
+// effect and is no remembered defender.
 void vacate(int s, bool disable) {
   memset(&players[s], 0, sizeof players[s]);
+  forgetCreatureReferences(s);
   if (disable) players[s].flags.f_disabled = -1;
 }
 
@@ -117,6 +120,7 @@ void closeSlotGaps(int from, int to) {
     Name name = nameOf(players[i]);
     players[j] = players[i];
     setCreatureName(players[j], j, name.text);
+    moveCreatureReferences(i, j);  // its effects, attackers and place in the order go along
     vacate(i, true);
     // The form keeps following the creature it has open.
     if (config.i_editID == i) config.i_editID = j;

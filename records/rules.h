@@ -35,6 +35,16 @@ struct Name {
 };
 Name nameOf(const VORNplayer &p);
 
+// What refers to creature slots: the targets of adjustments and automatic
+// damages, the creature an adjustment follows and the initiator of an
+// automatic damage, every remembered attack, the order of action and the
+// action being prepared. A creature deleted from slot s is removed from all
+// of them, so nothing passes to the next creature made there.
+void forgetCreatureReferences(int s);
+// A creature moved from slot `from` to the free slot `to` takes every
+// reference along; what still referred to the free slot is dropped first.
+void moveCreatureReferences(int from, int to);
+
 // The system rolls what a player would roll at the table for a monster, and
 // for everyone when "Roll all rolls" is set.
 bool systemRollsFor(int slot);

@@ -20,7 +20,9 @@
 #include "combat/lists.h"
 #include "editing/editform.h"
 #include "editing/maintenance.h"
+#include "effects/hptotals.h"
 #include "records/vornfiles.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
 #include "ui/dialogs.h"
@@ -276,6 +278,63 @@ TEST_F(Maintenance, ResequenceClosesTheGapsOfTheMonsters) {
       if (isListed(players[s])) expected.push_back(players[s].c_name);
     EXPECT_EQ(browserLines(a_OTDisableList), expected);
   }
+}
+
+// A deleted creature's effects do not pass to the next creature made in its
+// slot; a resequenced one takes its effects along.
+TEST_F(Maintenance, DeletingAndResequencingTakeEffectsAndAttacksAlong) {
+  setUpCreature(0, "Ann", 20);
+  forgetRememberedAttacks(players[0]);
+  setUpCreature(10, "Ogre", 30);
+  setUpCreature(12, "Goblin", 6);
+  for (int i = 0; i < 20; i++) config.action_mods[i].i_whom[0] = NO_CREATURE;
+  for (int i = 0; i < 10; i++) config.auto_damage[i].i_whom[0] = -1;
+  VORNmodifiers &curse = config.action_mods[0];
+  curse.i_noRounds = 5;
+  curse.i_whom[0] = 10;
+  curse.i_whom[1] = 12;
+  curse.i_whom[2] = NO_CREATURE;
+  curse.i_data[0][0] = -4;
+  curse.i_data[0][1] = adjustmentTypeItem(ADJ_ARMOR_CLASS);
+  curse.i_data[0][2] = 1;
+  VORNdamage &acid = config.auto_damage[0];
+  copyText(acid.c_damage, "2d4");
+  acid.i_noRounds = 4;
+  acid.i_initiatorID = 0;
+  acid.i_whom[0] = 10;
+  acid.i_whom[1] = -1;
+  players[0].i_whomAttacked[0][0] = 10;
+  players[0].i_whomAttacked[1][0] = 12;
+
+  openEditSlot(10);
+  answerQuestion("Delete A - Ogre ?", 0);
+  pickSpecial(0);
+  EXPECT_TRUE(isFree(players[10]));
+  EXPECT_EQ(curse.i_whom[0], 12);
+  EXPECT_EQ(curse.i_whom[1], NO_CREATURE);
+  EXPECT_EQ(acid.i_whom[0], -1) << "the acid has no receiver left";
+  EXPECT_EQ(players[0].i_whomAttacked[0][0], -1);
+  EXPECT_EQ(players[0].i_whomAttacked[1][0], 12);
+
+  // A new monster made in the ogre's slot starts with nothing on it.
+  selectLine(aEdit_monsters, 1);  // "New Monster"
+  EXPECT_EQ(config.i_editID, 10);
+  typeInto(aEdit_Name, "Wolf");
+  typeInto(aEdit_HPMax, "13");
+  press(aEdt_Accept);
+  EXPECT_STREQ(players[10].c_name, "A - Wolf");
+  EXPECT_EQ(getAdjustment(10, ADJ_ARMOR_CLASS), 0) << "no -4 armour class from the ogre's curse";
+  EXPECT_EQ(acid.i_whom[0], -1) << "no acid from the ogre's";
+
+  // The goblin moves down into the free slot 11, its curse and Ann's
+  // remembered attack with it.
+  openEditSlot(12);
+  pickSpecial(5);
+  EXPECT_STREQ(players[11].c_name, "B - Goblin");
+  EXPECT_EQ(curse.i_whom[0], 11);
+  EXPECT_EQ(getAdjustment(11, ADJ_ARMOR_CLASS), -4);
+  EXPECT_EQ(getAdjustment(12, ADJ_ARMOR_CLASS), 0);
+  EXPECT_EQ(players[0].i_whomAttacked[1][0], 11);
 }
 
 TEST_F(Maintenance, ResequenceOnTheTabNeedsACreatureThatWasEdited) {

@@ -339,3 +339,95 @@ TEST(SharedRules, BoundedNamesFreeSlotNamesAndPlainListLines) {
     EXPECT_EQ(std::string(plainPrefix(l.text)) + l.text, l.line) << l.text;
   }
 }
+
+// What refers to creature slots follows the creature: a deleted one leaves
+// nothing behind for the next creature made in its slot; a moved one takes
+// everything along.
+TEST(SharedRules, ReferencesToACreatureAreDroppedWithItAndFollowItWhenItMoves) {
+  memset(players, 0, sizeof players);
+  resetConfig();
+  auto make = [](int s, const char *name) {
+    copyText(players[s].c_name, name);
+    players[s].i_hp[HP_MAX] = 10;
+    forgetRememberedAttacks(players[s]);
+  };
+  make(0, "0 - Ann");
+  make(10, "A - Ogre");
+  make(11, "B - Goblin");
+  make(12, "C - Wolf");
+  auto whom = [](const VORNmodifiers &m) {
+    std::string out;
+    for (int i = 0; i < 52 && m.i_whom[i] != NO_CREATURE; i++) out += std::to_string(m.i_whom[i]) + " ";
+    return out;
+  };
+  auto receivers = [](const VORNdamage &d) {
+    std::string out;
+    for (int i = 0; i < 54 && d.i_whom[i] != -1; i++) out += std::to_string(d.i_whom[i]) + " ";
+    return out;
+  };
+  auto order = []() {
+    std::string out;
+    for (int i = 0; i < NUM_CREATURES; i++) out += std::to_string(config.i_idList[IDL_INITIATORS][i]) + " ";
+    return out.substr(0, out.find("-1 "));
+  };
+  VORNmodifiers &curse = config.action_mods[0], &old = config.action_mods[1], &stale = config.action_mods[2];
+  int curseWhom[] = {10, 12, -2, NO_CREATURE};
+  memcpy(curse.i_whom, curseWhom, sizeof curseWhom);
+  curse.i_noRounds = 3;
+  curse.i_idFollows = 10;
+  old.i_whom[0] = 10;  // run out: its list is written anew when it is made again
+  old.i_whom[1] = NO_CREATURE;
+  old.i_idFollows = 10;
+  stale.i_noRounds = 2;
+  stale.i_whom[0] = 14;  // a free slot, from before deletes forgot their creature
+  stale.i_whom[1] = NO_CREATURE;
+  stale.i_idFollows = NO_CREATURE;
+  VORNdamage &acid = config.auto_damage[0];
+  acid.i_noRounds = 3;
+  acid.i_initiatorID = 10;
+  int acidWhom[] = {10, 12, -1};
+  memcpy(acid.i_whom, acidWhom, sizeof acidWhom);
+  players[0].i_whomAttacked[0][0] = 10;
+  players[0].i_whomAttacked[1][0] = 12;
+  players[13].i_whomAttacked[0][0] = 10;  // a free record's memory means nothing
+  int row[] = {0, 10, 12, 11, -1};
+  memcpy(config.i_idList[IDL_INITIATORS], row, sizeof row);
+  config.i_actionInitID = 10;
+  config.i_actionRecvID = 12;
+
+  // The ogre is deleted.
+  memset(&players[10], 0, sizeof players[10]);
+  forgetCreatureReferences(10);
+  EXPECT_EQ(whom(curse), "12 -2 ");
+  EXPECT_EQ(curse.i_idFollows, NO_CREATURE);
+  EXPECT_EQ(whom(old), "10 ");
+  EXPECT_EQ(old.i_idFollows, 10);
+  EXPECT_EQ(receivers(acid), "12 ");
+  EXPECT_EQ(acid.i_initiatorID, -1);
+  EXPECT_EQ(players[0].i_whomAttacked[0][0], -1);
+  EXPECT_EQ(players[0].i_whomAttacked[1][0], 12);
+  EXPECT_EQ(players[13].i_whomAttacked[0][0], 10);
+  EXPECT_EQ(order(), "0 12 11 ");
+  EXPECT_EQ(config.i_actionInitID, -1);
+  EXPECT_EQ(config.i_actionRecvID, 12);
+
+  // The wolf moves into the free slot 14: its references go along, the
+  // stale one to 14 is dropped first.
+  players[14] = players[12];
+  moveCreatureReferences(12, 14);
+  memset(&players[12], 0, sizeof players[12]);
+  EXPECT_EQ(whom(curse), "14 -2 ");
+  EXPECT_EQ(whom(stale), "");
+  EXPECT_EQ(receivers(acid), "14 ");
+  EXPECT_EQ(players[0].i_whomAttacked[1][0], 14);
+  EXPECT_EQ(order(), "0 14 11 ");
+  EXPECT_EQ(config.i_actionRecvID, 14);
+
+  // Slots that are no creature change nothing.
+  moveCreatureReferences(14, 52);
+  moveCreatureReferences(-1, 14);
+  forgetCreatureReferences(60);
+  EXPECT_EQ(whom(curse), "14 -2 ");
+  memset(players, 0, sizeof players);
+  resetConfig();
+}

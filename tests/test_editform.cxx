@@ -322,6 +322,57 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
   EXPECT_EQ(aEdit_monsters->size(), 2);
 }
 
+// A form opened before a fight and accepted after it writes only what the
+// game master changed in it: what the fight did meanwhile stays.
+TEST_F(EditForm, AFormLeftOpenWritesOnlyTheFieldsChangedInIt) {
+  VORNplayer &ogre = setUpCreature(11, "Ogre", 40);
+  ogre.i_speed = 40;
+  ogre.i_armorClass[AC_NORMAL] = 16;
+  openEditSlot(11);
+
+  // The fight, while the form stands open.
+  ogre.i_hp[HP_CUR] = 3;
+  ogre.i_hp[HP_TMP] = 0;
+  ogre.i_bleeding = 1;
+  ogre.i_stun = 2;
+  ogre.i_xp[MAX] = 900;
+  ogre.flags.f_isStabilised = -1;
+  setSpellCur(ogre.spellsAvailable, 1, -2);
+  // The game master's changes.
+  typeInto(aEdit_Speed, "30");
+  typeInto(aEdit_ACNormal, "17");
+  typeInto(aEdit_Inactive, "4");  // a running value typed over: the typed one counts
+  aEdit_Race->value(2);
+  press(aEdt_Accept);
+
+  struct Expect {
+    const char *what;
+    long got, want;
+  } fields[] = {
+      {"current hit points from the fight", ogre.i_hp[HP_CUR], 3},
+      {"bleeding from the fight", ogre.i_bleeding, 1},
+      {"stun from the fight", ogre.i_stun, 2},
+      {"experience from the fight", ogre.i_xp[MAX], 900},
+      {"stabilised in the fight", ogre.flags.f_isStabilised, -1},
+      {"a spell slot used in the fight", getSpellCur(ogre.spellsAvailable, 1), -2},
+      {"maximum hit points as they were", ogre.i_hp[HP_MAX], 40},
+      {"speed typed", ogre.i_speed, 30},
+      {"armour class typed", ogre.i_armorClass[AC_NORMAL], 17},
+      {"inactive typed", ogre.i_inactive, 4},
+      {"race chosen", ogre.i_race, 2},
+  };
+  for (const Expect &e : fields) EXPECT_EQ(e.got, e.want) << e.what;
+  EXPECT_STREQ(ogre.c_name, "B - Ogre");
+
+  // Accepted again with nothing changed: nothing is written back.
+  openEditSlot(11);
+  ogre.i_hp[HP_CUR] = -4;
+  ogre.i_xp[MAX] = 1200;
+  const VORNplayer before = ogre;
+  press(aEdt_Accept);
+  EXPECT_EQ(memcmp(&ogre, &before, sizeof before), 0);
+}
+
 TEST_F(EditForm, AFullRangeOpensNothing) {
   for (int s = 0; s < 10; s++) setUpCreature(s, "P", 5);
   for (int s = 10; s <= 41; s++) setUpCreature(s, "M", 5);  // 42-51 stay free: the form does not create there

@@ -166,6 +166,27 @@ TEST_F(Maintenance, DuplicateFourFillsTheScatteredFreeSlots) {
   for (const char *n : names) EXPECT_NE(std::find(shown.begin(), shown.end(), n), shown.end()) << n;
 }
 
+// "Duplicate" from a form left open through a fight keeps what the fight
+// did to the original, and the copies are made from it.
+TEST_F(Maintenance, DuplicateFromAFormLeftOpenKeepsWhatTheFightChanged) {
+  VORNplayer &orc = setUpCreature(10, "Orc", 12);
+  openEditSlot(10);
+  orc.i_hp[HP_CUR] = 2;  // the fight
+  orc.i_bleeding = 1;
+  orc.i_xp[MAX] = 300;
+  typeInto(aEdit_Speed, "20");
+  pickSpecial(1);  // "Duplicate *1"
+  EXPECT_EQ(orc.i_hp[HP_CUR], 2);
+  EXPECT_EQ(orc.i_bleeding, 1);
+  EXPECT_EQ(orc.i_xp[MAX], 300);
+  EXPECT_EQ(orc.i_speed, 20);
+  const VORNplayer &copy = players[11];
+  EXPECT_STREQ(copy.c_name, "B - Orc");
+  EXPECT_EQ(copy.i_speed, 20);
+  EXPECT_EQ(copy.i_xp[MAX], 300);
+  EXPECT_EQ(copy.i_hp[HP_CUR], 12) << "a copy comes with full hit points";
+}
+
 TEST_F(Maintenance, DuplicatesAsManyAsThereAreFreeSlots) {
   struct Case {
     int item;

@@ -116,6 +116,16 @@ bool acceptAttack() {
   }
   int x = actionInitiator(), w = actionWeapon();
   if (x < 0) return false;
+  // A creature deleted while its attack was prepared is out of the fight:
+  // its slot is changed by nothing.
+  if (!isListedCreature(d)) {
+    doSystemAlert(DEFENDER_GONE);
+    return false;
+  }
+  if (!isListedCreature(x)) {
+    doSystemAlert(INITIATOR_GONE);
+    return false;
+  }
   VORNplayer &attacker = players[x], &defender = players[d];
   int before = getHPs(d);
 
@@ -131,14 +141,14 @@ bool acceptAttack() {
   if (checked(a_CTSpecialAttacks, SPECIAL_SUBDUAL))
     defender.i_hp[HP_NL] = clampToInt(static_cast<long long>(defender.i_hp[HP_NL]) + dmg);
   else
-    defender.i_hp[HP_CUR] = clampToInt(static_cast<long long>(defender.i_hp[HP_CUR]) - dmg);
+    takeLethalDamage(defender, dmg);
   int inactive = field(a_CTMeleeInactive), bleeding = field(a_CTMeleeBleeding), stun = field(a_CTMeleeStun);
   defender.i_inactive = clampToInt(static_cast<long long>(defender.i_inactive) + inactive);
   defender.i_bleeding = clampToInt(static_cast<long long>(defender.i_bleeding) + bleeding);
   defender.i_stun = clampToInt(static_cast<long long>(defender.i_stun) + stun);
 
   char alert[80];
-  hitPointAlert(defender, before, alert, sizeof alert);
+  hitPointAlert(defender, before, getHPs(d), alert, sizeof alert);
   if (alert[0]) doSystemAlert(alert);
 
   // An attack of opportunity is applied but neither counted nor remembered.

@@ -4,6 +4,8 @@
 #ifndef VORNCOMBATACTION_H
 #define VORNCOMBATACTION_H
 
+class Fl_Check_Browser;
+
 // Weapon slots 0-9 are offered in combat; 10 and 11 never are.
 const int COMBAT_WEAPONS = 10;
 inline bool isCombatWeapon(int w) { return w >= 0 && w < COMBAT_WEAPONS; }
@@ -17,6 +19,15 @@ int actionWeapon();
 // The initiator is a monster, or the system rolls for everyone: then the
 // system rolls what a player would roll at the table.
 bool monsterOrAllRolls();
+
+// The alerts of an accept whose defender (a target) or initiator was
+// deleted, or its slot freed, while the action was prepared: nothing is
+// changed.
+extern const char DEFENDER_GONE[];
+extern const char INITIATOR_GONE[];
+// Every target checked in a list of targets (Spell, Other) is still a
+// listed creature; false, with the alert, when one is not.
+bool checkedTargetsInPlay(Fl_Check_Browser *targets);
 
 // The combat messages have six lines.
 const int COMBAT_MESSAGE_LINES = 6;

@@ -69,7 +69,6 @@ using namespace combatfields;
 
 namespace {
 const int ACTION_TYPES = 11;
-const int ATTACK_MEMORY = 12;   // pairs of i_whomAttacked
 
 void defenderDetails();
 void weaponDetails();
@@ -252,7 +251,7 @@ void prepareMelee(int x) {
   int n = 0;
   for (int w = 0; w < COMBAT_WEAPONS; w++) {
     const VORNweapon &weapon = players[x].w_weapons[w];
-    if (weapon.c_available != 1 && weapon.c_description[0] == '\0') continue;
+    if (!offersWeapon(players[x], w)) continue;
     char line[100];
     weaponLine(weapon, false, line, sizeof line);
     a_CTWeaponUsed->add(line);
@@ -330,19 +329,17 @@ void prepareSpell(int x, int type) {
 }
 
 // The attack a creature made as this attack number last round is proposed
-// again. Past the twelfth attack of a round nothing is remembered.
+// again, while its defender still stands and its weapon is still there.
+// Past the twelfth attack of a round nothing is remembered.
 void proposeRememberedAttack(int x) {
   const VORNplayer &p = players[x];
   config.i_actionRecvID = -1;
   config.i_actionWeaponSelected = -1;
   int k = p.i_doneAttacks;
-  if (k < 0 || k >= ATTACK_MEMORY) return;
+  if (!proposesRememberedAttack(x, k)) return;
   int d = p.i_whomAttacked[k][0], w = p.i_whomAttacked[k][1];
-  // An entry not in use (-1), or one that names no creature, proposes
-  // nothing: its weapon means nothing either.
-  if (!isCreature(d)) return;
   config.i_actionRecvID = d;
-  if (isCombatWeapon(w)) config.i_actionWeaponSelected = w;
+  config.i_actionWeaponSelected = w;
 
   for (int line = 1; line <= a_CTWeaponUsed->size() && line <= ID_COLS; line++)
     if (config.i_idList[IDL_WEAPONS][line - 1] == w) rewriteWeaponLine(x, line, true);

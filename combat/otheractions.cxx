@@ -57,6 +57,11 @@ bool acceptOtherAction() {
   if (x < 0) return false;
   VORNplayer &initiator = players[x];
   int type = config.i_actionSelected;
+  if (!checkedTargetsInPlay(a_CTOtherActions)) return false;
+  if (!isListedCreature(x)) {
+    doSystemAlert(INITIATOR_GONE);
+    return false;
+  }
 
   // A heal refused for want of a receiver is not an action: the game master
   // ticks the receivers and accepts again.

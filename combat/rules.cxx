@@ -2,6 +2,8 @@
 // totals, shared by the combat tab, the end of the round and the tests.
 #include "combat/rules.h"
 
+#include "combat/combataction.h"
+
 #include <cstdio>
 
 #include "effects/hptotals.h"
@@ -28,6 +30,22 @@ int add(int a, long long b) { return clampToInt(a + b); }
 }  // namespace
 
 // ---------------------------------------------------------------- attacks
+bool standsInFight(int s) {
+  return isListedCreature(s) && !players[s].flags.f_disabled && getHPs(s) > DEAD_AT;
+}
+
+bool offersWeapon(const VORNplayer &p, int w) {
+  if (!isCombatWeapon(w)) return false;
+  const VORNweapon &weapon = p.w_weapons[w];
+  return weapon.c_available == 1 || weapon.c_description[0] != '\0';
+}
+
+bool proposesRememberedAttack(int x, int k) {
+  if (!isCreature(x) || k < 0 || k >= 12) return false;
+  const short *attack = players[x].i_whomAttacked[k];
+  return standsInFight(attack[0]) && offersWeapon(players[x], attack[1]);
+}
+
 int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMissTwentyHits) {
   long long margin = static_cast<long long>(bab) + babMods - ac - acMods + roll;
   if (oneMissTwentyHits && roll == 1) margin = -1;
@@ -41,12 +59,22 @@ int reducedDamage(int d, const VORNplayer &defender, int magic) {
   return d > dr[1] ? d - dr[1] : 0;
 }
 
-void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size) {
+void takeLethalDamage(VORNplayer &p, int d) {
+  int &temporary = p.i_hp[HP_TMP];
+  if (d > 0 && temporary > 0) {
+    int absorbed = d < temporary ? d : temporary;
+    temporary -= absorbed;
+    d -= absorbed;
+  }
+  p.i_hp[HP_CUR] = add(p.i_hp[HP_CUR], -static_cast<long long>(d));
+}
+
+void hitPointAlert(const VORNplayer &defender, int before, int after, char *out, size_t size) {
   out[0] = '\0';
   Name name = nameOf(defender);
-  int h = defender.i_hp[HP_CUR];
+  int h = after;
   if (h <= defender.i_unconciousAt && before > defender.i_unconciousAt) {
-    if (h < -9) snprintf(out, size, "%s is now splatted (truely DEAD!) !!", name.text);
+    if (h <= DEAD_AT) snprintf(out, size, "%s is now splatted (truely DEAD!) !!", name.text);
     else if (h <= -5) snprintf(out, size, "%s is now whupped bad !!", name.text);
     else snprintf(out, size, "%s is now unconcious !!", name.text);
   } else if (h <= defender.i_disabledAt && before > defender.i_disabledAt) {
@@ -55,16 +83,20 @@ void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t siz
 }
 
 // ---------------------------------------------------------------- healing
+int healedHitPoints(int cur, int max, int heal) {
+  if (heal <= 0 || cur >= max) return cur;
+  long long healed = static_cast<long long>(cur) + heal;
+  return healed > max ? max : static_cast<int>(healed);
+}
+
 void healCreature(int r, const HealAmounts &heal) {
   if (r < 0 || r >= NUM_CREATURES) return;
   VORNplayer &p = players[r];
   if (heal.stabilise) p.flags.f_isStabilised = -1;
-  p.i_hp[HP_CUR] = add(p.i_hp[HP_CUR], heal.hp);
+  p.i_hp[HP_CUR] = healedHitPoints(p.i_hp[HP_CUR], p.i_hp[HP_MAX], heal.hp);
   p.i_inactive = add(p.i_inactive, -static_cast<long long>(heal.inactive));
   p.i_bleeding = add(p.i_bleeding, -static_cast<long long>(heal.bleeding));
   p.i_stun = add(p.i_stun, -static_cast<long long>(heal.stun));
-  int top = getMaxHPs(r);
-  if (p.i_hp[HP_CUR] > top) p.i_hp[HP_CUR] = top;
   p.i_inactive = atLeastZero(p.i_inactive);
   p.i_bleeding = atLeastZero(p.i_bleeding);
   p.i_stun = atLeastZero(p.i_stun);

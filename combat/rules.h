@@ -16,6 +16,19 @@ enum {
 };
 
 // ---------------------------------------------------------------- attacks
+// A creature at this many effective hit points or fewer is dead.
+const int DEAD_AT = -10;
+// Slot s holds a creature that can still be attacked: listed, not disabled
+// and not dead.
+bool standsInFight(int s);
+// Weapon slot w of a creature is offered in combat: one of the first ten,
+// available or described.
+bool offersWeapon(const VORNplayer &p, int w);
+// Attack number k (from 0) that creature x made last round is proposed again
+// only when its defender still stands in the fight and its weapon slot still
+// holds a weapon; an unused entry (-1) proposes nothing.
+bool proposesRememberedAttack(int x, int k);
+
 // The outcome of an attack roll, the words of line 4 of the messages.
 enum AttackOutcome { ATTACK_MISS, ATTACK_HIT, ATTACK_CRITICAL, ATTACK_ALMOST_CRITICAL, ATTACK_POSSIBLE_CRITICAL };
 extern const char *const attackOutcomeText[5];
@@ -27,9 +40,13 @@ int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMis
 // Damage d after the defender's damage reduction, for a weapon of magic
 // bonus `magic`: only the "Magic Weapon" kind is applied.
 int reducedDamage(int d, const VORNplayer &defender, int magic);
-// The alert of a defender whose hit points went from `before` (effective)
-// to h (current): "" when no threshold was crossed.
-void hitPointAlert(const VORNplayer &defender, int before, char *out, size_t size);
+// Lethal damage d taken by a creature: its temporary hit points absorb it
+// first, the rest comes off its current hit points. A negative d (damage
+// that heals) is added to the current hit points as it always was.
+void takeLethalDamage(VORNplayer &p, int d);
+// The alert of a defender whose effective hit points (getHPs) went from
+// `before` to `after`: "" when no threshold was crossed downwards.
+void hitPointAlert(const VORNplayer &defender, int before, int after, char *out, size_t size);
 
 // ---------------------------------------------------------------- healing
 // What a heal gives one receiver: the hit points healed and the bleeding,
@@ -39,9 +56,13 @@ struct HealAmounts {
   bool stabilise;
 };
 
-// Heals creature slot r: its current hit points go up to at most its maximum
-// with temporary hit points and adjustments; bleeding, stun and inactivity
-// go down to no less than 0. Wide, so nothing a record holds can overflow.
+// Current hit points after a heal of `heal`: raised up to the maximum
+// (the record's own maximum, not counting temporary hit points or
+// adjustments), never above it, and never lowered.
+int healedHitPoints(int cur, int max, int heal);
+// Heals creature slot r: its current hit points by healedHitPoints;
+// bleeding, stun and inactivity go down to no less than 0. Wide, so nothing
+// a record holds can overflow.
 void healCreature(int r, const HealAmounts &heal);
 
 // Uses up one pre-rolled d20: the last positive one of the first eight

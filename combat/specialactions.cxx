@@ -61,7 +61,15 @@ bool inPlay(const VORNplayer &p) { return p.c_name[0] && p.i_hp[HP_MAX] > 0 && !
 
 void forgetAttacks(VORNplayer &p) {
   for (VORNweapon &w : p.w_weapons) w.i_doneAttacks = 0;
-  for (auto &attack : p.i_whomAttacked) attack[0] = -1;
+  forgetRememberedAttacks(p);
+}
+
+// Slots from..to are emptied, and nothing refers to them any more.
+void removeCreatures(int from, int to) {
+  for (int s = from; s <= to; s++) {
+    memset(&players[s], 0, sizeof players[s]);
+    forgetCreatureReferences(s);
+  }
 }
 
 void restartRounds() {
@@ -223,13 +231,13 @@ void doOtherAction(int action) {
       resetPlayers();
       break;
     case OA_REMOVE_ALL_PLAYERS:
-      if (doAreYouSure("Really remove all players ?") == 1) memset(&players[0], 0, sizeof(VORNplayer) * FIRST_MONSTER);
+      if (doAreYouSure("Really remove all players ?") == 1) removeCreatures(0, FIRST_MONSTER - 1);
       break;
     case OA_RESET_MONSTERS:
       resetMonsters();
       break;
     case OA_REMOVE_ALL_MONSTERS:
-      memset(&players[FIRST_MONSTER], 0, sizeof(VORNplayer) * (NUM_CREATURES - FIRST_MONSTER));
+      removeCreatures(FIRST_MONSTER, NUM_CREATURES - 1);
       break;
     case OA_CLEAR_TRIGGERS:
       clearTriggers();

@@ -113,6 +113,11 @@ void calcSpellSaves() {
 bool acceptSpell() {
   int x = actionInitiator();
   if (x < 0) return false;
+  if (!checkedTargetsInPlay(a_CTSpellEffects)) return false;
+  if (!isListedCreature(x)) {
+    doSystemAlert(INITIATOR_GONE);
+    return false;
+  }
   VORNplayer &caster = players[x];
   const char *damage = a_CTSpellDamage->value();
   int damageMods = field(a_CTSpellDmgMods);
@@ -143,7 +148,7 @@ bool acceptSpell() {
       st /= 2;
       in /= 2;
     }
-    target.i_hp[HP_CUR] = add(target.i_hp[HP_CUR], -static_cast<long long>(d));
+    takeLethalDamage(target, d);
     target.i_inactive = add(target.i_inactive, in);
     target.i_bleeding = add(target.i_bleeding, bd);
     target.i_stun = add(target.i_stun, st);
@@ -155,7 +160,7 @@ bool acceptSpell() {
               target.i_hp[HP_CUR]);
 
     char alert[80];
-    hitPointAlert(target, before, alert, sizeof alert);
+    hitPointAlert(target, before, getHPs(t), alert, sizeof alert);
     if (alert[0]) doSystemAlert(alert);
   }
 

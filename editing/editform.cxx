@@ -195,6 +195,44 @@ void storeRecord(VORNplayer &p) {
   storeFlags(p.flags);
 }
 
+// The record as the form showed it when it was opened, and what the form
+// would store from its widgets left as shown. Accept writes only the fields
+// whose widgets now store something else: hit points, conditions and the
+// rest that play changed while the form stood open are kept.
+VORNplayer openedRecord;
+VORNplayer storedAsShown;
+
+template <typename T> bool differ(const T &a, const T &b) { return memcmp(&a, &b, sizeof a) != 0; }
+
+// Copies into `to` each field the game master changed: where `now` (the
+// form as it is) differs from `was` (the form as it was shown).
+void storeChangedFields(VORNplayer &to, VORNplayer &was, VORNplayer &now) {
+  for (const IntField &f : intFields)
+    if (*f.field(now) != *f.field(was)) *f.field(to) = *f.field(now);
+  for (const ByteField &f : babFields)
+    if (now.i_bab[f.row][f.col] != was.i_bab[f.row][f.col]) to.i_bab[f.row][f.col] = now.i_bab[f.row][f.col];
+  for (const ShortField &f : drFields)
+    if (now.i_damageReduction[f.index] != was.i_damageReduction[f.index])
+      to.i_damageReduction[f.index] = now.i_damageReduction[f.index];
+  for (const ChoiceField &f : choiceFields)
+    if (*f.field(now) != *f.field(was)) *f.field(to) = *f.field(now);
+  if (now.i_damageReduction[0] != was.i_damageReduction[0]) to.i_damageReduction[0] = now.i_damageReduction[0];
+  if (differ(now.f_challengeRating, was.f_challengeRating)) to.f_challengeRating = now.f_challengeRating;
+  if (strncmp(now.c_hitDice, was.c_hitDice, sizeof now.c_hitDice) != 0)
+    memcpy(to.c_hitDice, now.c_hitDice, sizeof to.c_hitDice);
+  for (int l = 0; l < 10; l++) {
+    if (getSpellMax(now.spellsAvailable, l) != getSpellMax(was.spellsAvailable, l))
+      setSpellMax(to.spellsAvailable, l, getSpellMax(now.spellsAvailable, l));
+    if (getSpellCur(now.spellsAvailable, l) != getSpellCur(was.spellsAvailable, l))
+      setSpellCur(to.spellsAvailable, l, getSpellCur(now.spellsAvailable, l));
+  }
+  if (now.flags.f_isStabilised != was.flags.f_isStabilised) to.flags.f_isStabilised = now.flags.f_isStabilised;
+  if (now.flags.f_disabled != was.flags.f_disabled) to.flags.f_disabled = now.flags.f_disabled;
+  if (now.flags.f_ignoreCriticals != was.flags.f_ignoreCriticals)
+    to.flags.f_ignoreCriticals = now.flags.f_ignoreCriticals;
+  if (now.flags.f_autoStablise != was.flags.f_autoStablise) to.flags.f_autoStablise = now.flags.f_autoStablise;
+}
+
 void activateLibrary(bool on) {
   Fl_Widget *library[] = {a_EdtQkMonList,     a_EdtQkMonstSearch,         aEdit_AddQkMonsters, aEdit_EditQkMonsters,
                           a_EdtQkMonCRSearch, aEdit_QkMonstersWildSearch, a_EdtQkMonAddCtr};
@@ -229,7 +267,8 @@ int slotToEdit(int pid) {
     VORNplayer &p = players[s];
     p.i_inGroup = -1;
     p.i_unconciousAt = -1;
-    for (int j = 0; j < 3; j++) p.i_whomAttacked[j][0] = -1;
+    p.i_noAttacks = 1;  // a new creature can act; the form changes it
+    forgetRememberedAttacks(p);
     setActive(aEdit_players, false);
     setActive(aEdit_monsters, false);
     return s;
@@ -241,10 +280,9 @@ int slotToEdit(int pid) {
     p.i_inGroup = -1;
     p.i_unconciousAt = -1;
     p.flags.f_disabled = 0;
-    for (int j = 0; j < 9; j++) {
-      p.i_d20Rolls[j] = getRND(20);
-      p.i_whomAttacked[j][0] = -1;
-    }
+    p.i_noAttacks = 1;
+    for (int j = 0; j < 9; j++) p.i_d20Rolls[j] = getRND(20);
+    forgetRememberedAttacks(p);
     setActive(aEdit_players, false);
     setActive(aEdit_monsters, false);
     return s;
@@ -289,6 +327,9 @@ void editPlayer(int pid) {
 
   setActive(aEdit_SpecialActions, s >= FIRST_MONSTER && s <= 52);
   showRecord(players[s]);
+  openedRecord = players[s];
+  storedAsShown = openedRecord;
+  storeRecord(storedAsShown);
   config.i_editID = s;  // the weapon list reads the slot being edited
   loadEditWeapons();
   setActive(aEdt_Accept, true);
@@ -307,8 +348,13 @@ void editPlayer(int pid) {
 void savePlayer(int pid) {
   if (pid < 0 || pid > SCRATCH_SLOT) return;
   VORNplayer &p = players[pid];
-  setCreatureName(p, pid, aEdit_Name->value());
-  storeRecord(p);
+  // Only what was changed in the form is written; an unchanged name is
+  // stored again by the slot-prefix rule, for a slot the creature moved to.
+  bool renamed = strcmp(aEdit_Name->value(), nameOf(openedRecord).text) != 0;
+  setCreatureName(p, pid, renamed ? aEdit_Name->value() : nameOf(p).text);
+  VORNplayer edited = storedAsShown;
+  storeRecord(edited);
+  storeChangedFields(p, storedAsShown, edited);
   // The open weapon slot belongs to the creature being edited.
   if (config.i_editID == pid) commitEditWeapon();
   i_prevWeaponEditted = -1;

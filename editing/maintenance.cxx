@@ -35,9 +35,12 @@ bool heldByForm(int s) { return s == config.i_editID && aEdt_Accept->active(); }
 bool isTakeable(int s) { return isFree(players[s]) && !heldByForm(s); }
 
 // Zeroes a slot; a slot vacated by a delete or a move is also marked
-// disabled (it is free all the same: no name, no hit points).
+// disabled (it is free all the same: no name, no hit points). Nothing
+// refers to the slot any more: a creature made there later inherits no
+// effect and is no remembered defender.
 void vacate(int s, bool disable) {
   memset(&players[s], 0, sizeof players[s]);
+  forgetCreatureReferences(s);
   if (disable) players[s].flags.f_disabled = -1;
 }
 
@@ -51,6 +54,7 @@ void addToLibrary(int e) {
     qkmonsters[k] = players[e];
     memset(qkmonsters[k].c_name, 0, sizeof qkmonsters[k].c_name);
     copyText(qkmonsters[k].c_name, name.text + (len < PREFIX_CHARS ? len : PREFIX_CHARS));
+    forgetRememberedAttacks(qkmonsters[k]);
     if (config.flags.f_debug) printf("doEditSpecialActions: slot %d into library entry %d\n", e, k);
     break;
   }
@@ -98,6 +102,7 @@ void duplicatePlayer(int plyr, int cnt) {
     p.i_initiative[1] = getRND(20);
     p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
     for (int &roll : p.i_d20Rolls) roll = getRND(20);
+    forgetRememberedAttacks(p);  // the copy has attacked nobody
     made++;
     if (config.flags.f_debug) printf("duplicatePlayer: slot %d copied into slot %d\n", plyr, s);
   }
@@ -115,6 +120,7 @@ void closeSlotGaps(int from, int to) {
     Name name = nameOf(players[i]);
     players[j] = players[i];
     setCreatureName(players[j], j, name.text);
+    moveCreatureReferences(i, j);  // its effects, attackers and place in the order go along
     vacate(i, true);
     // The form keeps following the creature it has open.
     if (config.i_editID == i) config.i_editID = j;

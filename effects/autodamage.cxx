@@ -13,7 +13,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "combat/rules.h"
 #include "dice/vorndice.h"
+#include "effects/hptotals.h"
 #include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -190,9 +192,16 @@ int calcAutoDamage(int adID, int recvID) {
     if (!rolled || d.flags.f_flag3) amount = parseDice(text.c_str());
     rolled = true;
     VORNplayer &p = players[r];
-    p.i_hp[HP_CUR] = clampToInt(static_cast<long long>(p.i_hp[HP_CUR]) - amount);
-    if (p.i_hp[HP_CUR] > p.i_hp[HP_MAX]) p.i_hp[HP_CUR] = p.i_hp[HP_MAX];
+    int before = getHPs(r);
+    // Damage takes temporary hit points first; a negative amount heals up
+    // to the maximum as any healing does.
+    if (amount < 0) p.i_hp[HP_CUR] = healedHitPoints(p.i_hp[HP_CUR], p.i_hp[HP_MAX], clampToInt(-static_cast<long long>(amount)));
+    else takeLethalDamage(p, amount);
     writeLogf("AutoDamage: %s -> %s (HP:%d) Cur:%d", initiator.text, nameOf(p).text, amount, p.i_hp[HP_CUR]);
+    // A creature it drops is announced as an attack's defender is.
+    char alert[80];
+    hitPointAlert(p, before, getHPs(r), alert, sizeof alert);
+    if (alert[0]) doSystemAlert(alert);
   }
   return 0;
 }

@@ -21,6 +21,12 @@ inline int clampToInt(long long v) {
 
 // A creature slot of the lists and of combat: 0-51.
 inline bool isCreature(int s) { return s >= 0 && s < NUM_CREATURES; }
+// A creature slot that holds a listed creature: one still in play.
+inline bool isListedCreature(int s) { return isCreature(s) && isListed(players[s]); }
+
+// A record that has attacked nobody yet: the defender of every remembered
+// attack is -1 (unused), so none is proposed as last round's.
+void forgetRememberedAttacks(VORNplayer &p);
 
 // A creature's name, copied bounded: a name read from a file may lack its
 // terminating NUL.
@@ -28,6 +34,16 @@ struct Name {
   char text[sizeof(VORNplayer::c_name)];
 };
 Name nameOf(const VORNplayer &p);
+
+// What refers to creature slots: the targets of adjustments and automatic
+// damages, the creature an adjustment follows and the initiator of an
+// automatic damage, every remembered attack, the order of action and the
+// action being prepared. A creature deleted from slot s is removed from all
+// of them, so nothing passes to the next creature made there.
+void forgetCreatureReferences(int s);
+// A creature moved from slot `from` to the free slot `to` takes every
+// reference along; what still referred to the free slot is dropped first.
+void moveCreatureReferences(int from, int to);
 
 // The system rolls what a player would roll at the table for a monster, and
 // for everyone when "Roll all rolls" is set.

@@ -198,6 +198,43 @@ TEST_F(Attack, AcceptingAppliesDamageModsReductionAndSubdual) {
   }
 }
 
+TEST_F(Attack, TemporaryHitPointsTakeLethalDamageFirstAndSubdualLeavesThem) {
+  struct Case {
+    const char *what;
+    int cur, temporary;
+    const char *damage;
+    bool subdual;
+    int curAfter, temporaryAfter, nonLethalAfter;
+  } cases[] = {
+      {"4 current + 10 temporary hit for 6: no alert", 4, 10, "6", false, 4, 4, 0},
+      {"more than the temporary ones", 4, 3, "6", false, 1, 0, 0},
+      {"none left", 4, 0, "6", false, -2, 0, 0},
+      {"subdual damage is non-lethal: the temporary ones stay", 4, 10, "6", true, 4, 10, 6},
+  };
+  VORNplayer &ann = players[0];
+  for (const Case &c : cases) {
+    if (alertWindow) alertWindow->hide();
+    ann.i_hp[HP_CUR] = c.cur;
+    ann.i_hp[HP_TMP] = c.temporary;
+    ann.i_hp[HP_NL] = 0;
+    ann.flags.f_isStabilised = -1;
+    players[10].i_doneAttacks = 0;
+    prepare(10, 0);
+    if (c.subdual) clickLine(a_CTSpecialAttacks, 2);
+    typeInto(a_CTMeleeDamage, c.damage);
+    typeInto(a_CTMeleeDmgAdjustments, "0");
+    size_t logged = logText(dir).size();
+    press(a_CTthisAttack);
+    EXPECT_EQ(ann.i_hp[HP_CUR], c.curAfter) << c.what;
+    EXPECT_EQ(ann.i_hp[HP_TMP], c.temporaryAfter) << c.what;
+    EXPECT_EQ(ann.i_hp[HP_NL], c.nonLethalAfter) << c.what;
+    if (c.temporary == 10 && !c.subdual) {
+      EXPECT_EQ(alertText(), "") << c.what;
+      EXPECT_NE(logText(dir).find("(HP:6 Bd:0 St:0 In:0) Cur:4", logged), std::string::npos) << c.what;
+    }
+  }
+}
+
 TEST_F(Attack, TakingDamageEndsStabilisationUnlessTheCreatureStabilisesItself) {
   struct Case {
     const char *damage;
@@ -241,9 +278,8 @@ TEST_F(Attack, CrossingAHitPointThresholdRaisesItsAlert) {
       {5, 0, 0, -1, "5", "0 - Ann is now disabled !!"},
       {0, 0, 0, -5, "2", ""},  // already disabled, not yet unconscious
       {6, 0, 0, -1, "2", ""},
-      // The effective hit points before (temporary ones counted) against the
-      // bare current ones after.
-      {2, 4, 0, -1, "3", "0 - Ann is now unconcious !!"},
+      // The temporary hit points take the blow: she still stands.
+      {2, 4, 0, -1, "3", ""},
   };
   VORNplayer &ann = players[0];
   for (const Case &c : cases) {
@@ -259,6 +295,39 @@ TEST_F(Attack, CrossingAHitPointThresholdRaisesItsAlert) {
     typeInto(a_CTMeleeDmgAdjustments, "0");
     press(a_CTthisAttack);
     EXPECT_EQ(alertText(), c.alert) << "from " << c.hp << " hit for " << c.damage;
+  }
+}
+
+// The alert compares effective hit points before and after: temporary hit
+// points that keep a creature up keep it unannounced, and a subdual hit that
+// drops it is announced.
+TEST_F(Attack, TheAlertTellsWhereTheEffectiveHitPointsFell) {
+  struct Case {
+    const char *what;
+    int cur, temporary;
+    const char *damage;
+    bool subdual;
+    const char *alert;
+  } cases[] = {
+      {"3 current + 5 temporary hit for 4", 3, 5, "4", false, ""},
+      {"3 current + 5 temporary hit for 9", 3, 5, "9", false, "0 - Ann is now unconcious !!"},
+      {"a subdual hit to -5 effective", 10, 0, "15", true, "0 - Ann is now whupped bad !!"},
+      {"a subdual hit to 0", 10, 0, "10", true, "0 - Ann is now disabled !!"},
+  };
+  VORNplayer &ann = players[0];
+  for (const Case &c : cases) {
+    if (alertWindow) alertWindow->hide();
+    ann.i_hp[HP_CUR] = c.cur;
+    ann.i_hp[HP_TMP] = c.temporary;
+    ann.i_hp[HP_NL] = 0;
+    ann.flags.f_isStabilised = -1;
+    players[10].i_doneAttacks = 0;
+    prepare(10, 0);
+    if (c.subdual) clickLine(a_CTSpecialAttacks, 2);
+    typeInto(a_CTMeleeDamage, c.damage);
+    typeInto(a_CTMeleeDmgAdjustments, "0");
+    press(a_CTthisAttack);
+    EXPECT_EQ(alertText(), c.alert) << c.what;
   }
 }
 
@@ -326,6 +395,38 @@ TEST_F(Attack, NoDefenderNoAttack) {
   EXPECT_EQ(players[10].i_doneAttacks, 0);
   EXPECT_STREQ(a_CTMeleeDamage->value(), "5");
   EXPECT_FALSE(a_CTallAttacksDone->active_r());
+}
+
+// A defender deleted while the attack is prepared is out of play: the
+// accept changes no slot and says why.
+TEST_F(Attack, ADefenderNoLongerInPlayIsNeverChanged) {
+  struct Case {
+    const char *what;
+    bool disabledSlot;  // "Delete" of the form marks the freed slot disabled
+  } cases[] = {{"deleted from the form", true}, {"deleted on the Dis/Enable tab", false}};
+  for (const Case &c : cases) {
+    if (alertWindow) alertWindow->hide();
+    makeCreature(11, "Imp", 20, 20);
+    players[10].i_doneAttacks = 0;
+    prepare(10, 11);
+    typeInto(a_CTMeleeDamage, "27");
+    typeInto(a_CTMeleeBleeding, "2");
+    memset(&players[11], 0, sizeof players[11]);
+    if (c.disabledSlot) players[11].flags.f_disabled = -1;
+    const VORNplayer freed = players[11], orc = players[10];
+    size_t logged = logText(dir).size();
+
+    press(a_CTthisAttack);
+    EXPECT_EQ(alertText(), "The defender is no longer in play") << c.what;
+    EXPECT_EQ(memcmp(&players[11], &freed, sizeof freed), 0) << c.what << ": the freed slot is untouched";
+    EXPECT_EQ(memcmp(&players[10], &orc, sizeof orc), 0) << c.what << ": the attack is not counted";
+    EXPECT_EQ(logText(dir).substr(logged), "") << c.what;
+    EXPECT_FALSE(a_CTallAttacksDone->active_r()) << c.what;
+  }
+  // A creature made afterwards in the freed slot starts as it was made.
+  VORNplayer &next = makeCreature(11, "Goblin", 6, 6);
+  EXPECT_EQ(next.i_hp[HP_CUR], 6);
+  EXPECT_EQ(next.i_bleeding, 0);
 }
 
 TEST_F(Attack, OnlyTheFirstTwelveAttacksOfARoundAreRemembered) {

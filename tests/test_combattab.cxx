@@ -652,20 +652,28 @@ TEST_F(CombatTab, APlayersRememberedAttackIsProposedButNotRolled) {
 TEST_F(CombatTab, ARememberedAttackIsOnlyTakenFromAnEntryThatMakesSense) {
   VORNplayer &orc = players[10];
   makeWeapon(orc, 0, "Club", "4", "", {1});
+  // Cid (slot 3) as each case leaves him; slot 5 holds nobody.
   struct Case {
     const char *what;
     int done;
     short defender, weapon;
+    int cidCur;
+    bool cidDisabled;
     int expectDefender, expectWeapon;
   } cases[] = {
-      {"an entry not in use proposes no weapon either", 0, -1, 0, -1, -1},
-      {"a defender that is no creature", 0, 300, 0, -1, -1},
-      {"a negative defender", 0, -7, 0, -1, -1},
-      {"a weapon that is no combat weapon", 0, 3, 77, 3, -1},
-      {"weapon slot 10 is never used", 0, 3, 10, 3, -1},
-      {"a defender no longer listed stays chosen", 0, 5, 0, 5, 0},
-      {"past the twelfth attack nothing is remembered", 12, 3, 0, -1, -1},
-      {"a count from a file holding anything", -5, 3, 0, -1, -1},
+      {"an entry not in use proposes no weapon either", 0, -1, 0, 12, false, -1, -1},
+      {"a defender that is no creature", 0, 300, 0, 12, false, -1, -1},
+      {"a negative defender", 0, -7, 0, 12, false, -1, -1},
+      {"a standing defender and a weapon: proposed", 0, 3, 0, 12, false, 3, 0},
+      {"a weapon that is no combat weapon proposes nothing", 0, 3, 77, 12, false, -1, -1},
+      {"weapon slot 10 is never used", 0, 3, 10, 12, false, -1, -1},
+      {"a weapon slot that holds no weapon", 0, 3, 1, 12, false, -1, -1},
+      {"a defender no longer listed", 0, 5, 0, 12, false, -1, -1},
+      {"a disabled defender", 0, 3, 0, 12, true, -1, -1},
+      {"a dead defender", 0, 3, 0, -10, false, -1, -1},
+      {"a dying defender can still be hit", 0, 3, 0, -9, false, 3, 0},
+      {"past the twelfth attack nothing is remembered", 12, 3, 0, 12, false, -1, -1},
+      {"a count from a file holding anything", -5, 3, 0, 12, false, -1, -1},
   };
   for (const Case &c : cases) {
     for (auto &pair : orc.i_whomAttacked) {
@@ -673,6 +681,8 @@ TEST_F(CombatTab, ARememberedAttackIsOnlyTakenFromAnEntryThatMakesSense) {
       pair[1] = c.weapon;
     }
     orc.i_doneAttacks = c.done;
+    players[3].i_hp[HP_CUR] = c.cidCur;
+    players[3].flags.f_disabled = c.cidDisabled ? -1 : 0;
     NoQuestions guard;  // no alert, no question
     if (alertWindow) alertWindow->hide();
     setCombatDisplay(CD_CHOOSE_INITIATOR);
@@ -685,6 +695,7 @@ TEST_F(CombatTab, ARememberedAttackIsOnlyTakenFromAnEntryThatMakesSense) {
     EXPECT_FALSE(alertWindow && alertWindow->shown()) << c.what;
     if (c.expectWeapon < 0) {
       EXPECT_EQ(a_CTWeaponDetails->size(), 0) << c.what;
+      EXPECT_EQ(message(4), "") << c.what << ": nothing calculated";
     }
   }
 }

@@ -277,8 +277,9 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
   const VORNplayer &np = players[3];
   EXPECT_EQ(np.i_inGroup, -1);
   EXPECT_EQ(np.i_unconciousAt, -1);
-  for (int j = 0; j < 3; j++) EXPECT_EQ(np.i_whomAttacked[j][0], -1);
-  EXPECT_EQ(np.i_whomAttacked[3][0], 0);
+  for (int j = 0; j < 12; j++) EXPECT_EQ(np.i_whomAttacked[j][0], -1) << "attack " << j + 1;
+  EXPECT_EQ(np.i_noAttacks, 1) << "a new creature can act";
+  EXPECT_STREQ(aEdit_NoAttacks->value(), "1");
   EXPECT_STREQ(aEdit_Name->value(), "");
   EXPECT_FALSE(aEdit_players->active());
   EXPECT_FALSE(aEdit_monsters->active());
@@ -289,6 +290,7 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
   typeInto(aEdit_HPMax, "12");
   press(aEdt_Accept);
   EXPECT_STREQ(players[3].c_name, "3 - Cleric");
+  EXPECT_EQ(players[3].i_noAttacks, 1) << "accepted with the attack it was given";
   EXPECT_STREQ(aEdit_players->text(4), "3 - Cleric");
   EXPECT_TRUE(aEdit_players->active());
   EXPECT_FALSE(aEdt_Accept->active());
@@ -303,8 +305,10 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
   for (int j = 0; j < 9; j++) {
     EXPECT_GE(nm.i_d20Rolls[j], 1);
     EXPECT_LE(nm.i_d20Rolls[j], 20);
-    EXPECT_EQ(nm.i_whomAttacked[j][0], -1);
   }
+  // The slot was deleted with an attack remembered: none is left.
+  for (int j = 0; j < 12; j++) EXPECT_EQ(nm.i_whomAttacked[j][0], -1) << "attack " << j + 1;
+  EXPECT_EQ(nm.i_noAttacks, 1);
   EXPECT_TRUE(aEdit_SpecialActions->active());
   press(aEdt_Cancel);
   // The slot keeps what the opening wrote and is still free.
@@ -316,6 +320,57 @@ TEST_F(EditForm, NewCreaturesTakeTheFirstFreeSlot) {
   EXPECT_FALSE(aEdt_Cancel->active());
   EXPECT_FALSE(aEdit_SpecialActions->active());
   EXPECT_EQ(aEdit_monsters->size(), 2);
+}
+
+// A form opened before a fight and accepted after it writes only what the
+// game master changed in it: what the fight did meanwhile stays.
+TEST_F(EditForm, AFormLeftOpenWritesOnlyTheFieldsChangedInIt) {
+  VORNplayer &ogre = setUpCreature(11, "Ogre", 40);
+  ogre.i_speed = 40;
+  ogre.i_armorClass[AC_NORMAL] = 16;
+  openEditSlot(11);
+
+  // The fight, while the form stands open.
+  ogre.i_hp[HP_CUR] = 3;
+  ogre.i_hp[HP_TMP] = 0;
+  ogre.i_bleeding = 1;
+  ogre.i_stun = 2;
+  ogre.i_xp[MAX] = 900;
+  ogre.flags.f_isStabilised = -1;
+  setSpellCur(ogre.spellsAvailable, 1, -2);
+  // The game master's changes.
+  typeInto(aEdit_Speed, "30");
+  typeInto(aEdit_ACNormal, "17");
+  typeInto(aEdit_Inactive, "4");  // a running value typed over: the typed one counts
+  aEdit_Race->value(2);
+  press(aEdt_Accept);
+
+  struct Expect {
+    const char *what;
+    long got, want;
+  } fields[] = {
+      {"current hit points from the fight", ogre.i_hp[HP_CUR], 3},
+      {"bleeding from the fight", ogre.i_bleeding, 1},
+      {"stun from the fight", ogre.i_stun, 2},
+      {"experience from the fight", ogre.i_xp[MAX], 900},
+      {"stabilised in the fight", ogre.flags.f_isStabilised, -1},
+      {"a spell slot used in the fight", getSpellCur(ogre.spellsAvailable, 1), -2},
+      {"maximum hit points as they were", ogre.i_hp[HP_MAX], 40},
+      {"speed typed", ogre.i_speed, 30},
+      {"armour class typed", ogre.i_armorClass[AC_NORMAL], 17},
+      {"inactive typed", ogre.i_inactive, 4},
+      {"race chosen", ogre.i_race, 2},
+  };
+  for (const Expect &e : fields) EXPECT_EQ(e.got, e.want) << e.what;
+  EXPECT_STREQ(ogre.c_name, "B - Ogre");
+
+  // Accepted again with nothing changed: nothing is written back.
+  openEditSlot(11);
+  ogre.i_hp[HP_CUR] = -4;
+  ogre.i_xp[MAX] = 1200;
+  const VORNplayer before = ogre;
+  press(aEdt_Accept);
+  EXPECT_EQ(memcmp(&ogre, &before, sizeof before), 0);
 }
 
 TEST_F(EditForm, AFullRangeOpensNothing) {

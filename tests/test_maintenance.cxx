@@ -20,7 +20,9 @@
 #include "combat/lists.h"
 #include "editing/editform.h"
 #include "editing/maintenance.h"
+#include "effects/hptotals.h"
 #include "records/vornfiles.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
 #include "ui/dialogs.h"
@@ -120,6 +122,7 @@ TEST_F(Maintenance, DuplicateFourFillsTheScatteredFreeSlots) {
   orc.flags.f_ignoreCriticals = -1;
   strcpy(orc.w_weapons[0].c_description, "Club");
   for (int &r : orc.i_d20Rolls) r = 0;
+  for (auto &pair : orc.i_whomAttacked) pair[0] = 0;  // attacks on slot 0 remembered
 
   openEditSlot(11);
   typeInto(aEdit_Speed, "30");  // the form is accepted before the copies are made
@@ -149,6 +152,7 @@ TEST_F(Maintenance, DuplicateFourFillsTheScatteredFreeSlots) {
       EXPECT_GE(r, 1);
       EXPECT_LE(r, 20);
     }
+    for (int k = 0; k < 12; k++) EXPECT_EQ(p.i_whomAttacked[k][0], -1) << "a copy has attacked nobody";
   }
   // The original keeps what the form stored, its flags included.
   EXPECT_STREQ(players[11].c_name, "B - Orc");
@@ -160,6 +164,27 @@ TEST_F(Maintenance, DuplicateFourFillsTheScatteredFreeSlots) {
   EXPECT_FALSE(aEdit_SpecialActions->active());
   std::vector<std::string> shown = browserLines(aEdit_monsters);
   for (const char *n : names) EXPECT_NE(std::find(shown.begin(), shown.end(), n), shown.end()) << n;
+}
+
+// "Duplicate" from a form left open through a fight keeps what the fight
+// did to the original, and the copies are made from it.
+TEST_F(Maintenance, DuplicateFromAFormLeftOpenKeepsWhatTheFightChanged) {
+  VORNplayer &orc = setUpCreature(10, "Orc", 12);
+  openEditSlot(10);
+  orc.i_hp[HP_CUR] = 2;  // the fight
+  orc.i_bleeding = 1;
+  orc.i_xp[MAX] = 300;
+  typeInto(aEdit_Speed, "20");
+  pickSpecial(1);  // "Duplicate *1"
+  EXPECT_EQ(orc.i_hp[HP_CUR], 2);
+  EXPECT_EQ(orc.i_bleeding, 1);
+  EXPECT_EQ(orc.i_xp[MAX], 300);
+  EXPECT_EQ(orc.i_speed, 20);
+  const VORNplayer &copy = players[11];
+  EXPECT_STREQ(copy.c_name, "B - Orc");
+  EXPECT_EQ(copy.i_speed, 20);
+  EXPECT_EQ(copy.i_xp[MAX], 300);
+  EXPECT_EQ(copy.i_hp[HP_CUR], 12) << "a copy comes with full hit points";
 }
 
 TEST_F(Maintenance, DuplicatesAsManyAsThereAreFreeSlots) {
@@ -274,6 +299,63 @@ TEST_F(Maintenance, ResequenceClosesTheGapsOfTheMonsters) {
       if (isListed(players[s])) expected.push_back(players[s].c_name);
     EXPECT_EQ(browserLines(a_OTDisableList), expected);
   }
+}
+
+// A deleted creature's effects do not pass to the next creature made in its
+// slot; a resequenced one takes its effects along.
+TEST_F(Maintenance, DeletingAndResequencingTakeEffectsAndAttacksAlong) {
+  setUpCreature(0, "Ann", 20);
+  forgetRememberedAttacks(players[0]);
+  setUpCreature(10, "Ogre", 30);
+  setUpCreature(12, "Goblin", 6);
+  for (int i = 0; i < 20; i++) config.action_mods[i].i_whom[0] = NO_CREATURE;
+  for (int i = 0; i < 10; i++) config.auto_damage[i].i_whom[0] = -1;
+  VORNmodifiers &curse = config.action_mods[0];
+  curse.i_noRounds = 5;
+  curse.i_whom[0] = 10;
+  curse.i_whom[1] = 12;
+  curse.i_whom[2] = NO_CREATURE;
+  curse.i_data[0][0] = -4;
+  curse.i_data[0][1] = adjustmentTypeItem(ADJ_ARMOR_CLASS);
+  curse.i_data[0][2] = 1;
+  VORNdamage &acid = config.auto_damage[0];
+  copyText(acid.c_damage, "2d4");
+  acid.i_noRounds = 4;
+  acid.i_initiatorID = 0;
+  acid.i_whom[0] = 10;
+  acid.i_whom[1] = -1;
+  players[0].i_whomAttacked[0][0] = 10;
+  players[0].i_whomAttacked[1][0] = 12;
+
+  openEditSlot(10);
+  answerQuestion("Delete A - Ogre ?", 0);
+  pickSpecial(0);
+  EXPECT_TRUE(isFree(players[10]));
+  EXPECT_EQ(curse.i_whom[0], 12);
+  EXPECT_EQ(curse.i_whom[1], NO_CREATURE);
+  EXPECT_EQ(acid.i_whom[0], -1) << "the acid has no receiver left";
+  EXPECT_EQ(players[0].i_whomAttacked[0][0], -1);
+  EXPECT_EQ(players[0].i_whomAttacked[1][0], 12);
+
+  // A new monster made in the ogre's slot starts with nothing on it.
+  selectLine(aEdit_monsters, 1);  // "New Monster"
+  EXPECT_EQ(config.i_editID, 10);
+  typeInto(aEdit_Name, "Wolf");
+  typeInto(aEdit_HPMax, "13");
+  press(aEdt_Accept);
+  EXPECT_STREQ(players[10].c_name, "A - Wolf");
+  EXPECT_EQ(getAdjustment(10, ADJ_ARMOR_CLASS), 0) << "no -4 armour class from the ogre's curse";
+  EXPECT_EQ(acid.i_whom[0], -1) << "no acid from the ogre's";
+
+  // The goblin moves down into the free slot 11, its curse and Ann's
+  // remembered attack with it.
+  openEditSlot(12);
+  pickSpecial(5);
+  EXPECT_STREQ(players[11].c_name, "B - Goblin");
+  EXPECT_EQ(curse.i_whom[0], 11);
+  EXPECT_EQ(getAdjustment(11, ADJ_ARMOR_CLASS), -4);
+  EXPECT_EQ(getAdjustment(12, ADJ_ARMOR_CLASS), 0);
+  EXPECT_EQ(players[0].i_whomAttacked[1][0], 11);
 }
 
 TEST_F(Maintenance, ResequenceOnTheTabNeedsACreatureThatWasEdited) {
@@ -426,6 +508,8 @@ TEST_F(Maintenance, AddAsAStandardMonsterFillsTheFirstEmptyEntry) {
   EXPECT_EQ(e.i_hp[HP_MAX], 16);
   EXPECT_FLOAT_EQ(e.f_challengeRating, 2.0f);
   EXPECT_STREQ(e.w_weapons[0].c_description, "Falchion");
+  // The captain's record held 0s there, attacks on slot 0: the entry keeps none.
+  for (int k = 0; k < 12; k++) EXPECT_EQ(e.i_whomAttacked[k][0], -1) << "attack " << k + 1;
   EXPECT_STREQ(qkmonsters[3].c_name, "-- empty slot 3");
   EXPECT_STREQ(players[11].c_name, "B - Orc Captain");  // the creature stays
   EXPECT_FALSE(aEdt_Accept->active());

@@ -109,12 +109,13 @@ TEST_F(OtherActions, AHealIsCappedAtTheFullMaximumAndConditionsStopAtZero) {
     bool stabilise;
     int hp, bleedingAfter, stunAfter, inactiveAfter;
   } cases[] = {
-      {"temporary hit points raise the cap", 5, 5, 0, "30", 0, 0, 0, "", "", "", true, 25, 0, 0, 0},
+      {"temporary hit points do not raise the cap", 5, 5, 0, "30", 0, 0, 0, "", "", "", true, 20, 0, 0, 0},
       {"the bare maximum without them", 5, 0, 0, "30", 0, 0, 0, "", "", "", true, 20, 0, 0, 0},
-      {"a hit-point adjustment raises it too", 5, 0, 4, "30", 0, 0, 0, "", "", "", true, 24, 0, 0, 0},
+      {"nor does a hit-point adjustment", 5, 0, 4, "30", 0, 0, 0, "", "", "", true, 20, 0, 0, 0},
       {"below the cap nothing is cut", 5, 0, 0, "7", 0, 0, 0, "", "", "", true, 12, 0, 0, 0},
+      {"above the maximum already: not lowered", 25, 0, 0, "5", 0, 0, 0, "", "", "", true, 25, 0, 0, 0},
       {"bleeding 3 less 5 is 0, not -2", 5, 0, 0, "0", 3, 2, 1, "5", "1", "4", false, 5, 0, 1, 0},
-      {"a negative heal hurts", 5, 0, 0, "-3", 4, 0, 0, "1", "", "", false, 2, 3, 0, 0},
+      {"a negative heal lowers nothing", 5, 0, 0, "-3", 4, 0, 0, "1", "", "", false, 5, 3, 0, 0},
   };
   VORNplayer &cid = players[3];
   for (const Case &c : cases) {
@@ -195,6 +196,22 @@ TEST_F(OtherActions, AHealWithoutAReceiverAsksForOneAndIsNotCounted) {
   EXPECT_EQ(players[0].i_doneAttacks, 1);
 }
 
+TEST_F(OtherActions, AHealOnAReceiverNoLongerInPlayChangesNothing) {
+  prepare(ACT_HEAL);
+  tick(1);
+  tick(3);
+  typeInto(a_CTOtherHealHP, "5");
+  memset(&players[3], 0, sizeof players[3]);
+  VORNplayer before[MAX_PLAYERS];
+  memcpy(before, players, sizeof players);
+  size_t from = logSize();
+  press(a_CTAcceptOtherAction);
+  EXPECT_EQ(alertText(), "The defender is no longer in play");
+  EXPECT_EQ(memcmp(before, players, sizeof players), 0) << "Bob not healed, Ann's action not counted";
+  EXPECT_EQ(logSince(from), "");
+  EXPECT_TRUE(a_CTOther->active_r()) << "the tab stays for the game master to untick the line";
+}
+
 TEST_F(OtherActions, ASkillCheckUsesUpTheLastPreRolledD20) {
   struct Case {
     std::vector<int> before, after;  // all nine entries
@@ -262,8 +279,9 @@ TEST_F(OtherActions, NothingTypedOrStoredCanBreakAHeal) {
   typeInto(a_CTOtherHealHP, "-2000000000");
   typeInto(a_CTOtherHealBleeding, "-5");
   press(a_CTAcceptOtherAction);
-  EXPECT_EQ(cid.i_hp[HP_CUR], INT_MIN);
+  EXPECT_EQ(cid.i_hp[HP_CUR], INT_MIN + 3) << "a negative heal lowers nothing";
   EXPECT_EQ(cid.i_bleeding, INT_MAX);
+
 
   // A level set from code outside the counter's range stays within 0-7; a
   // map entry that names no creature is passed over.

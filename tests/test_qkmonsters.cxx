@@ -273,6 +273,9 @@ TEST_F(Library, AddThemPlacesCopiesInTheFirstFreeSlots) {
   EXPECT_EQ(config.i_editID, -1);
 
   selectLine(a_EdtQkMonList, lineNamed("Goblin"));
+  // A library written before unused attacks were marked holds 0s there:
+  // attacks on slot 0 that were never made.
+  for (auto &pair : qkmonsters[qkMonsterAtLine(a_EdtQkMonList->value())].i_whomAttacked) pair[0] = 0;
   setCounter(a_EdtQkMonAddCtr, 3);
   alertMessage->value("");
   press(aEdit_AddQkMonsters);
@@ -292,6 +295,7 @@ TEST_F(Library, AddThemPlacesCopiesInTheFirstFreeSlots) {
       EXPECT_GE(r, 1);
       EXPECT_LE(r, 20);
     }
+    for (int k = 0; k < 12; k++) EXPECT_EQ(p.i_whomAttacked[k][0], -1) << "attack " << k + 1;
   }
   EXPECT_TRUE(isFree(players[17]));
   EXPECT_STREQ(players[16].c_name, "G - Bear");

@@ -32,8 +32,163 @@ TEST(AttackRules, MarginReductionAndAlertsAsPureRules) {
   memset(d.c_name, 'x', sizeof d.c_name);  // a name without its NUL
   d.i_hp[HP_CUR] = -1;
   char alert[80];
-  hitPointAlert(d, 5, alert, sizeof alert);
+  hitPointAlert(d, 5, -1, alert, sizeof alert);
   EXPECT_EQ(std::string(alert), std::string(29, 'x') + " is now unconcious !!");
+}
+
+// A remembered attack is proposed again only against a creature still in
+// the fight, with a weapon still in its slot.
+TEST(AttackRules, RememberedAttacksAreProposedOnlyAgainstCreaturesStillInTheFight) {
+  struct Case {
+    const char *what;
+    int defender, weapon;
+    int max, cur, hpAdjustment;
+    bool disabled, described;
+    bool proposed;
+  } cases[] = {
+      {"a standing defender, a described weapon", 3, 0, 12, 12, 0, false, true, true},
+      {"an unused entry", -1, 0, 12, 12, 0, false, true, false},
+      {"a defender beyond the creatures", 52, 0, 12, 12, 0, false, true, false},
+      {"a slot that holds nobody", 3, 0, 0, 0, 0, false, true, false},
+      {"a disabled defender", 3, 0, 12, 12, 0, true, true, false},
+      {"a dead defender", 3, 0, 12, -10, 0, false, true, false},
+      {"a dying defender", 3, 0, 12, -9, 0, false, true, true},
+      {"dead by current hit points, kept up by an adjustment", 3, 0, 12, -12, 5, false, true, true},
+      {"an empty weapon slot", 3, 0, 12, 12, 0, false, false, false},
+      {"weapon slot 10 is never offered", 3, 10, 12, 12, 0, false, true, false},
+      {"a weapon slot that is none", 3, -1, 12, 12, 0, false, true, false},
+  };
+  for (const Case &c : cases) {
+    memset(players, 0, sizeof players);
+    memset(config.action_mods, 0, sizeof config.action_mods);
+    VORNplayer &x = players[10], &d = players[3];
+    copyText(x.c_name, "A - Hydra");
+    x.i_hp[HP_MAX] = 50;
+    forgetRememberedAttacks(x);
+    x.i_whomAttacked[4][0] = static_cast<short>(c.defender);
+    x.i_whomAttacked[4][1] = static_cast<short>(c.weapon);
+    if (c.described && c.weapon >= 0 && c.weapon < 12) copyText(x.w_weapons[c.weapon].c_description, "Bite");
+    if (c.max > 0) copyText(d.c_name, "3 - Cid");
+    d.i_hp[HP_MAX] = c.max;
+    d.i_hp[HP_CUR] = c.cur;
+    d.flags.f_disabled = c.disabled ? -1 : 0;
+    if (c.hpAdjustment) {
+      VORNmodifiers &m = config.action_mods[0];
+      m.i_noRounds = 3;
+      m.i_whom[0] = 3;
+      m.i_whom[1] = NO_CREATURE;
+      m.i_data[0][0] = c.hpAdjustment;
+      m.i_data[0][1] = adjustmentTypeItem(ADJ_HIT_POINTS);
+      m.i_data[0][2] = 1;
+    }
+    EXPECT_EQ(proposesRememberedAttack(10, 4), c.proposed) << c.what;
+    EXPECT_FALSE(proposesRememberedAttack(10, 5)) << c.what << ": the next entry is unused";
+  }
+  EXPECT_FALSE(proposesRememberedAttack(10, 12)) << "only twelve are remembered";
+  EXPECT_FALSE(proposesRememberedAttack(-1, 0));
+  memset(players, 0, sizeof players);
+}
+
+// Lethal damage is taken from temporary hit points first, the rest from
+// current hit points.
+TEST(AttackRules, TemporaryHitPointsAbsorbLethalDamageFirst) {
+  struct Case {
+    const char *what;
+    int cur, temporary, damage;
+    int curAfter, temporaryAfter;
+  } cases[] = {
+      {"4 current + 10 temporary hit for 6", 4, 10, 6, 4, 4},
+      {"no temporary hit points", 4, 0, 6, -2, 0},
+      {"the temporary ones used up, the rest from current", 4, 3, 6, 1, 0},
+      {"exactly the temporary ones", 4, 6, 6, 4, 0},
+      {"no damage", 4, 10, 0, 4, 10},
+      {"damage that heals leaves the temporary ones", 4, 10, -3, 7, 10},
+      {"temporary hit points below 0 from a file absorb nothing", 4, -2, 6, -2, -2},
+      {"held at the int limits", INT_MIN + 1, 0, INT_MAX, INT_MIN, 0},
+      {"a huge temporary pool", 4, INT_MAX, INT_MAX, 4, 0},
+  };
+  for (const Case &c : cases) {
+    VORNplayer p;
+    memset(&p, 0, sizeof p);
+    p.i_hp[HP_MAX] = 20;
+    p.i_hp[HP_CUR] = c.cur;
+    p.i_hp[HP_TMP] = c.temporary;
+    takeLethalDamage(p, c.damage);
+    EXPECT_EQ(p.i_hp[HP_CUR], c.curAfter) << c.what;
+    EXPECT_EQ(p.i_hp[HP_TMP], c.temporaryAfter) << c.what;
+    EXPECT_EQ(p.i_hp[HP_MAX], 20) << c.what;
+  }
+}
+
+// The alert compares the effective hit points before and after the blow.
+TEST(AttackRules, HitPointAlertsCompareEffectiveHitPointsBeforeAndAfter) {
+  struct Case {
+    const char *what;
+    int before, after, disabledAt, unconciousAt;
+    const char *alert;
+  } cases[] = {
+      {"3 current + 5 temporary hit for 4 still stands", 8, 4, 0, -1, ""},
+      {"a subdual hit to -5 effective", 10, -5, 0, -1, "Ann is now whupped bad !!"},
+      {"to 0: disabled", 5, 0, 0, -1, "Ann is now disabled !!"},
+      {"to -1: unconscious", 5, -1, 0, -1, "Ann is now unconcious !!"},
+      {"to -4: unconscious", 5, -4, 0, -1, "Ann is now unconcious !!"},
+      {"to -9: whupped bad", 5, -9, 0, -1, "Ann is now whupped bad !!"},
+      {"to -10: dead", 5, -10, 0, -1, "Ann is now splatted (truely DEAD!) !!"},
+      {"already unconscious", -2, -5, 0, -1, ""},
+      {"already disabled, not yet unconscious", 0, -2, 0, -5, ""},
+      {"no threshold crossed", 6, 4, 0, -1, ""},
+      {"healed across a threshold: nothing", -3, 5, 0, -1, ""},
+  };
+  for (const Case &c : cases) {
+    VORNplayer d;
+    memset(&d, 0, sizeof d);
+    copyText(d.c_name, "Ann");
+    d.i_hp[HP_CUR] = 99;  // the current field is not what the alert reads
+    d.i_disabledAt = c.disabledAt;
+    d.i_unconciousAt = c.unconciousAt;
+    char alert[80];
+    hitPointAlert(d, c.before, c.after, alert, sizeof alert);
+    EXPECT_STREQ(alert, c.alert) << c.what;
+  }
+}
+
+// Healing raises current hit points up to the maximum and never lowers them.
+TEST(OtherActionRules, HealingRaisesCurrentHitPointsUpToTheMaximumOnly) {
+  struct Case {
+    const char *what;
+    int cur, max, heal;
+    int healed;
+  } cases[] = {
+      {"5/20 healed 50", 5, 20, 50, 20},
+      {"5/20 healed 7", 5, 20, 7, 12},
+      {"healed exactly to the maximum", 5, 20, 15, 20},
+      {"at the maximum", 20, 20, 5, 20},
+      {"above the maximum (a record from a file): kept, not cut", 25, 20, 5, 25},
+      {"a negative heal lowers nothing", 5, 20, -3, 5},
+      {"from below 0", -8, 20, 5, -3},
+      {"held at the int limits", INT_MAX - 1, INT_MAX, INT_MAX, INT_MAX},
+      {"no maximum", -2, 0, 10, 0},
+  };
+  for (const Case &c : cases) EXPECT_EQ(healedHitPoints(c.cur, c.max, c.heal), c.healed) << c.what;
+
+  // A raging creature's hit-point adjustment is no room for healing either.
+  memset(players, 0, sizeof players);
+  memset(config.action_mods, 0, sizeof config.action_mods);
+  VORNplayer &orc = players[12];
+  orc.i_hp[HP_MAX] = 20;
+  orc.i_hp[HP_CUR] = 15;
+  VORNmodifiers &rage = config.action_mods[0];
+  rage.i_noRounds = 3;
+  rage.i_whom[0] = 12;
+  rage.i_whom[1] = NO_CREATURE;
+  rage.i_data[0][0] = 10;
+  rage.i_data[0][1] = adjustmentTypeItem(ADJ_HIT_POINTS);
+  rage.i_data[0][2] = 9;
+  healCreature(12, {30, 0, 0, 0, false});
+  EXPECT_EQ(orc.i_hp[HP_CUR], 20);
+  rage.i_noRounds = 0;  // the rage ends: the creature is back to its own maximum
+  EXPECT_EQ(getHPs(12), 20);
+  memset(players, 0, sizeof players);
 }
 
 TEST(SpellRules, SlotCountsEffectsAndResistanceAsPureRules) {
@@ -169,7 +324,7 @@ TEST(OtherActionRules, HealAndPreRolledD20AsPureRules) {
   p.i_hp[HP_TMP] = 5;
   p.i_stun = 2;
   healCreature(5, {30, 0, 5, 0, false});
-  EXPECT_EQ(p.i_hp[HP_CUR], 25);
+  EXPECT_EQ(p.i_hp[HP_CUR], 20) << "the temporary hit points are no room for healing";
   EXPECT_EQ(p.i_stun, 0);
   EXPECT_EQ(p.flags.f_isStabilised, 0);
   healCreature(5, {0, 0, 0, 0, true});
@@ -332,4 +487,96 @@ TEST(SharedRules, BoundedNamesFreeSlotNamesAndPlainListLines) {
     EXPECT_EQ(plainLine(l.text), l.line) << l.text;
     EXPECT_EQ(std::string(plainPrefix(l.text)) + l.text, l.line) << l.text;
   }
+}
+
+// What refers to creature slots follows the creature: a deleted one leaves
+// nothing behind for the next creature made in its slot; a moved one takes
+// everything along.
+TEST(SharedRules, ReferencesToACreatureAreDroppedWithItAndFollowItWhenItMoves) {
+  memset(players, 0, sizeof players);
+  resetConfig();
+  auto make = [](int s, const char *name) {
+    copyText(players[s].c_name, name);
+    players[s].i_hp[HP_MAX] = 10;
+    forgetRememberedAttacks(players[s]);
+  };
+  make(0, "0 - Ann");
+  make(10, "A - Ogre");
+  make(11, "B - Goblin");
+  make(12, "C - Wolf");
+  auto whom = [](const VORNmodifiers &m) {
+    std::string out;
+    for (int i = 0; i < 52 && m.i_whom[i] != NO_CREATURE; i++) out += std::to_string(m.i_whom[i]) + " ";
+    return out;
+  };
+  auto receivers = [](const VORNdamage &d) {
+    std::string out;
+    for (int i = 0; i < 54 && d.i_whom[i] != -1; i++) out += std::to_string(d.i_whom[i]) + " ";
+    return out;
+  };
+  auto order = []() {
+    std::string out;
+    for (int i = 0; i < NUM_CREATURES; i++) out += std::to_string(config.i_idList[IDL_INITIATORS][i]) + " ";
+    return out.substr(0, out.find("-1 "));
+  };
+  VORNmodifiers &curse = config.action_mods[0], &old = config.action_mods[1], &stale = config.action_mods[2];
+  int curseWhom[] = {10, 12, -2, NO_CREATURE};
+  memcpy(curse.i_whom, curseWhom, sizeof curseWhom);
+  curse.i_noRounds = 3;
+  curse.i_idFollows = 10;
+  old.i_whom[0] = 10;  // run out: its list is written anew when it is made again
+  old.i_whom[1] = NO_CREATURE;
+  old.i_idFollows = 10;
+  stale.i_noRounds = 2;
+  stale.i_whom[0] = 14;  // a free slot, from before deletes forgot their creature
+  stale.i_whom[1] = NO_CREATURE;
+  stale.i_idFollows = NO_CREATURE;
+  VORNdamage &acid = config.auto_damage[0];
+  acid.i_noRounds = 3;
+  acid.i_initiatorID = 10;
+  int acidWhom[] = {10, 12, -1};
+  memcpy(acid.i_whom, acidWhom, sizeof acidWhom);
+  players[0].i_whomAttacked[0][0] = 10;
+  players[0].i_whomAttacked[1][0] = 12;
+  players[13].i_whomAttacked[0][0] = 10;  // a free record's memory means nothing
+  int row[] = {0, 10, 12, 11, -1};
+  memcpy(config.i_idList[IDL_INITIATORS], row, sizeof row);
+  config.i_actionInitID = 10;
+  config.i_actionRecvID = 12;
+
+  // The ogre is deleted.
+  memset(&players[10], 0, sizeof players[10]);
+  forgetCreatureReferences(10);
+  EXPECT_EQ(whom(curse), "12 -2 ");
+  EXPECT_EQ(curse.i_idFollows, NO_CREATURE);
+  EXPECT_EQ(whom(old), "10 ");
+  EXPECT_EQ(old.i_idFollows, 10);
+  EXPECT_EQ(receivers(acid), "12 ");
+  EXPECT_EQ(acid.i_initiatorID, -1);
+  EXPECT_EQ(players[0].i_whomAttacked[0][0], -1);
+  EXPECT_EQ(players[0].i_whomAttacked[1][0], 12);
+  EXPECT_EQ(players[13].i_whomAttacked[0][0], 10);
+  EXPECT_EQ(order(), "0 12 11 ");
+  EXPECT_EQ(config.i_actionInitID, -1);
+  EXPECT_EQ(config.i_actionRecvID, 12);
+
+  // The wolf moves into the free slot 14: its references go along, the
+  // stale one to 14 is dropped first.
+  players[14] = players[12];
+  moveCreatureReferences(12, 14);
+  memset(&players[12], 0, sizeof players[12]);
+  EXPECT_EQ(whom(curse), "14 -2 ");
+  EXPECT_EQ(whom(stale), "");
+  EXPECT_EQ(receivers(acid), "14 ");
+  EXPECT_EQ(players[0].i_whomAttacked[1][0], 14);
+  EXPECT_EQ(order(), "0 14 11 ");
+  EXPECT_EQ(config.i_actionRecvID, 14);
+
+  // Slots that are no creature change nothing.
+  moveCreatureReferences(14, 52);
+  moveCreatureReferences(-1, 14);
+  forgetCreatureReferences(60);
+  EXPECT_EQ(whom(curse), "14 -2 ");
+  memset(players, 0, sizeof players);
+  resetConfig();
 }

@@ -367,6 +367,33 @@ TEST_F(Spells, AcceptingAppliesFullHalfOrNothingByTheSaveRule) {
   }
 }
 
+// A target deleted while the spell is prepared: the accept refuses as a
+// whole, so no target, no slot and no count changes.
+TEST_F(Spells, ATargetNoLongerInPlayStopsTheAcceptBeforeAnythingChanges) {
+  prepare(0, ACT_SPELL_DAMAGE);
+  tick(10);
+  tick(11);
+  typeInto(a_CTSpellDamage, "9");
+  checkLine(a_CTSpellModifiers, SPELL_NO_SAVE, true);
+  memset(&players[11], 0, sizeof players[11]);
+  players[11].flags.f_disabled = -1;
+  VORNplayer before[MAX_PLAYERS];
+  memcpy(before, players, sizeof players);
+  size_t logged = logText(dir).size();
+
+  press(a_CTSpellAcceptThis);
+  EXPECT_EQ(alertText(), "The defender is no longer in play");
+  EXPECT_EQ(memcmp(before, players, sizeof players), 0) << "no creature changed, the caster neither";
+  EXPECT_EQ(logText(dir).substr(logged), "");
+  EXPECT_FALSE(a_CTSpellAllDone->active_r());
+
+  // The game master unticks the gone line: the spell goes to the orc alone.
+  checkLine(a_CTSpellEffects, targetLineOf(11), false);
+  press(a_CTSpellAcceptThis);
+  EXPECT_EQ(players[10].i_hp[HP_CUR], 21);
+  EXPECT_EQ(memcmp(&players[11], &before[11], sizeof players[11]), 0);
+}
+
 TEST_F(Spells, WithoutCalcEveryTargetCountsAsSavedAndADiceTextIsRolledForEach) {
   prepare(0, ACT_SPELL_REF);
   for (int s : {10, 11, 12}) tick(s);

@@ -23,7 +23,6 @@ const int D20_ROLLS_SCANNED = 8;    // the edit form enters seven; the eighth is
 const int LOWEST_SPELL_COUNT = -8;  // a signed 4-bit field
 const int TOP_COUNTER_LEVEL = 7;
 const int STABILISE_CHANCE = 10;    // in a hundred
-const int DEAD_AT = -10;
 
 int atLeastZero(int v) { return v < 0 ? 0 : v; }
 int add(int a, long long b) { return clampToInt(a + b); }

@@ -184,7 +184,7 @@ void setCheckedDisabled(bool disabled) {
 }
 
 void deleteCheckedCreatures() {
-  if (doAreYouSure("Are you sure ?") != 1) return;
+  if (doAreYouSure("Are you sure ?", AYS_DEFAULT_NO) != 1) return;  // it deletes
   for (int line = 1; line <= disableLines(); line++) {
     int s = disableSlotAt(line);
     if (s >= 0 && a_OTDisableList->checked(line)) {

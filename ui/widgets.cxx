@@ -1,6 +1,7 @@
 // The widget makers every page and window is built with.
 #include "ui/widgets.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
@@ -8,6 +9,70 @@
 #include <FL/Fl_Counter.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Tooltip.H>
+
+namespace {
+bool plainKey() { return !Fl::event_state(FL_CTRL | FL_ALT | FL_META); }
+bool enterKey() { return Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter; }
+
+// A list of which one line is picked: Up and Down move the highlighted line,
+// Enter chooses it as a click on it does.
+class KeySelectBrowser : public Fl_Browser {
+ public:
+  KeySelectBrowser(int x, int y, int w, int h, const char *l) : Fl_Browser(x, y, w, h, l) {}
+  int handle(int e) override {
+    // The list itself takes the focus, not its scroll bars.
+    if (e == FL_FOCUS || e == FL_UNFOCUS) {
+      if (!Fl::visible_focus()) return 0;
+      redraw();
+      return 1;
+    }
+    if (e == FL_KEYBOARD && plainKey()) {
+      int key = Fl::event_key(), n = size(), cur = value();
+      if (key == FL_Down || key == FL_Up) {
+        int line = cur == 0 ? (key == FL_Down ? 1 : n) : cur + (key == FL_Down ? 1 : -1);
+        if (line >= 1 && line <= n) {
+          select(line);
+          make_visible(line);
+        }
+        return 1;
+      }
+      if (enterKey()) {
+        if (value() <= 0) return 0;
+        set_changed();
+        do_callback();
+        return 1;
+      }
+    }
+    return Fl_Browser::handle(e);
+  }
+};
+
+// A check list: Up and Down move the focus box, Space or Enter ticks the
+// line in it as a click on it does (the line becomes the one last clicked).
+class KeyCheckBrowser : public Fl_Check_Browser {
+ public:
+  KeyCheckBrowser(int x, int y, int w, int h, const char *l) : Fl_Check_Browser(x, y, w, h, l) {}
+  int handle(int e) override {
+    if (e == FL_KEYBOARD && plainKey() && (Fl::event_key() == ' ' || enterKey())) {
+      void *line = selection();
+      if (!line) {
+        // No line has the focus box yet: the toolkit's own Space ticks the
+        // top line shown and puts the box on it.
+        Fl::e_keysym = ' ';
+        return Fl_Check_Browser::handle(e);
+      }
+      // The steps of a click: the old highlight goes, the line toggles and
+      // is highlighted, and the release runs the callback.
+      deselect();
+      select_only(line, 0);
+      set_changed();
+      if (when() & (FL_WHEN_RELEASE | FL_WHEN_NOT_CHANGED)) do_callback();
+      return 1;
+    }
+    return Fl_Check_Browser::handle(e);
+  }
+};
+}  // namespace
 
 void setWidgetDefaults() {
   FL_NORMAL_SIZE = 12;
@@ -32,18 +97,20 @@ Fl_Input *makeIntInput(int x, int y, int w, int h, const char *label) {
 Fl_Browser *makeBrowser(int x, int y, int w, int h, const char *label) {
   Fl_Browser *b = new Fl_Browser(x, y, w, h, label);
   b->align(FL_ALIGN_TOP_LEFT);
+  b->visible_focus(0);  // nothing to choose in it: the Tab key passes it by
   return b;
 }
 
 Fl_Browser *makeSelectBrowser(int x, int y, int w, int h, const char *label, Fl_Callback *cb) {
-  Fl_Browser *b = makeBrowser(x, y, w, h, label);
+  Fl_Browser *b = new KeySelectBrowser(x, y, w, h, label);
+  b->align(FL_ALIGN_TOP_LEFT);
   b->type(FL_SELECT_BROWSER);
   if (cb) b->callback(cb);
   return b;
 }
 
 Fl_Check_Browser *makeCheckBrowser(int x, int y, int w, int h, const char *label, Fl_Callback *cb) {
-  Fl_Check_Browser *b = new Fl_Check_Browser(x, y, w, h, label);
+  Fl_Check_Browser *b = new KeyCheckBrowser(x, y, w, h, label);
   b->type(FL_MULTI_BROWSER);
   b->align(FL_ALIGN_TOP_LEFT);
   if (cb) {

@@ -8,6 +8,8 @@
 #include <FL/Fl_Window.H>
 
 #include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Choice.H>
+#include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Tile.H>
@@ -23,6 +25,7 @@
 #include "tests/combatutil.h"
 #include "tests/keyutil.h"
 #include "ui/dialogs.h"
+#include "ui/edit_page.h"
 #include "ui/initiative_page.h"
 #include "ui/keys.h"
 #include "ui/windows.h"
@@ -333,4 +336,64 @@ TEST_F(MainKeys, TabPassesReadOnlyFieldsBy) {
   EXPECT_EQ(at(a_CTMeleeRoll) + 1, at(a_CTMeleeDamage));
   EXPECT_LT(at(a_CTMeleeDamage), at(a_CTMeleeInactive));
   EXPECT_LT(at(a_CTMeleeInactive), static_cast<long>(seen.size()));
+}
+
+TEST_F(MainKeys, ANewCreatureIsNamedFirstAndChoicesTakeTheFirstLetters) {
+  key('3', FL_ALT);
+  for (Fl_Browser *list : {aEdit_players, aEdit_monsters}) {
+    reloadNames(RN_EDIT_LISTS);
+    list->take_focus();
+    key(FL_Down);
+    key(FL_Enter);  // " New Player" / " New Monster"
+    ASSERT_EQ(Fl::focus(), aEdit_Name) << list->tooltip();
+    aEdit_Name->value("");
+    sendText(a_MainWindow, "Zed");
+    EXPECT_STREQ(aEdit_Name->value(), "Zed");
+    press(aEdt_Cancel);
+  }
+
+  openEditSlot(0);
+  const struct {
+    Fl_Choice *choice;
+    const char *typed;
+    const char *item;
+  } cases[] = {
+      {aEdit_Race, "h", "Human"},    {aEdit_Race, "Ha", "HalfElf"},  {aEdit_Race, "halfl", "Halfling"},
+      {aEdit_Class1, "bard", "Bard"}, {aEdit_Class1, "Ba", "Barbarian"}, {aEdit_Class1, "w", "Wizard"},
+      {aEdit_Alignment, "CE", "CE"}, {aEdit_Alignment, "n", "NG"},    {aEdit_Alignment, "x", "NG"},
+  };
+  for (const auto &c : cases) {
+    c.choice->take_focus();
+    ASSERT_EQ(Fl::focus(), c.choice);
+    pause(1100);  // what was typed before is forgotten
+    sendText(a_MainWindow, c.typed);
+    ASSERT_NE(c.choice->mvalue(), nullptr);
+    EXPECT_STREQ(c.choice->mvalue()->label(), c.item) << "typed " << c.typed;
+  }
+}
+
+TEST(KeyHelp, EveryShortcutIsListedInTheHelpText) {
+  std::string help = readFile(sourceDir() + "/data/help.txt");
+  ASSERT_FALSE(help.empty());
+  int n = 0;
+  for (const char *const *line = keyHelpLines; *line; line++, n++)
+    EXPECT_NE(help.find(std::string(*line) + "\n"), std::string::npos) << *line;
+  EXPECT_GE(n, 10);
+  // The buttons name their shortcuts in their tooltips.
+  testWindow();
+  const struct {
+    Fl_Widget *button;
+    const char *key;
+  } tips[] = {{a_CTCalc1, "Ctrl+Enter"},       {a_CTthisAttack, "Ctrl+Enter"}, {a_CTSpellCalc, "Ctrl+Enter"},
+              {a_CTSpellAcceptThis, "Ctrl+Enter"}, {a_CTAcceptOtherAction, "Ctrl+Enter"},
+              {a_CTallAttacksDone, "Ctrl+D"},  {a_CTSpellAllDone, "Ctrl+D"},   {a_CTEndOfRound, "Ctrl+E"},
+              {a_CBInitiators, "Ctrl+N"},       {a_EBSaveExit, "Enter"},       {a_EBCancel, "Escape"},
+              {alertButton, "Enter"}};
+  doSystemAlert("built");
+  alertWindow->hide();
+  for (const auto &t : tips) {
+    ASSERT_NE(t.button, nullptr);
+    ASSERT_NE(t.button->tooltip(), nullptr);
+    EXPECT_NE(std::string(t.button->tooltip()).find(t.key), std::string::npos) << t.button->tooltip();
+  }
 }

@@ -25,13 +25,14 @@ const char *const keyHelpLines[] = {
     "  Ctrl+N                   choose the next creature in the order of action that has not acted",
     "  Up / Down, Enter         move in a list and choose the line, as a click on it does",
     "  Space (or Enter)         tick the line of a check list",
-    "  Ctrl+Enter               \"Calc\"; pressed again at once: \"Accept this Attack\" / \"Accept this",
-    "                           Spell\"; on the \"Other\" sub-tab \"Accept Action\"",
+    "  Ctrl+Enter               \"Calc\"; pressed again for the same attack or spell: \"Accept this",
+    "                           Attack\" / \"Accept this Spell\"; on the \"Other\" sub-tab \"Accept Action\"",
     "  Ctrl+D                   \"All Attacks done\" / \"All Spells Done\"",
     "  Ctrl+E                   \"End Of Round\"",
     "  Tab / Shift+Tab          the next / previous field; read-only fields are passed by",
     "  Enter in Roll or Damage  moves on as Tab does",
     "  Enter / Escape           the default button / the cancel answer of every dialog",
+    "  Letters in a choice      pick the first item that begins with them (\"ha\": \"HalfElf\")",
     nullptr};
 
 namespace {

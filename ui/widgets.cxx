@@ -9,6 +9,10 @@
 #include <FL/Fl_Counter.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Tooltip.H>
+#include <strings.h>
+
+#include <chrono>
+#include <string>
 
 namespace {
 bool plainKey() { return !Fl::event_state(FL_CTRL | FL_ALT | FL_META); }
@@ -74,6 +78,44 @@ class KeyCheckBrowser : public Fl_Check_Browser {
 };
 }  // namespace
 
+// A drop-down choice that also picks by the first letters of an item:
+// letters typed within a second of each other make one beginning.
+class TypeAheadChoice : public Fl_Choice {
+ public:
+  TypeAheadChoice(int x, int y, int w, int h, const char *l) : Fl_Choice(x, y, w, h, l) {}
+  int handle(int e) override {
+    if (e == FL_KEYBOARD && plainKey() && Fl::event_length() == 1) {
+      char c = Fl::event_text()[0];
+      if (c > ' ' && c < 127) {
+        auto nowTime = std::chrono::steady_clock::now();
+        if (nowTime - last > std::chrono::seconds(1)) typed.clear();
+        last = nowTime;
+        typed += c;
+        int item = itemStarting(typed);
+        if (item < 0) {
+          typed = std::string(1, c);  // a new beginning
+          item = itemStarting(typed);
+        }
+        if (item >= 0) picked(&menu()[item]);  // as a pick from the menu does
+        return 1;
+      }
+    }
+    return Fl_Choice::handle(e);
+  }
+
+ private:
+  std::string typed;
+  std::chrono::steady_clock::time_point last;
+  int itemStarting(const std::string &start) const {
+    if (!menu()) return -1;
+    for (int i = 0; i < size() - 1; i++) {
+      const char *l = menu()[i].label();
+      if (l && strncasecmp(l, start.c_str(), start.size()) == 0) return i;
+    }
+    return -1;
+  }
+};
+
 void setWidgetDefaults() {
   FL_NORMAL_SIZE = 12;
   Fl_Tooltip::size(14);  // the toolkit's own size, which tooltips always had
@@ -121,7 +163,7 @@ Fl_Check_Browser *makeCheckBrowser(int x, int y, int w, int h, const char *label
 }
 
 Fl_Choice *makeChoice(int x, int y, int w, const char *label, Fl_Menu_Item *items) {
-  Fl_Choice *c = new Fl_Choice(x, y, w, 25, label);
+  Fl_Choice *c = new TypeAheadChoice(x, y, w, 25, label);
   c->down_box(FL_BORDER_BOX);
   if (items) c->menu(items);
   return c;

@@ -40,7 +40,7 @@ Fl_Browser *makeSelectBrowser(int x, int y, int w, int h, const char *label, Fl_
 Fl_Check_Browser *makeCheckBrowser(int x, int y, int w, int h, const char *label, Fl_Callback *cb);
 
 // A drop-down choice 25 high, labelled at the left, with the given items
-// (or none yet).
+// (or none yet). Typing the first letters of an item picks it.
 Fl_Choice *makeChoice(int x, int y, int w, const char *label, Fl_Menu_Item *items);
 
 // A counter with the single arrows, stepping by one, labelled at the left.

@@ -33,6 +33,11 @@ namespace {
 const int NEW_PLAYER = -1;
 const int NEW_MONSTER = -2;
 
+// The note file the open form shows, and the slot it shows it for: a note
+// emptied in the form removes that file, or it would come back.
+std::string shownNoteFile;
+int shownNoteSlot = -1;
+
 // Integer fields: shown with "%d", stored by decimal conversion.
 struct IntField {
   Fl_Input *const *widget;
@@ -293,6 +298,12 @@ void editPlayer(int pid) {
   setActive(aEdt_Tabs, true);
   aEdt_Tabs->value(aEdt_Main);
   loadCreatureNote(edit_notes_buffer, s);
+  char name[sizeof players[s].c_name];
+  copyText(name, players[s].c_name);
+  char path[sizeof systemDir + 64];
+  noteFilePath(path, sizeof path, name);
+  shownNoteFile = path;
+  shownNoteSlot = s;
   if (fresh) aEdit_Name->take_focus();  // a new creature is named first
 }
 
@@ -311,7 +322,10 @@ void savePlayer(int pid) {
     char *text = edit_notes_buffer->text();
     writeFileAtomic(path, text, strlen(text));  // a note that cannot be written is let go
     free(text);
+  } else if (edit_notes_buffer && pid == shownNoteSlot) {
+    remove(shownNoteFile.c_str());  // no file, nothing to remove
   }
+  shownNoteSlot = -1;
   if (config.flags.f_debug) printf("savePlayer: slot %d %.29s\n", pid, p.c_name);
 
   reloadNames(RN_EDIT_LISTS);
@@ -321,6 +335,7 @@ void savePlayer(int pid) {
 }
 
 void cancelEdit() {
+  shownNoteSlot = -1;
   closeForm();
   i_prevWeaponEditted = -1;
   config.i_editID = -1;

@@ -12,7 +12,9 @@ class Fl_Text_Buffer;
 // 53 are slots used directly. Anything else, a line that stands for nothing
 // and a full slot range do nothing.
 void editPlayer(int pid);
-// Accepts the form into slot pid (0-53) and closes it.
+// Accepts the form into slot pid (0-53) and closes it. The note is written
+// to the note file of the stored name; a note emptied in the form removes
+// the file it was shown from.
 void savePlayer(int pid);
 // Closes the form without storing it.
 void cancelEdit();

@@ -5,6 +5,7 @@
 
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
+#include <FL/Fl_Input.H>
 
 #include <cstdio>
 #include <cstring>
@@ -54,6 +55,16 @@ void addToLibrary(int e) {
     break;
   }
   saveQkMonsters();
+}
+
+// "Delete %s ?" with the name of the creature being edited: the stored one,
+// or for a new creature the one typed so far.
+bool deleteConfirmed(int e) {
+  Name name = nameOf(players[e]);
+  if (!name.text[0]) copyText(name.text, aEdit_Name->value());
+  char question[sizeof name.text + 16];
+  snprintf(question, sizeof question, "Delete %s ?", name.text);
+  return doAreYouSure(question) == 1;
 }
 
 // The line (from 1) of the Dis/Enable list stands for this slot, or -1.
@@ -119,6 +130,7 @@ void doEditSpecialActions(int action) {
 
   switch (action) {
     case SPECIAL_DELETE:
+      if (!deleteConfirmed(e)) break;
       vacate(e, true);
       cancelEdit();
       doInitiativeAction(IA_REFRESH);

@@ -69,20 +69,35 @@ void addLine(int e, int &lines) {
   config.i_idList[IDL_QKMONSTERS][lines++] = e;
 }
 
+// Fills the list with the entries found. When there are more than it holds,
+// its last line says how many more matched; that line stands for no entry.
+void listFound(const int *found, int count) {
+  clearList();
+  int shown = count <= QKMONSTER_LIST_LINES ? count : QKMONSTER_LIST_LINES - 1;
+  int lines = 0;
+  for (int i = 0; i < shown; i++) addLine(found[i], lines);
+  if (shown < count) {
+    char hint[80];
+    snprintf(hint, sizeof hint, "@i@.... %d more matched: type more of the name", count - shown);
+    a_EdtQkMonList->add(hint);
+  }
+  a_EdtQkMonList->redraw();
+}
+
 void wildSearch() {
   char text[WILD_TEXT_CHARS + 1];
   copyText(text, a_EdtQkMonstSearch->value());
   mytolower(text);
   if (config.flags.f_debug) printf("actionQkMonsters: containing [%s]\n", text);
-  clearList();
-  int lines = 0;
-  for (int e = 0; e < QKMONSTERS_IN_FILE && lines < QKMONSTER_LIST_LINES; e++) {
+  static int found[QKMONSTERS_IN_FILE];
+  int count = 0;
+  for (int e = 0; e < QKMONSTERS_IN_FILE; e++) {
     char name[WILD_NAME_CHARS + 1];
     copyText(name, qkmonsters[e].c_name);
     mytolower(name);
-    if (strstr(name, text) && passesCR(qkmonsters[e])) addLine(e, lines);
+    if (strstr(name, text) && passesCR(qkmonsters[e])) found[count++] = e;
   }
-  a_EdtQkMonList->redraw();
+  listFound(found, count);
 }
 }  // namespace
 
@@ -127,13 +142,19 @@ void searchQkMonsters(const char *name) {
   if (!name) name = "";
   size_t typed = strlen(name);
   if (config.flags.f_debug) printf("searchQkMonsters: [%s]\n", name);
-  clearList();
-  int lines = 0;
-  for (int e = 0; e < QKMONSTERS_IN_FILE && lines < QKMONSTER_LIST_LINES; e++) {
+  static int found[QKMONSTERS_IN_FILE];
+  int count = 0;
+  for (int e = 0; e < QKMONSTERS_IN_FILE; e++) {
     if (strncasecmp(nameOf(qkmonsters[e]).text, name, typed) != 0) continue;
-    if (passesCR(qkmonsters[e]) && passesEnvironment(qkmonsters[e])) addLine(e, lines);
+    if (passesCR(qkmonsters[e]) && passesEnvironment(qkmonsters[e])) found[count++] = e;
   }
-  a_EdtQkMonList->redraw();
+  listFound(found, count);
+}
+
+void qkMonsterLineChosen() {
+  // The line saying how many more matched chooses nothing.
+  int line = a_EdtQkMonList->value();
+  if (line > 0 && qkMonsterAtLine(line) < 0) a_EdtQkMonList->deselect();
 }
 
 void actionQkMonsters(int action) {

@@ -3,7 +3,9 @@
 #ifndef VORNQKMONSTERS_H
 #define VORNQKMONSTERS_H
 
-// The list shows at most this many lines (row 4 of the list maps).
+// The list shows at most this many lines (row 4 of the list maps). When a
+// search finds more entries, the last line says how many more matched and
+// stands for no entry.
 const int QKMONSTER_LIST_LINES = 53;
 
 enum {
@@ -16,6 +18,9 @@ enum {
 // Lists the entries whose names begin with name (case-insensitive) that
 // pass the challenge-rating and environment filters.
 void searchQkMonsters(const char *name);
+// A line of the list was clicked: a line that stands for no entry is not
+// kept selected.
+void qkMonsterLineChosen();
 // Runs one of the actions above; unknown codes do nothing.
 void actionQkMonsters(int action);
 // Turns a string to lower case in place.

@@ -106,6 +106,28 @@ bool readStandardWeapons() {
   return true;
 }
 
+// The details of a standard weapon: its name, damage, critical, range
+// increment (in feet; "-" for none) and whether it is a melee or a ranged
+// weapon.
+void showStandardWeapon(const VORNweapon &w) {
+  a_WSearchDetails->clear();
+  char name[sizeof w.c_description];
+  copyText(name, w.c_description);
+  addLine(a_WSearchDetails, name);
+  // The texts are read within their fields: a file's may lack their end.
+  char dice[sizeof w.c_damage], critical[sizeof w.c_critical], text[48];
+  copyText(dice, w.c_damage);
+  snprintf(text, sizeof text, "Damage: %s", dice);
+  a_WSearchDetails->add(text);
+  copyText(critical, w.c_critical);
+  snprintf(text, sizeof text, "Critical: %s", critical);
+  a_WSearchDetails->add(text);
+  if (w.i_range > 0) snprintf(text, sizeof text, "Range: %d ft", w.i_range);
+  else snprintf(text, sizeof text, "Range: -");
+  a_WSearchDetails->add(text);
+  a_WSearchDetails->add(w.c_attackType == 1 ? "Type: Ranged" : "Type: Melee");
+}
+
 // The standard weapon of the selected search line, or -1.
 int selectedStandardWeapon() {
   int line = a_WSearchList->value();
@@ -215,16 +237,11 @@ void doWeaponSearchAction(int action) {
   switch (action) {
     case 0:
       if (i < 0) break;
-      a_WSearchDetails->clear();
-      {
-        char name[sizeof stdweapons[i].c_description];
-        copyText(name, stdweapons[i].c_description);
-        addLine(a_WSearchDetails, name);
-      }
+      showStandardWeapon(stdweapons[i]);
       break;
     case 1:
       // Only the open slot's fields are filled; the record follows at the
-      // next commit. Range and reach keep what they show.
+      // next commit. Reach keeps what it shows: it is the creature's.
       if (i >= 0 && editedSlot(i_prevWeaponEditted)) {
         const VORNweapon &std = stdweapons[i];
         aEdit_WeaponAvailable->value(1);
@@ -232,6 +249,7 @@ void doWeaponSearchAction(int action) {
         for (Fl_Input *const *b : bonusFields) (*b)->value("0");
         showText(aEdit_WeaponDamage, std.c_damage);
         showText(aEdit_WeaponCritical, std.c_critical);
+        showInt(aEdit_WeaponRange, std.i_range);
         aEdit_WeaponMagicBonus->value("0");
         aEdit_WeaponNoAttacks->value("1");
         aEdit_WeaponSpecialMessage->value("");

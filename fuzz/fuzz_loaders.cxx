@@ -2,6 +2,7 @@
 // the rest becomes; the start-up then loads everything and builds its lists.
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include <FL/Fl_Browser.H>
 
@@ -14,7 +15,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   fuzzSetUp();
   static const char *const files[] = {"system.dat", "player.dat", "monst.dat", "qkmonst.dat", "weapon.dat"};
-  for (const char *f : files) remove(f);
+  for (const char *f : files) {
+    remove(f);
+    remove((std::string(f) + ".damaged").c_str());  // the copy a damaged file leaves
+  }
   if (size < 1) return 0;
   const char *file = files[data[0] % 5];
   fuzzWriteFile(file, data + 1, size - 1);

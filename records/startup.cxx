@@ -67,24 +67,103 @@ void (*vornExit)(int) = exit;
 const char *(*vornFileChooser)(const char *, const char *, const char *) = defaultFileChooser;
 
 // ---------------------------------------------------------------- load / save
+static void listSystemModifiers();
+static void giveStandardModifiers();
+
+// What the game master is told about a data file that holds bytes beyond its
+// whole records: "" when every byte was taken. Such a file was cut short or
+// is not a data file; a copy is kept beside it before a save replaces it.
+static std::string damagedFileReport(const char *what, const std::string &path, const RecordsRead &r) {
+  if (r.ignored() <= 0) return "";
+  std::string kept = keepDamagedFile(path.c_str());
+  char text[3 * sizeof systemDir + 160];
+  snprintf(text, sizeof text, "%s (%s): the file is damaged, its last %ld bytes were ignored", what, path.c_str(),
+           r.ignored());
+  std::string report = text;
+  report += kept.empty() ? "\nNo copy of it could be kept" : "\nA copy is kept as " + kept;
+  return report;
+}
+
+// The name stored for a picked file fits the record whole: a longer one is
+// cut, and the next save goes to the cut name.
+static bool nameFits(const std::string &picked) {
+  static_assert(sizeof config.c_partyFilename == sizeof config.c_monstFilename, "one length for both names");
+  return strlen(nameToStore(picked.c_str())) < sizeof config.c_partyFilename;
+}
+
+// After a load every view of the creatures shows the loaded records: the
+// edit and combat target lists, the initiative inputs and the order of
+// action built from the initiatives they hold, and the status list. An
+// action being prepared stood for creatures that may be gone, so the combat
+// tab starts again from choosing who acts.
+static void showLoadedCreatures() {
+  reloadNames(RN_EDIT_LISTS);
+  doInitiativeAction(IA_REFRESH);
+  doInitiativeAction(IA_ACCEPT);
+  buildCombatTargets();
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
+  doOtherAction(OA_REFRESH_STATUS);
+}
+
+// A damaged system record is not used at all: the settings start afresh, as
+// at a first start, with the party and monster files the game is using.
+static void freshSettings() {
+  char party[sizeof config.c_partyFilename], monsters[sizeof config.c_monstFilename];
+  memcpy(party, config.c_partyFilename, sizeof party);
+  memcpy(monsters, config.c_monstFilename, sizeof monsters);
+  resetConfig();
+  memcpy(config.c_partyFilename, party, sizeof party);
+  memcpy(config.c_monstFilename, monsters, sizeof monsters);
+  listSystemModifiers();
+  giveStandardModifiers();
+}
+
+static void loadSystemFile() {
+  char path[sizeof systemDir + 64];
+  systemPath(path, sizeof path, "system.dat");
+  static VORNsystem read;
+  RecordsRead r = readRecordsInto(path, &read, sizeof read, sizeof read);
+  if (r.taken == static_cast<long>(sizeof read)) {
+    config = read;
+    if (config.flags.f_debug) printf("lAD - system file load OK (%s) !!!\n", path);
+    return;
+  }
+  if (r.fileBytes < 0) {
+    if (config.flags.f_debug) printf("lAD - system file load failed %s %d !!!\n", path, errno);
+    doSystemAlertf("System Load Failed (%s)", path);
+  } else {
+    // Shorter than its record, down to nothing: kept aside before the next
+    // save replaces it.
+    std::string kept = keepDamagedFile(path);
+    if (config.flags.f_debug) printf("lAD - system file damaged %s %ld bytes !!!\n", path, r.fileBytes);
+    if (kept.empty()) doSystemAlertf("System Load Failed (%s): the file is damaged\nNo copy of it could be kept", path);
+    else doSystemAlertf("System Load Failed (%s): the file is damaged", path);
+    freshSettings();
+  }
+  doOtherAction(OA_CLEAR_TRIGGERS);
+  doOtherAction(OA_CLEAR_ADJUSTMENTS);
+  doOtherAction(OA_CLEAR_AUTO_DAMAGES);
+}
+
+// Reads the whole records of a party or monster file into the table from
+// slot `first`; false when the file cannot be opened.
+static bool loadCreatureFile(const char *what, const char *path, int first, size_t bytes) {
+  RecordsRead r = readRecordsInto(path, &players[first], sizeof(VORNplayer), bytes);
+  if (r.fileBytes < 0) return false;
+  std::string report = damagedFileReport(what, path, r);
+  if (!report.empty()) doSystemAlert(report.c_str());
+  return true;
+}
+
 void loadAllData() {
   char path[sizeof systemDir + 64];
   init16();
   if (config.flags.f_debug) printf("lAD: %.43s %.43s\n", config.c_partyFilename, config.c_monstFilename);
 
-  systemPath(path, sizeof path, "system.dat");
-  if (readFileInto(path, &config, sizeof config) >= 0) {
-    if (config.flags.f_debug) printf("lAD - system file load OK (%s) !!!\n", path);
-  } else {
-    if (config.flags.f_debug) printf("lAD - system file load failed %s %d !!!\n", path, errno);
-    doSystemAlertf("System Load Failed (%s)", path);
-    doOtherAction(OA_CLEAR_TRIGGERS);
-    doOtherAction(OA_CLEAR_ADJUSTMENTS);
-    doOtherAction(OA_CLEAR_AUTO_DAMAGES);
-  }
+  loadSystemFile();
 
   dataFilePath(path, sizeof path, config.c_partyFilename);
-  if (readFileInto(path, &players[0], PARTY_FILE_BYTES) >= 0) {
+  if (loadCreatureFile("Party Load", path, 0, PARTY_FILE_BYTES)) {
     if (config.flags.f_debug) printf("lAD - party file load OK (%s) !!!\n", path);
   } else {
     if (config.flags.f_debug) printf("lAD - party file load failed %s %d !!!\n", path, errno);
@@ -92,7 +171,7 @@ void loadAllData() {
   }
 
   dataFilePath(path, sizeof path, config.c_monstFilename);
-  if (readFileInto(path, &players[FIRST_MONSTER], MONSTER_FILE_BYTES) >= 0) {
+  if (loadCreatureFile("Monster Load", path, FIRST_MONSTER, MONSTER_FILE_BYTES)) {
     if (config.flags.f_debug) printf("lAD - monster file load OK (%s) !!!\n", path);
   } else {
     if (config.flags.f_debug) printf("lAD - monster file load failed %s %d !!!\n", path, errno);
@@ -109,7 +188,7 @@ void loadAllData() {
   setLibraryCRRange();
 
   if (config.flags.f_debug) printf("lAD:1\n");
-  reloadNames(RN_EDIT_LISTS);
+  showLoadedCreatures();
 }
 
 int saveAllData() {
@@ -162,23 +241,21 @@ void loadPlayerFile() {
   const char *chosen = vornFileChooser("Player Load", "*.dat", start);
   if (!chosen) return;
   std::string picked = chosen;  // the chooser's storage is reused
-  if (picked.size() > 42) doSystemAlert("Player Load file name is too long ... it may not SAVE !!!!");
+  if (!nameFits(picked)) doSystemAlert("Player Load file name is too long ... it may not SAVE !!!!");
 
   if (config.flags.f_debug) printf("lPF: %s %d\n", picked.c_str(), 0);
-  VORNplayer party[10];
-  memset(party, 0, sizeof party);
-  long n = readFileInto(picked.c_str(), party, PARTY_FILE_BYTES);
-  if (n >= 0) {
-    // Only what the file holds replaces the party.
-    memcpy(&players[0], party, static_cast<size_t>(n));
+  // Only the whole records the file holds replace the party.
+  RecordsRead r = readRecordsInto(picked.c_str(), &players[0], sizeof(VORNplayer), PARTY_FILE_BYTES);
+  if (r.fileBytes >= 0) {
     pickedFileName(config.c_partyFilename, picked.c_str());
     aSys_playerFilename->value(config.c_partyFilename);
+    std::string report = damagedFileReport("Party Load", picked, r);
+    if (!report.empty()) doSystemAlert(report.c_str());
   } else {
     doSystemAlertf("Unable to load Party File (%s)", picked.c_str());
   }
   if (config.flags.f_debug) printf("lPF: %s\n", picked.c_str());
-  reloadNames(RN_EDIT_LISTS);
-  doOtherAction(OA_REFRESH_STATUS);
+  showLoadedCreatures();
 }
 
 void loadMonsterFile() {
@@ -187,19 +264,21 @@ void loadMonsterFile() {
   const char *chosen = vornFileChooser("Monster Load", "*.dat", start);
   if (!chosen) return;
   std::string picked = chosen;
-  if (picked.size() > 42) doSystemAlert("Monster Load file name is too long ... it may not SAVE !!!!");
+  if (!nameFits(picked)) doSystemAlert("Monster Load file name is too long ... it may not SAVE !!!!");
 
   int listed = 0;
   for (int i = FIRST_MONSTER; i < NUM_CREATURES; i++)
     if (isListed(players[i])) listed++;
   if (config.flags.f_debug) printf("lMF: %s %d\n", picked.c_str(), listed);
 
-  // Records the file does not reach stay empty: they are not data.
+  // Records the file does not reach stay empty, and so does a part record
+  // at its end: they are not data.
   static VORNplayer read[42];
   memset(read, 0, sizeof read);
-  long n = readFileInto(picked.c_str(), read, MONSTER_FILE_BYTES);
-  if (n < 0) return;
-  int records = static_cast<int>(n / static_cast<long>(sizeof(VORNplayer)));
+  RecordsRead r = readRecordsInto(picked.c_str(), read, sizeof(VORNplayer), MONSTER_FILE_BYTES);
+  if (r.fileBytes < 0) return;
+  int records = static_cast<int>(r.taken / static_cast<long>(sizeof(VORNplayer)));
+  std::string report = damagedFileReport("Monster Load", picked, r);
 
   pickedFileName(config.c_monstFilename, picked.c_str());
   aSys_monsterFilename->value(config.c_monstFilename);
@@ -220,12 +299,16 @@ void loadMonsterFile() {
       players[slot] = read[r];
       setCreatureName(players[slot], slot, read[r].c_name);
     }
-    if (dropped > 0)
-      doSystemAlertf("%d monster%s could not be merged: no free monster slot left", dropped, dropped == 1 ? "" : "s");
+    if (dropped > 0) {
+      char line[96];
+      snprintf(line, sizeof line, "%d monster%s could not be merged: no free monster slot left", dropped,
+               dropped == 1 ? "" : "s");
+      report += (report.empty() ? "" : "\n") + std::string(line);
+    }
   }
+  if (!report.empty()) doSystemAlert(report.c_str());
   if (config.flags.f_debug) printf("lMF: %s\n", picked.c_str());
-  reloadNames(RN_EDIT_LISTS);
-  doOtherAction(OA_REFRESH_STATUS);
+  showLoadedCreatures();
 }
 
 void saveMonsterFile() {
@@ -362,6 +445,15 @@ static void listSystemModifiers() {
   }
 }
 
+// A system record without standard modifiers gets them.
+static void giveStandardModifiers() {
+  char firstFree[16];
+  freeSlotName(firstFree, 0);
+  if (strncasecmp(config.system_mods[0].c_message, firstFree, strlen(firstFree)) != 0) return;
+  loadStdModifiers();
+  doAdjustmentAction(AA_REFRESH);
+}
+
 // The lists whose lines come from the program's own tables.
 static void fillFixedLists() {
   a_CTCombatMods->clear();
@@ -433,21 +525,11 @@ static void loadNotesAndHelp() {
   a_HelpList->load(path);
 }
 
-// The auto-damage and initiative lists and the creature lists show the
-// loaded game; a system record without standard modifiers gets them.
+// The auto-damage list shows the loaded game (the creature lists already
+// do, since the load); a system record without standard modifiers gets them.
 static void refreshEffectsAndLists() {
   doAutoDamageAction(AD_IDLE);
-
-  char firstFree[16];
-  freeSlotName(firstFree, 0);
-  if (strncasecmp(config.system_mods[0].c_message, firstFree, strlen(firstFree)) == 0) {
-    loadStdModifiers();
-    doAdjustmentAction(AA_REFRESH);
-  }
-
-  doInitiativeAction(IA_REFRESH);
-  doInitiativeAction(IA_ACCEPT);
-  doOtherAction(OA_REFRESH_STATUS);
+  giveStandardModifiers();
 }
 
 // The flag list shows the loaded flags, the SRD history starts empty, the

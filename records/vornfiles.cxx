@@ -5,6 +5,7 @@
 
 #include <FL/Fl_Text_Buffer.H>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdarg>
@@ -57,15 +58,16 @@ void dataFilePath(char *out, size_t size, const char *stored) {
   else snprintf(out, size, "%s%s", systemDir, name);
 }
 
-void pickedFileName(char out[44], const char *picked) {
-  const char *name = picked;
-  if (strncasecmp(picked, systemDir, dirPrefixLength()) == 0 && strlen(picked) >= strlen(systemDir)) {
-    name = picked + strlen(systemDir);
-  } else if (const char *bs = strrchr(picked, '\\')) {
-    name = bs + 1;
-  }
-  copyText(out, 44, name);
+const char *nameToStore(const char *picked) {
+  // Inside the game directory means the whole directory, its final "/"
+  // included: "<game>2/party.dat" is a sibling folder, not a file in it.
+  // The file system tells names apart by case, so the comparison does too.
+  size_t n = strlen(systemDir);
+  if (strncmp(picked, systemDir, n) == 0) return picked + n;
+  return picked;
 }
+
+void pickedFileName(char out[44], const char *picked) { copyText(out, 44, nameToStore(picked)); }
 
 // ---------------------------------------------------------------- files
 bool writeFileAtomic(const char *path, const void *data, size_t size) {
@@ -87,6 +89,51 @@ long readFileInto(const char *path, void *data, size_t size) {
   size_t n = fread(data, 1, size, f);
   fclose(f);
   return static_cast<long>(n);
+}
+
+RecordsRead readRecordsInto(const char *path, void *data, size_t record, size_t size) {
+  RecordsRead r;
+  FILE *f = fopen(path, "rb");
+  if (!f) return r;
+  std::string image(size, '\0');
+  size_t n = fread(&image[0], 1, size, f);
+  struct stat st;
+  // A folder or a device has no size of its own: what could be read counts.
+  r.fileBytes = (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(n))
+                    ? static_cast<long>(st.st_size)
+                    : static_cast<long>(n);
+  fclose(f);
+  size_t whole = record > 0 ? n - n % record : 0;
+  memcpy(data, image.data(), whole);
+  r.taken = static_cast<long>(whole);
+  return r;
+}
+
+// The whole content of a file; false when it cannot be read.
+static bool readWhole(const char *path, std::string &out) {
+  out.clear();
+  FILE *f = fopen(path, "rb");
+  if (!f) return false;
+  char chunk[65536];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, n);
+  bool ok = !ferror(f);
+  fclose(f);
+  return ok;
+}
+
+std::string keepDamagedFile(const char *path) {
+  std::string bytes;
+  if (!readWhole(path, bytes)) return "";
+  for (int n = 1; n <= 99; n++) {
+    std::string kept = std::string(path) + ".damaged";
+    if (n > 1) kept += "." + std::to_string(n);
+    struct stat st;
+    if (lstat(kept.c_str(), &st) != 0) return writeFileAtomic(kept.c_str(), bytes.data(), bytes.size()) ? kept : "";
+    std::string there;
+    if (S_ISREG(st.st_mode) && readWhole(kept.c_str(), there) && there == bytes) return kept;
+  }
+  return "";
 }
 
 void loadTextFile(Fl_Text_Buffer *buffer, const char *path) {

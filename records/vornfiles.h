@@ -47,9 +47,11 @@ void systemPath(char *out, size_t size, const char *name);
 // already begins with the system directory (compared case-insensitively), or
 // an absolute path, is used as it stands; any other is relative to it.
 void dataFilePath(char *out, size_t size, const char *stored);
-// The name to store for a picked file: relative to the system directory when
-// it lies inside it, otherwise the part after the last backslash (or the
-// whole path); at most 43 characters.
+// The name to store for a picked file (the chooser gives absolute paths):
+// relative to the system directory when it lies inside it, otherwise the
+// picked path as it stands. The whole name, however long.
+const char *nameToStore(const char *picked);
+// The name to store, cut to the 43 characters the record holds.
 void pickedFileName(char out[44], const char *picked);
 
 // Writes size bytes to path without ever destroying the previous file: a
@@ -59,6 +61,23 @@ bool writeFileAtomic(const char *path, const void *data, size_t size);
 // Reads at most size bytes of path into data; returns the count read, or -1
 // when the file cannot be opened.
 long readFileInto(const char *path, void *data, size_t size);
+// What a read of a data file made of fixed-size records took.
+struct RecordsRead {
+  long fileBytes = -1;  // the size of the file; -1 when it cannot be opened
+  long taken = 0;       // the bytes copied into the table: whole records only
+  // The bytes at the end of the file that were not taken: part of a record,
+  // or records beyond the table.
+  long ignored() const { return fileBytes > taken ? fileBytes - taken : 0; }
+};
+// Reads the whole records of path that fit in size bytes into data; a part
+// record at the end is not data and is not copied, and the table beyond
+// what was taken keeps its content.
+RecordsRead readRecordsInto(const char *path, void *data, size_t record, size_t size);
+// Keeps a copy of a damaged data file beside it before a save replaces it:
+// path + ".damaged", or ".damaged.2", ".damaged.3" ... when that name holds
+// other bytes; a copy already kept with the same bytes is not made again.
+// Returns the name of the copy, "" when none could be made.
+std::string keepDamagedFile(const char *path);
 // Loads a whole text file into a buffer; a missing file leaves it empty.
 void loadTextFile(Fl_Text_Buffer *buffer, const char *path);
 // Writes a whole buffer to path (as writeFileAtomic); true when it is on disk.

@@ -409,11 +409,25 @@ TEST_F(EditForm, TheNoteFollowsTheStoredName) {
   EXPECT_EQ(readFile(gamePath("B - Orc Chief.note")), "Carries the key.");
   EXPECT_TRUE(fileExists(gamePath("B - Orc.note")));
 
-  // An empty note writes nothing and leaves the file alone.
+  // An emptied note removes its file, so it does not come back.
   openEditSlot(11);
+  EXPECT_EQ(note(), "Carries the key.");
   edit_notes_buffer->text("");
   press(aEdt_Accept);
-  EXPECT_EQ(readFile(gamePath("B - Orc Chief.note")), "Carries the key.");
+  EXPECT_FALSE(fileExists(gamePath("B - Orc Chief.note")));
+  openEditSlot(11);
+  EXPECT_EQ(note(), "");
+  press(aEdt_Cancel);
+  // An empty note that stays empty writes nothing; a cancelled form leaves
+  // the file alone.
+  openEditSlot(12);
+  press(aEdt_Accept);
+  EXPECT_FALSE(fileExists(gamePath("C - Imp.note")));
+  ASSERT_TRUE(writeFileAtomic(gamePath("C - Imp.note").c_str(), "Small.", 6));
+  openEditSlot(12);
+  edit_notes_buffer->text("");
+  press(aEdt_Cancel);
+  EXPECT_EQ(readFile(gamePath("C - Imp.note")), "Small.");
 
   // A new creature has no name yet: the note of that empty name is offered.
   ASSERT_TRUE(writeFileAtomic(gamePath(".note").c_str(), "left over", 9));
@@ -424,6 +438,20 @@ TEST_F(EditForm, TheNoteFollowsTheStoredName) {
   typeInto(aEdit_HPMax, "2");
   press(aEdt_Accept);
   EXPECT_EQ(readFile(gamePath("A - Rat.note")), "left over");
+}
+
+TEST_F(EditForm, ANoteEmptiedUnderANewNameRemovesTheFileItWasShownFrom) {
+  setUpCreature(11, "Orc", 5);
+  ASSERT_TRUE(writeFileAtomic(gamePath("B - Orc.note").c_str(), "Old news.", 9));
+  ASSERT_TRUE(writeFileAtomic(gamePath("B - Orc Chief.note").c_str(), "Someone else's.", 15));
+  openEditSlot(11);
+  EXPECT_EQ(note(), "Old news.");
+  typeInto(aEdit_Name, "Orc Chief");
+  edit_notes_buffer->text("");
+  press(aEdt_Accept);
+  EXPECT_FALSE(fileExists(gamePath("B - Orc.note")));
+  // A file the form never showed is not touched.
+  EXPECT_EQ(readFile(gamePath("B - Orc Chief.note")), "Someone else's.");
 }
 
 TEST_F(EditForm, NoteFilesStayInTheGameDirectory) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -59,25 +60,150 @@ TEST_F(Files, SaveAndLoadAllAreByteIdentical) {
   copyText(config.c_partyFilename, "x");
   memset(players, 0, sizeof players);
   loadAllData();  // the library is missing: that alone is reported
-  // Loading ends by rebuilding the edit lists, whose map is row 0 of the
+  // Loading ends by rebuilding the creature lists, the initiative inputs and
+  // the order of action from the loaded records, whose maps are rows of the
   // list maps; everything else is as it was saved.
-  memcpy(savedConfig.i_idList[IDL_EDIT], config.i_idList[IDL_EDIT], sizeof config.i_idList[IDL_EDIT]);
+  for (int row : {IDL_EDIT, IDL_INITIATORS, IDL_TARGETS, IDL_INITINPUTS})
+    memcpy(savedConfig.i_idList[row], config.i_idList[row], sizeof config.i_idList[row]);
   EXPECT_EQ(memcmp(&config, &savedConfig, sizeof config), 0);
   EXPECT_EQ(memcmp(players, savedPlayers, sizeof savedPlayers), 0);
   EXPECT_EQ(alertText(), "Standard Monster Load Failed (" + gamePath("qkmonst.dat") + ")");
 }
 
-TEST_F(Files, ShortSystemFileFillsOnlyTheFront) {
-  memset(&config, 0x11, sizeof config);
-  unsigned char front[100];
-  memset(front, 0x22, sizeof front);
-  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), front, sizeof front));
+TEST_F(Files, DamagedSystemFileIsReportedNotUsedAndKeptAside) {
+  // The party, monster and library files are sound, so the system file's
+  // report is the last one.
+  static VORNplayer library[QKMONSTERS_IN_FILE];
+  memset(library, 0, sizeof library);
+  ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library, sizeof library));
+  makeMonster(players[0], 0, "Hero", 12);
+  ASSERT_EQ(saveAllData(), 0);
+  const std::string path = gamePath("system.dat");
+
+  for (size_t bytes : {size_t(0), size_t(100), sizeof(VORNsystem) - 1}) {
+    std::string damaged(bytes, '\x22');
+    ASSERT_TRUE(writeFileAtomic(path.c_str(), damaged.data(), damaged.size()));
+    unlink((path + ".damaged").c_str());
+    memset(players, 0, sizeof players);
+    startUp();
+    EXPECT_EQ(alertText(), "System Load Failed (" + path + "): the file is damaged") << bytes;
+
+    // None of it is used: fresh settings, the effect slots free and named,
+    // the standard modifiers given.
+    const unsigned char *c = reinterpret_cast<const unsigned char *>(&config);
+    EXPECT_NE(c[0], 0x22) << bytes;
+    EXPECT_EQ(config.i_roundCount, 0) << bytes;
+    EXPECT_STREQ(config.c_partyFilename, "player.dat");
+    for (int i = 0; i < 20; i++) {
+      EXPECT_EQ(std::string(config.action_mods[i].c_message), "-- empty slot " + std::to_string(i)) << bytes;
+      EXPECT_EQ(config.action_mods[i].i_idFollows, NO_CREATURE) << bytes;
+    }
+    for (int i = 0; i < 10; i++)
+      EXPECT_EQ(std::string(config.action_msgs[i].c_message), "-- empty slot " + std::to_string(i)) << bytes;
+    EXPECT_NE(std::string(config.system_mods[0].c_message).find("empty slot"), 0u) << config.system_mods[0].c_message;
+    EXPECT_NE(config.system_mods[0].c_message[0], '\0');
+    // The party still comes from its file.
+    EXPECT_STREQ(players[0].c_name, "0 - Hero");
+
+    // The damaged file is kept beside it, and stays when the save replaces it.
+    EXPECT_EQ(readFile(path + ".damaged"), damaged) << bytes;
+    EXPECT_EQ(saveAllData(), 0);
+    EXPECT_EQ(readFile(path).size(), sizeof(VORNsystem));
+    EXPECT_EQ(readFile(path + ".damaged"), damaged) << bytes;
+  }
+}
+
+TEST_F(Files, ADamagedSystemFileDuringPlayKeepsTheFilesInUse) {
+  copyText(config.c_partyFilename, "camp.dat");
+  copyText(config.c_monstFilename, "orcs.dat");
+  aSys_playerFilename->value("camp.dat");
+  aSys_monsterFilename->value("orcs.dat");
+  makeMonster(players[0], 0, "Hero", 12);
+  makeMonster(players[10], 10, "Orc", 6);
+  ASSERT_EQ(saveAllData(), 0);
+  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), "cut", 3));
+  config.i_roundCount = 7;
+  memset(players, 0, sizeof players);
   loadAllData();
-  const unsigned char *c = reinterpret_cast<const unsigned char *>(&config);
-  EXPECT_EQ(c[0], 0x22);
-  EXPECT_EQ(c[99], 0x22);
-  EXPECT_EQ(c[100], 0x11);
-  EXPECT_EQ(c[sizeof config - 1], 0x11);
+  EXPECT_EQ(config.i_roundCount, 0);
+  EXPECT_STREQ(config.c_partyFilename, "camp.dat");
+  EXPECT_STREQ(config.c_monstFilename, "orcs.dat");
+  EXPECT_STREQ(players[0].c_name, "0 - Hero");
+  EXPECT_STREQ(players[10].c_name, "A - Orc");
+  EXPECT_EQ(readFile(gamePath("system.dat.damaged")), "cut");
+}
+
+TEST_F(Files, DamagedPartyAndMonsterFilesAreReportedAndKeptAside) {
+  static VORNplayer library[QKMONSTERS_IN_FILE];  // so the report is the last alert
+  memset(library, 0, sizeof library);
+  ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library, sizeof library));
+  struct Case {
+    const char *what, *file;
+    int first, records;
+  } cases[] = {{"Party Load", "player.dat", 0, 10}, {"Monster Load", "monst.dat", FIRST_MONSTER, 42}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.file);
+    // Every record and 100 bytes more, or two records and 500 bytes.
+    for (long extra : {100L, 500L - static_cast<long>(sizeof(VORNplayer)) * (c.records - 2)}) {
+      memset(players, 0, sizeof players);
+      makeMonster(players[c.first], c.first, "First", 5);
+      makeMonster(players[c.first + 1], c.first + 1, "Second", 5);
+      makeMonster(players[c.first + 2], c.first + 2, "Third", 5);
+      ASSERT_EQ(saveAllData(), 0);
+      std::string path = gamePath(c.file);
+      std::string bytes = readFile(path);
+      bytes.resize(bytes.size() + extra, '\x33');
+      ASSERT_TRUE(writeFileAtomic(path.c_str(), bytes.data(), bytes.size()));
+      for (const char *kept : {".damaged", ".damaged.2"}) unlink((path + kept).c_str());
+
+      memset(players, 0, sizeof players);
+      loadAllData();
+      long ignored = extra > 0 ? extra : 500;
+      EXPECT_NE(alertText().find(std::string(c.what) + " (" + path + "): the file is damaged, its last " +
+                                 std::to_string(ignored) + " bytes were ignored\nA copy is kept as " + path +
+                                 ".damaged"),
+                std::string::npos)
+          << alertText();
+      // Whole records only: the part record is not a creature.
+      EXPECT_STREQ(players[c.first + 1].c_name, std::string(1, c.first == 0 ? '1' : 'B').append(" - Second").c_str());
+      if (extra < 0) EXPECT_TRUE(isFree(players[c.first + 2]));
+      else EXPECT_FALSE(isFree(players[c.first + 2]));
+      EXPECT_EQ(readFile(path + ".damaged"), bytes);
+
+      // Loading the same file again keeps no second copy; the save replaces
+      // the file and leaves the copy.
+      loadAllData();
+      EXPECT_FALSE(fileExists(path + ".damaged.2"));
+      ASSERT_EQ(saveAllData(), 0);
+      EXPECT_EQ(readFile(path).size(), static_cast<size_t>(c.records) * sizeof(VORNplayer));
+      EXPECT_EQ(readFile(path + ".damaged"), bytes);
+
+      // Other damage later on is kept under the next name.
+      std::string other = bytes.substr(0, bytes.size() - 1);
+      ASSERT_TRUE(writeFileAtomic(path.c_str(), other.data(), other.size()));
+      loadAllData();
+      EXPECT_EQ(readFile(path + ".damaged.2"), other);
+      EXPECT_EQ(readFile(path + ".damaged"), bytes);
+    }
+  }
+}
+
+TEST_F(Files, APickedPartyFileTakesWholeRecordsAndKeepsADamagedFileAside) {
+  VORNplayer party[3];
+  memset(party, 0, sizeof party);
+  makeMonster(party[0], 0, "Hero", 12);
+  makeMonster(party[1], 1, "Sage", 8);
+  makeMonster(party[2], 2, "Thief", 9);
+  std::string path = gamePath("cut-party.dat");
+  ASSERT_TRUE(writeFileAtomic(path.c_str(), party, 2 * sizeof(VORNplayer) + 500));
+  makeMonster(players[2], 2, "Old", 3);
+  chooseFile(path.c_str());
+  loadPlayerFile();
+  EXPECT_STREQ(players[1].c_name, "1 - Sage");
+  EXPECT_STREQ(players[2].c_name, "2 - Old");  // not the front of a part record
+  EXPECT_EQ(alertText(), "Party Load (" + path + "): the file is damaged, its last 500 bytes were ignored\nA copy is kept as " +
+                             path + ".damaged");
+  EXPECT_EQ(readFile(path + ".damaged").size(), 2 * sizeof(VORNplayer) + 500);
 }
 
 TEST_F(Files, FirstStartReportsTheLibraryLastAndNamesTheEmptySlots) {
@@ -125,12 +251,22 @@ TEST_F(Files, DataFilePathRule) {
 
 TEST_F(Files, PickedFileNameRule) {
   std::string d = systemDir;
+  std::string game = d.substr(0, d.size() - 1);  // without its final "/"
+  std::string upper = d;
+  for (char &ch : upper) ch = toupper(ch);
   struct Case {
     std::string picked, stored;
   } cases[] = {
       {d + "sub/x.dat", "sub/x.dat"},
       {d + "party.dat", "party.dat"},
-      {"C:\\games\\dm\\party.dat", "party.dat"},
+      // Sibling folders whose names begin with the game folder's name lie
+      // outside it: their paths are stored whole.
+      {game + "2/party.dat", game + "2/party.dat"},
+      {game + "-backup/party.dat", game + "-backup/party.dat"},
+      // Another case is another folder to the file system.
+      {upper + "party.dat", upper + "party.dat"},
+      // A backslash is a character of the name, not a folder.
+      {"/games/dm\\party.dat", "/games/dm\\party.dat"},
       {"/a/very/long/path/that/goes/on/and/on/beyond/the/field/party.dat",
        std::string("/a/very/long/path/that/goes/on/and/on/beyond/the/field/party.dat").substr(0, 43)},
   };
@@ -138,6 +274,41 @@ TEST_F(Files, PickedFileNameRule) {
     char out[44];
     pickedFileName(out, c.picked.c_str());
     EXPECT_EQ(std::string(out), c.stored) << c.picked;
+  }
+}
+
+TEST_F(Files, APartyPickedInASiblingFolderIsSavedBackThere) {
+  std::string game = dir;
+  for (const char *suffix : {"2", "-backup"}) {
+    std::string sibling = game + suffix;
+    ASSERT_EQ(mkdir(sibling.c_str(), 0755), 0) << sibling;
+    std::string picked = sibling + "/party.dat";
+    // The sibling lies outside the test's own folder: it goes when done.
+    struct Remove {
+      std::string file, folder;
+      ~Remove() {
+        unlink(file.c_str());
+        rmdir(folder.c_str());
+      }
+    } remove{picked, sibling};
+    VORNplayer party[10];
+    memset(party, 0, sizeof party);
+    makeMonster(party[0], 0, "Hero", 12);
+    ASSERT_TRUE(writeFileAtomic(picked.c_str(), party, sizeof party));
+
+    chooseFile(picked.c_str());
+    loadPlayerFile();
+    EXPECT_STREQ(players[0].c_name, "0 - Hero");
+    EXPECT_EQ(std::string(config.c_partyFilename), picked);
+    EXPECT_EQ(std::string(aSys_playerFilename->value()), picked);
+
+    // The next save writes the picked file, and nothing in the game folder.
+    players[0].i_hp[HP_CUR] = 3;
+    EXPECT_EQ(saveAllData(), 0);
+    VORNplayer back[10];
+    ASSERT_EQ(readFileInto(picked.c_str(), back, sizeof back), (long)sizeof back);
+    EXPECT_EQ(back[0].i_hp[HP_CUR], 3);
+    EXPECT_FALSE(fileExists(gamePath("backup/party.dat")));
   }
 }
 
@@ -199,6 +370,59 @@ TEST_F(Files, ShortMonsterFileMergesOnlyWhatWasRead) {
   for (int s = 12; s < 52; s++) EXPECT_TRUE(isFree(players[s])) << s;
 }
 
+TEST_F(Files, ShortMonsterFileTakesOnlyWholeRecordsOnEveryPath) {
+  // Two records and 500 bytes of a third: the name and hit points of the
+  // third are in those bytes, its armour class and weapons are not.
+  static VORNplayer file[3];
+  memset(file, 0, sizeof file);
+  makeMonster(file[0], 10, "Orc", 6);
+  makeMonster(file[1], 11, "Ogre", 29);
+  makeMonster(file[2], 12, "Troll", 63);
+  file[2].i_armorClass[AC_NORMAL] = 16;
+  ASSERT_LT(offsetof(VORNplayer, i_hp) + sizeof file[2].i_hp, 500u);
+  std::string path = gamePath("cut.dat");
+  ASSERT_TRUE(writeFileAtomic(path.c_str(), file, 2 * sizeof(VORNplayer) + 500));
+  const std::string told = "Monster Load (" + path + "): the file is damaged, its last 500 bytes were ignored\nA copy is kept as " +
+                           path + ".damaged";
+
+  struct Case {
+    const char *path;
+    int answer;  // -2: no monsters, so no question
+    const char *first, *second;
+    int firstSlot;
+  } cases[] = {
+      {"empty encounter", -2, "A - Orc", "B - Ogre", 10},
+      {"\"No\" to the merge", 1, "A - Orc", "B - Ogre", 10},
+      {"merge", 0, "B - Orc", "C - Ogre", 11},
+  };
+  for (const Case &c : cases) {
+    memset(players, 0, sizeof players);
+    alertWindow->hide();
+    if (c.answer != -2) {
+      makeMonster(players[10], 10, "Kobold", 4);
+      answerAreYouSure(c.answer);
+    }
+    chooseFile(path.c_str());
+    loadMonsterFile();
+    EXPECT_STREQ(players[c.firstSlot].c_name, c.first) << c.path;
+    EXPECT_STREQ(players[c.firstSlot + 1].c_name, c.second) << c.path;
+    for (int s = c.firstSlot + 2; s < NUM_CREATURES; s++) {
+      EXPECT_TRUE(isFree(players[s])) << c.path << " slot " << s;
+      EXPECT_EQ(players[s].i_hp[HP_MAX], 0) << c.path << " slot " << s;
+    }
+    EXPECT_EQ(alertText(), told) << c.path;
+  }
+
+  // A file of whole records is taken without a word.
+  ASSERT_TRUE(writeFileAtomic(path.c_str(), file, 2 * sizeof(VORNplayer)));
+  memset(players, 0, sizeof players);
+  alertWindow->hide();
+  chooseFile(path.c_str());
+  loadMonsterFile();
+  EXPECT_STREQ(players[11].c_name, "B - Ogre");
+  EXPECT_FALSE(alertWindow->shown()) << alertText();
+}
+
 TEST_F(Files, PickedFilesThatCannotBeOpened) {
   makeMonster(players[0], 0, "Hero", 10);
   chooseFile(gamePath("missing.dat").c_str());
@@ -234,6 +458,38 @@ TEST_F(Files, LongPickedPathIsWarnedButLoaded) {
   EXPECT_STREQ(players[0].c_name, "0 - Hero");
   // Only 43 characters of the name are kept.
   EXPECT_STREQ(config.c_partyFilename, "a-rather-long-folder-name-for-the-party/her");
+}
+
+TEST_F(Files, TheLengthWarningComesOnlyWhenTheStoredNameDoesNotFit) {
+  struct Case {
+    std::string folder;  // in the game folder
+    bool warned;
+  } cases[] = {
+      {"sub-folder-of-this-game", false},                       // a long path, a short stored name
+      {std::string(43 - strlen("/p.dat"), 'f'), false},          // a stored name of exactly 43
+      {std::string(44 - strlen("/p.dat"), 'g'), true},           // one more does not fit
+  };
+  for (const Case &c : cases) {
+    ASSERT_EQ(mkdir(gamePath(c.folder).c_str(), 0755), 0);
+    std::string picked = gamePath(c.folder + "/p.dat");
+    ASSERT_GT(picked.size(), 42u);
+    VORNplayer file[10];  // whole records for either kind of file
+    memset(file, 0, sizeof file);
+    makeMonster(file[0], 10, "Orc", 6);
+    ASSERT_TRUE(writeFileAtomic(picked.c_str(), file, sizeof file));
+    for (bool party : {true, false}) {
+      SCOPED_TRACE(c.folder + (party ? " party" : " monsters"));
+      alertWindow->hide();
+      memset(players, 0, sizeof players);
+      chooseFile(picked.c_str());
+      if (party) loadPlayerFile();
+      else loadMonsterFile();
+      std::string warning = std::string(party ? "Player" : "Monster") + " Load file name is too long ... it may not SAVE !!!!";
+      EXPECT_EQ(alertText() == warning, c.warned) << alertText();
+      std::string stored = party ? config.c_partyFilename : config.c_monstFilename;
+      EXPECT_EQ(stored, (c.folder + "/p.dat").substr(0, 43));
+    }
+  }
 }
 
 TEST_F(Files, FailedSaveLeavesThePreviousFileIntact) {

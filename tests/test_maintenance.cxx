@@ -194,21 +194,36 @@ TEST_F(Maintenance, DuplicatesAsManyAsThereAreFreeSlots) {
 TEST_F(Maintenance, EveryPickRunsItsActionAlsoOfTheItemShown) {
   setUpCreature(10, "Orc", 9);
   openEditSlot(10);
+  Fl::add_timeout(1.0, noQuestion);  // only Delete asks
   pickSpecial(1);
   EXPECT_STREQ(players[11].c_name, "B - Orc");
   openEditSlot(10);
   EXPECT_EQ(aEdit_SpecialActions->value(), 1);  // "Duplicate *1" still shows
   pickSpecial(1);
+  Fl::remove_timeout(noQuestion);
   EXPECT_STREQ(players[12].c_name, "C - Orc");
 }
 
-TEST_F(Maintenance, DeleteZeroesAtOnceWithoutAQuestion) {
+TEST_F(Maintenance, DeleteAsksFirstWithTheCreaturesName) {
   setUpCreature(10, "Orc", 9);
-  setUpCreature(12, "Goblin", 5);
+  VORNplayer &goblin = setUpCreature(12, "100%s Goblin", 5);  // the name is an argument, never a format
+  const VORNplayer before = goblin;
   openEditSlot(12);
-  Fl::add_timeout(1.0, noQuestion);
+
+  // "No", or the window closed by its frame: nothing changes, the form
+  // stays open on the goblin.
+  for (int answer : {1, -1}) {
+    if (answer == 1) answerQuestion("Delete C - 100%s Goblin ?", 1);
+    else answerAreYouSure(-1);
+    pickSpecial(0);
+    EXPECT_EQ(memcmp(&goblin, &before, sizeof before), 0) << answer;
+    EXPECT_EQ(config.i_editID, 12) << answer;
+    EXPECT_TRUE(aEdt_Accept->active()) << answer;
+    EXPECT_STREQ(aEdit_SpecialActions->text(), "Delete");
+  }
+
+  answerQuestion("Delete C - 100%s Goblin ?", 0);
   pickSpecial(0);
-  Fl::remove_timeout(noQuestion);
   EXPECT_TRUE(isZeroed(players[12], true));
   EXPECT_TRUE(isFree(players[12]));
   EXPECT_EQ(config.i_editID, -1);

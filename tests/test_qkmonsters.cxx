@@ -105,14 +105,51 @@ TEST_F(Library, StartsEmptyWithEveryFilterOpen) {
   EXPECT_FALSE(aEdit_Dump->active());
 }
 
-TEST_F(Library, EmptyTextListsTheFirst53Entries) {
+TEST_F(Library, EmptyTextListsTheFirst52EntriesAndHowManyMoreMatched) {
   typeInto(a_EdtQkMonstSearch, "x");
   typeInto(a_EdtQkMonstSearch, "");
   ASSERT_EQ(a_EdtQkMonList->size(), 53);
-  for (int i = 1; i <= 53; i++) EXPECT_EQ(a_EdtQkMonList->text(i), lineOf(qkmonsters[i - 1])) << i;
+  for (int i = 1; i <= 52; i++) EXPECT_EQ(a_EdtQkMonList->text(i), lineOf(qkmonsters[i - 1])) << i;
   EXPECT_STREQ(a_EdtQkMonList->text(1), "1st-Level Astral Construct (CR: 1/2)");
-  for (int i = 0; i < 53; i++) EXPECT_EQ(qkMonsterAtLine(i + 1), i);
+  for (int i = 0; i < 52; i++) EXPECT_EQ(qkMonsterAtLine(i + 1), i);
+  // Every entry matches the empty text: the last line counts the rest.
+  EXPECT_STREQ(a_EdtQkMonList->text(53), "@i@.... 611 more matched: type more of the name");
+  EXPECT_EQ(qkMonsterAtLine(53), -1);
   EXPECT_EQ(qkMonsterAtLine(54), -1);
+}
+
+TEST_F(Library, TheLineOfHowManyMoreMatchedChoosesNothing) {
+  // "Advanced Search" for "e": far more names than the list holds.
+  int matches = 0;
+  for (const VORNplayer &p : qkmonsters) {
+    char name[30];
+    copyText(name, p.c_name);
+    mytolower(name);
+    if (strchr(name, 'e')) matches++;
+  }
+  ASSERT_GT(matches, QKMONSTER_LIST_LINES);
+  typeInto(a_EdtQkMonstSearch, "e");
+  press(aEdit_QkMonstersWildSearch);
+  ASSERT_EQ(a_EdtQkMonList->size(), QKMONSTER_LIST_LINES);
+  EXPECT_EQ(std::string(a_EdtQkMonList->text(53)),
+            "@i@.... " + std::to_string(matches - 52) + " more matched: type more of the name");
+
+  // Clicking it leaves no line chosen, and the actions say so.
+  selectLine(a_EdtQkMonList, 53);
+  EXPECT_EQ(a_EdtQkMonList->value(), 0);
+  int listed = 0;
+  press(aEdit_AddQkMonsters);
+  for (const VORNplayer &p : players) listed += isListed(p);
+  EXPECT_EQ(listed, 0);
+  EXPECT_STREQ(alertMessage->value(), "Please select a monster first !!!");
+
+  // An entry's line stays chosen.
+  selectLine(a_EdtQkMonList, 52);
+  EXPECT_EQ(a_EdtQkMonList->value(), 52);
+
+  // As many matches as the list holds need no such line.
+  typeInto(a_EdtQkMonstSearch, "gob");
+  for (int i = 1; i <= a_EdtQkMonList->size(); i++) EXPECT_GE(qkMonsterAtLine(i), 0) << i;
 }
 
 TEST_F(Library, PrefixSearchIgnoresCaseAndAdvancedSearchFindsNamesContainingIt) {
@@ -326,9 +363,16 @@ TEST_F(Library, EveryRatingOfTheLibraryCanBeFilteredFor) {
     setCounter(a_EdtQkMonCRSearch, r.first);
     typeInto(a_EdtQkMonstSearch, "x");
     typeInto(a_EdtQkMonstSearch, "");
+    // More than the list holds: 52 entries, and a line for the rest.
+    bool more = r.second > QKMONSTER_LIST_LINES;
     EXPECT_EQ(a_EdtQkMonList->size(), std::min(r.second, QKMONSTER_LIST_LINES));
-    for (int i = 1; i <= a_EdtQkMonList->size(); i++)
+    for (int i = 1; i <= a_EdtQkMonList->size() - (more ? 1 : 0); i++) {
+      ASSERT_GE(qkMonsterAtLine(i), 0) << i;
       EXPECT_EQ(static_cast<int>(qkmonsters[qkMonsterAtLine(i)].f_challengeRating), r.first);
+    }
+    if (more) {
+      EXPECT_EQ(qkMonsterAtLine(QKMONSTER_LIST_LINES), -1);
+    }
   }
   int highest = byRating.rbegin()->first;
   EXPECT_EQ(a_EdtQkMonCRSearch->clamp(highest + 1), highest);

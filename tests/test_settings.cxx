@@ -6,6 +6,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
+#include <FL/Fl_Text_Buffer.H>
 
 #include <string>
 
@@ -71,6 +72,23 @@ TEST_F(Settings, RollingEveryRoundAlwaysRollsInitiatives) {
   clickLine(aSys_flags, 1);
   EXPECT_EQ(config.flags.f_flag8, -1);
   EXPECT_EQ(config.flags.f_debug, -1);
+}
+
+TEST_F(Settings, SaveAllDoesWhatItsTooltipSays) {
+  startUp();
+  std::string tip = aSys_SaveAll->tooltip();
+  EXPECT_EQ(tip, "This will save the settings (system.dat), the player & monster files and the notes (notes.txt).");
+  notes_buffer->text("The dragon sleeps.\n");
+  press(aSys_SaveAll);
+  // Every file it names is written.
+  struct Named {
+    const char *file, *word;
+  } named[] = {{"system.dat", "system.dat"}, {"player.dat", "player"}, {"monst.dat", "monster"}, {"notes.txt", "notes.txt"}};
+  for (const Named &n : named) {
+    EXPECT_NE(tip.find(n.word), std::string::npos) << n.word;
+    EXPECT_TRUE(fileExists(gamePath(n.file))) << n.file;
+  }
+  EXPECT_EQ(readFile(gamePath("notes.txt")), "The dragon sleeps.\n");
 }
 
 TEST_F(Settings, StartUpShowsTheStoredSettings) {

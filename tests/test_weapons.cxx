@@ -44,6 +44,12 @@ VORNweapon weapon(const char *name, const char *damage, const char *critical, in
 }
 
 using Lines = std::vector<std::string>;
+
+// The details the search shows for a standard weapon.
+Lines details(const std::string &name, const std::string &damage, const std::string &critical,
+              const std::string &range, const std::string &type) {
+  return {name, "Damage: " + damage, "Critical: " + critical, "Range: " + range, "Type: " + type};
+}
 }  // namespace
 
 class Weapons : public VornTest {
@@ -199,7 +205,9 @@ TEST_F(Weapons, SearchListsForMeleeAndRangedSlots) {
     if (i != 3) ranged.push_back(i);
   EXPECT_EQ(browserLines(a_WSearchList), names(ranged));
   selectLine(a_WSearchList, 11);
-  EXPECT_EQ(browserLines(a_WSearchDetails), (Lines{"W0"}));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("W0", "1d8", "19-20/x2", "-", "Melee"));
+  selectLine(a_WSearchList, 1);
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("W56", "1d8", "19-20/x2", "-", "Ranged"));
   press(a_WSCancel);
 }
 
@@ -213,7 +221,7 @@ TEST_F(Weapons, TheSearchMapHoldsMoreLinesThanAListMapRow) {
   ASSERT_EQ(a_WSearchList->size(), 76);
   EXPECT_STREQ(a_WSearchList->text(11), "W0");
   selectLine(a_WSearchList, 76);
-  EXPECT_EQ(browserLines(a_WSearchDetails), (Lines{"W65"}));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("W65", "1d8", "19-20/x2", "-", "Melee"));
   press(a_WSAccept);
   EXPECT_STREQ(aEdit_WeaponName->value(), "W65");
 }
@@ -225,6 +233,7 @@ TEST_F(Weapons, AcceptFillsTheSlotFieldsButNotTheRecord) {
   memset(table[6].c_damage, '9', sizeof table[6].c_damage);  // a file's text without its end
   memset(table[6].c_description, 'L', sizeof table[6].c_description);
   table[60] = weapon("Longbow", "1d8", "x3", 1);
+  table[60].i_range = 100;
   ASSERT_TRUE(writeFileAtomic(gamePath("weapon.dat").c_str(), table.data(), table.size() * sizeof(VORNweapon)));
 
   VORNweapon &slot = players[12].w_weapons[1];
@@ -239,7 +248,7 @@ TEST_F(Weapons, AcceptFillsTheSlotFieldsButNotTheRecord) {
   selectLine(aEdit_WeaponSelector, 2);
   press(aEdit_WeaponSearch);
   selectLine(a_WSearchList, 6);
-  EXPECT_EQ(browserLines(a_WSearchDetails), (Lines{"Longsword"}));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("Longsword", "1d8", "19-20/x2", "-", "Melee"));
   press(a_WSAccept);
   EXPECT_FALSE(a_WeaponWindow->shown());
   EXPECT_EQ(aEdit_WeaponAvailable->value(), 1);
@@ -251,20 +260,22 @@ TEST_F(Weapons, AcceptFillsTheSlotFieldsButNotTheRecord) {
   EXPECT_STREQ(aEdit_WeaponMagicBonus->value(), "0");
   EXPECT_STREQ(aEdit_WeaponNoAttacks->value(), "1");
   EXPECT_STREQ(aEdit_WeaponSpecialMessage->value(), "");
-  EXPECT_STREQ(aEdit_WeaponRange->value(), "30");
-  EXPECT_STREQ(aEdit_WeaponReach->value(), "10");
+  EXPECT_STREQ(aEdit_WeaponRange->value(), "0");  // the weapon's range: a longsword has none
+  EXPECT_STREQ(aEdit_WeaponReach->value(), "10");  // the creature's reach stays
   EXPECT_EQ(aEdit_WeaponType->value(), 0);
   EXPECT_STREQ(slot.c_description, "Old");  // the record waits for the commit
   EXPECT_EQ(slot.i_magicalBonus, 3);
 
   press(aEdit_WeaponSearch);
   selectLine(a_WSearchList, 7);
-  EXPECT_EQ(browserLines(a_WSearchDetails), (Lines{std::string(29, 'L')}));
+  EXPECT_EQ(browserLines(a_WSearchDetails), details(std::string(29, 'L'), std::string(9, '9'), "", "-", "Melee"));
   press(a_WSAccept);
   EXPECT_EQ(std::string(aEdit_WeaponDamage->value()), std::string(9, '9'));
   press(aEdit_WeaponSearch);
   selectLine(a_WSearchList, 61);
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("Longbow", "1d8", "x3", "100 ft", "Ranged"));
   press(a_WSAccept);
+  EXPECT_STREQ(aEdit_WeaponRange->value(), "100");
   EXPECT_EQ(aEdit_WeaponType->value(), 1);
   selectLine(aEdit_WeaponSelector, 3);
   EXPECT_STREQ(slot.c_description, "Longbow");
@@ -273,7 +284,8 @@ TEST_F(Weapons, AcceptFillsTheSlotFieldsButNotTheRecord) {
   EXPECT_EQ(slot.i_magicalBonus, 0);
   EXPECT_EQ(slot.i_noAttacks, 1);
   EXPECT_EQ(slot.i_attackBonus[0], 0);
-  EXPECT_EQ(slot.i_range, 30);
+  EXPECT_EQ(slot.i_range, 100);
+  EXPECT_EQ(slot.i_reach, 10);
 
   // Accept with no line picked only closes the window.
   press(aEdit_WeaponSearch);
@@ -282,6 +294,31 @@ TEST_F(Weapons, AcceptFillsTheSlotFieldsButNotTheRecord) {
   press(a_WSAccept);
   EXPECT_FALSE(a_WeaponWindow->shown());
   EXPECT_STREQ(aEdit_WeaponName->value(), "Mine");
+}
+
+TEST_F(Weapons, TheShippedWeaponsShowTheirDetailsAndGiveTheirRange) {
+  std::string shipped = readFile(sourceDir() + "/data/weapon.dat");
+  ASSERT_EQ(shipped.size(), WEAPON_FILE_BYTES);
+  ASSERT_TRUE(writeFileAtomic(gamePath("weapon.dat").c_str(), shipped.data(), shipped.size()));
+  openMonster();
+  selectLine(aEdit_WeaponSelector, 7);  // slot 6, ranged: the ranged block first
+  typeInto(aEdit_WeaponReach, "5");
+  press(aEdit_WeaponSearch);
+  selectLine(a_WSearchList, 1);
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("Composite longbow", "1d8", "x3", "110 ft", "Ranged"));
+  press(a_WSAccept);
+  EXPECT_STREQ(aEdit_WeaponRange->value(), "110");
+  EXPECT_STREQ(aEdit_WeaponReach->value(), "5");
+  EXPECT_EQ(aEdit_WeaponType->value(), 1);
+
+  press(aEdit_WeaponSearch);
+  selectLine(a_WSearchList, 11);  // the first weapon that is not ranged
+  EXPECT_EQ(browserLines(a_WSearchDetails), details("Bastard sword", "1d10", "19-20/x2", "-", "Melee"));
+  press(a_WSAccept);
+  EXPECT_STREQ(aEdit_WeaponRange->value(), "0");
+  selectLine(aEdit_WeaponSelector, 1);
+  EXPECT_EQ(players[12].w_weapons[6].i_range, 0);
+  EXPECT_STREQ(players[12].w_weapons[6].c_description, "Bastard sword");
 }
 
 TEST_F(Weapons, WeaponFileIsReadWhenFirstNeeded) {

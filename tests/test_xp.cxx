@@ -59,9 +59,9 @@ TEST(EncounterLevel, LinesForEachLevel) {
       {6, {"1 * CR 5,6,7", "2 * CR 4", "3 * CR 3", "4 * CR 2", "5 * CR 1,2", "", "1 * CR 5 + 1 * CR 3"}},
       {5, {"1 * CR 4,5,6", "2 * CR 3", "3 * CR 2", "4 * CR 1,2", "5 * CR 1", "", "1 * CR 4 + 1 * CR 2"}},
       {3, {"1 * CR 3,4", "2 * CR 1,2", "3 * CR 1", "", "1 * CR 2 + 1 * CR 1"}},
-      {2, {"1 * CR 2,3", "2 * CR 1", "", "1 * CR 1 + 1 * CR 0.5"}},
-      {1, {"1 * CR 1,2", "", "1 * CR 0.5 + 1 * CR 0.3"}},
-      {0, {"1 * CR 0,1", "", "1 * CR 0.5 + 1 * CR 0.3"}},
+      {2, {"1 * CR 2,3", "2 * CR 1", "", "1 * CR 1 + 1 * CR 1/2"}},
+      {1, {"1 * CR 1,2", "", "1 * CR 1/2 + 1 * CR 1/3"}},
+      {0, {"1 * CR 0,1", "", "1 * CR 1/2 + 1 * CR 1/3"}},
   };
   for (const Case &c : cases) {
     std::vector<std::string> got;
@@ -208,7 +208,7 @@ TEST_F(XpCalc, EncounterLevelCounterFillsTheResults) {
                                                                  "5 * CR 2", "", "1 * CR 6 + 1 * CR 4"}));
   aELC_ELLevel->value(0);
   press(aELC_ELLevel);
-  EXPECT_EQ(browserLines(aELC_Results), (std::vector<std::string>{"1 * CR 0,1", "", "1 * CR 0.5 + 1 * CR 0.3"}));
+  EXPECT_EQ(browserLines(aELC_Results), (std::vector<std::string>{"1 * CR 0,1", "", "1 * CR 1/2 + 1 * CR 1/3"}));
 
   // The calculator keeps to its corner of the Edit/Add page.
   for (int i = -1; i < aEL_CalculatorGroup->children(); i++) {

@@ -127,8 +127,8 @@ void encounterLevelLines(int el, std::vector<std::string> &lines) {
   lines.push_back("");
   if (el > 3) snprintf(line, sizeof line, "1 * CR %d + 1 * CR %d", el - 1, el - 3);
   else if (el == 3) snprintf(line, sizeof line, "1 * CR 2 + 1 * CR 1");
-  else if (el == 2) snprintf(line, sizeof line, "1 * CR 1 + 1 * CR 0.5");
-  else snprintf(line, sizeof line, "1 * CR 0.5 + 1 * CR 0.3");
+  else if (el == 2) snprintf(line, sizeof line, "1 * CR 1 + 1 * CR 1/2");
+  else snprintf(line, sizeof line, "1 * CR 1/2 + 1 * CR 1/3");
   lines.push_back(line);
 }
 

@@ -24,6 +24,7 @@ Fl_Counter *a_EdtQkMonAddCtr = nullptr;
 Fl_Button *aEdit_Dump = nullptr;
 
 void cb_a_EdtQkMonstSearch(Fl_Input *w, void *) { searchQkMonsters(w->value()); }
+void cb_a_EdtQkMonList(Fl_Browser *, void *) { qkMonsterLineChosen(); }
 void cb_aEdit_AddQkMonsters(Fl_Button *, void *) { actionQkMonsters(QKM_ADD); }
 void cb_aEdit_EditQkMonsters(Fl_Button *, void *) { actionQkMonsters(QKM_EDIT); }
 void cb_aEdit_QkMonstersWildSearch(Fl_Button *, void *) { actionQkMonsters(QKM_WILD_SEARCH); }
@@ -41,6 +42,7 @@ void build_edit_library(int x, int y, int, int h) {
   a_EdtQkMonList = makeSelectBrowser(lx, y + 50, lw, h - 55, nullptr, nullptr);
   a_EdtQkMonList->tooltip(
       "This is the list of STANDARD monsters. Use the SEARCH field to find upto 52 specific monsters");
+  a_EdtQkMonList->callback((Fl_Callback *)cb_a_EdtQkMonList);
 
   const int rx = lx + lw + 10;  // the column at the right, up to x + 535
   aEdit_QkMonstersWildSearch =

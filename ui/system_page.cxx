@@ -129,7 +129,8 @@ void build_system_page(int x, int y, int, int) {
   copyText(config.c_monstFilename, "monst.dat");
 
   aSys_SaveAll = makeButton(fx, y + 375, 120, 25, "Save All", (Fl_Callback *)cb_aSys_SaveAll, FL_CYAN);
-  aSys_SaveAll->tooltip("This will save all the player & monster data. It WILL NOT save any notes.");
+  aSys_SaveAll->tooltip(
+      "This will save the settings (system.dat), the player & monster files and the notes (notes.txt).");
   aSys_LoadAll = makeButton(fx + 130, y + 375, 120, 25, "Load All", (Fl_Callback *)cb_aSys_LoadAll, FL_YELLOW);
   aSys_LoadMonster = makeButton(fx + 310, y + 320, 80, 25, "Load ...", (Fl_Callback *)cb_aSys_LoadMonster);
   aSys_SaveMonster =

@@ -64,7 +64,7 @@ bool deleteConfirmed(int e) {
   if (!name.text[0]) copyText(name.text, aEdit_Name->value());
   char question[sizeof name.text + 16];
   snprintf(question, sizeof question, "Delete %s ?", name.text);
-  return doAreYouSure(question) == 1;
+  return doAreYouSure(question, AYS_DEFAULT_NO) == 1;  // Enter must not delete
 }
 
 // The line (from 1) of the Dis/Enable list stands for this slot, or -1.

@@ -8,6 +8,7 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Return_Button.H>
 
 #include <climits>
 #include <cstdio>
@@ -42,8 +43,10 @@ void buildWindow() {
   a_EORWindow = new Fl_Double_Window(380, 395, "VORN - End Of Round Messages");
   a_EORMessageList = new Fl_Browser(15, 10, 350, 335);
   // The buttons have no callbacks: they report through the toolkit's queue.
-  a_EORMessageYes = new Fl_Button(60, 355, 105, 25, "Yes - Continue");
+  a_EORMessageYes = new Fl_Return_Button(50, 355, 125, 25, "Yes - Continue");  // Enter
+  a_EORMessageYes->tooltip("Yes - Continue (Enter)");
   a_EORMessageNo = new Fl_Button(190, 355, 105, 25, "No - Do Actions");
+  a_EORMessageNo->tooltip("No - Do Actions (Escape)");
   a_EORWindow->end();
   a_EORWindow->resizable(a_EORWindow);
   a_EORWindow->set_modal();

@@ -11,4 +11,8 @@ enum InitiativeAction {
 };
 void doInitiativeAction(int action);
 
+// A d20 and any bonus a creature can have: a total outside is a typing slip
+// (typing 15 after "+1" gives "+115") until the game master says it is not.
+inline bool plausibleInitiative(int total) { return total >= -20 && total <= 80; }
+
 #endif

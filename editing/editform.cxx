@@ -321,6 +321,8 @@ void loadCreatureNote(Fl_Text_Buffer *buffer, int s) {
 }
 
 void editPlayer(int pid) {
+  bool fresh = pid >= 0 && pid < NUM_CREATURES &&
+               (config.i_idList[IDL_EDIT][pid] == NEW_PLAYER || config.i_idList[IDL_EDIT][pid] == NEW_MONSTER);
   int s = slotToEdit(pid);
   if (s < 0) return;
   if (config.flags.f_debug) printf("editPlayer: position %d slot %d\n", pid, s);
@@ -343,6 +345,7 @@ void editPlayer(int pid) {
   noteFilePath(path, sizeof path, name);
   shownNoteFile = path;
   shownNoteSlot = s;
+  if (fresh) aEdit_Name->take_focus();  // a new creature is named first
 }
 
 void savePlayer(int pid) {

@@ -68,7 +68,7 @@ bool deleteConfirmed(int e) {
   if (!name.text[0]) copyText(name.text, aEdit_Name->value());
   char question[sizeof name.text + 16];
   snprintf(question, sizeof question, "Delete %s ?", name.text);
-  return doAreYouSure(question) == 1;
+  return doAreYouSure(question, AYS_DEFAULT_NO) == 1;  // Enter must not delete
 }
 
 // The line (from 1) of the Dis/Enable list stands for this slot, or -1.
@@ -202,7 +202,7 @@ void setCheckedDisabled(bool disabled) {
 }
 
 void deleteCheckedCreatures() {
-  if (doAreYouSure("Are you sure ?") != 1) return;
+  if (doAreYouSure("Are you sure ?", AYS_DEFAULT_NO) != 1) return;  // it deletes
   for (int line = 1; line <= disableLines(); line++) {
     int s = disableSlotAt(line);
     if (s >= 0 && a_OTDisableList->checked(line)) {

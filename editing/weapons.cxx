@@ -142,6 +142,11 @@ void deactivateWeaponSlot() { activateSlot(false); }
 void loadEditWeapons() {
   i_prevWeaponEditted = -1;
   deactivateWeaponSlot();
+  // No slot is open: nothing of the creature edited before stays on show.
+  for (Fl_Widget *w : slotWidgets)
+    if (Fl_Input *in = dynamic_cast<Fl_Input *>(w)) in->value("");
+  aEdit_WeaponAvailable->value(0);
+  showType(0);
   aEdit_WeaponSelector->activate();
   aEdit_WeaponSelector->clear();
   for (int w = 0; w < SHOWN_WEAPON_SLOTS; w++) {

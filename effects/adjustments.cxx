@@ -102,10 +102,14 @@ void showPart(int p) {
   if (part[2] >= 1 && part[2] <= a_OTAdjustEffectsType->nitems()) a_OTAdjustEffectsType->checked(part[2], 1);
 }
 
+// The message field was loaded from a free slot (and so started empty).
+bool messageFromFreeSlot = false;
+
 void loadFields(const VORNmodifiers &m) {
   char text[sizeof m.c_message];
   copyText(text, m.c_message);
-  a_OTAdjustMessage->value(text);
+  messageFromFreeSlot = isFreeSlotName(text);
+  a_OTAdjustMessage->value(messageFromFreeSlot ? "" : text);  // a free slot's message is typed, not erased
   char rounds[16];
   snprintf(rounds, sizeof rounds, "%d", m.i_noRounds);
   a_OTAdjustRounds->value(rounds);
@@ -259,7 +263,9 @@ void accept() {
 
   if (stored == 0) doSystemAlert("You've not selected whom it will effect !!!!");
 
-  copyText(m.c_message, a_OTAdjustMessage->value());
+  // A message left empty where a free slot's name was shown keeps a free
+  // slot's name, as accepting it untouched did.
+  if (a_OTAdjustMessage->value()[0] || !messageFromFreeSlot) copyText(m.c_message, a_OTAdjustMessage->value());
   m.i_noRounds = readInt(a_OTAdjustRounds->value());
   memcpy(m.i_data, adjustValues, sizeof m.i_data);
 
@@ -282,7 +288,7 @@ void saveAsSystem() {
   int slot = a_OTAdjustSystemList->value() - 1;
   if (validSlot(slot)) {
     VORNmodifiers &m = config.system_mods[slot];
-    copyText(m.c_message, a_OTAdjustMessage->value());
+    if (a_OTAdjustMessage->value()[0] || !messageFromFreeSlot) copyText(m.c_message, a_OTAdjustMessage->value());
     m.i_noRounds = readInt(a_OTAdjustRounds->value());
     memcpy(m.i_data, adjustValues, sizeof m.i_data);
   }

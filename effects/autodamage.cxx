@@ -95,7 +95,7 @@ void startEdit(int slot) {
 
   char text[sizeof d.c_description];
   copyText(text, d.c_description);
-  a_OTADDescription->value(text);
+  a_OTADDescription->value(isFreeSlotName(text) ? "" : text);  // a free entry's message is typed, not erased
   char damage[sizeof d.c_damage];
   copyText(damage, d.c_damage);
   a_OTADDamage->value(damage);
@@ -117,7 +117,9 @@ void startEdit(int slot) {
 void accept(int slot) {
   if (slot >= 0 && slot < SLOTS) {
     VORNdamage &d = config.auto_damage[slot];
-    copyText(d.c_description, a_OTADDescription->value());
+    // An empty message keeps a free entry's name, as accepting it untouched did.
+    if (a_OTADDescription->value()[0] || !isFreeSlotName(d.c_description))
+      copyText(d.c_description, a_OTADDescription->value());
     copyText(d.c_damage, a_OTADDamage->value());
 
     int initiatorLine = 0;

@@ -41,7 +41,7 @@ void startEdit(int slot) {
   setEditing(true);
   char text[sizeof t.c_message];
   copyText(text, t.c_message);
-  a_OTTriggerMessage->value(text);
+  a_OTTriggerMessage->value(isFreeSlotName(text) ? "" : text);  // a free slot's message is typed, not erased
   char rounds[16];
   snprintf(rounds, sizeof rounds, "%d", t.i_noRounds);
   a_OTTriggerRounds->value(rounds);
@@ -53,7 +53,8 @@ void accept(int slot) {
   a_OTTriggerList->check_none();
   if (slot >= 0 && slot < SLOTS) {
     VORNtriggers &t = config.action_msgs[slot];
-    copyText(t.c_message, a_OTTriggerMessage->value());
+    // An empty message keeps a free slot's name, as accepting it untouched did.
+    if (a_OTTriggerMessage->value()[0] || !isFreeSlotName(t.c_message)) copyText(t.c_message, a_OTTriggerMessage->value());
     t.i_noRounds = readInt(a_OTTriggerRounds->value());
     t.i_display = a_OTTriggerEveryRound && a_OTTriggerEveryRound->value() ? 1 : 0;
     if (config.flags.f_debug) printf("doTriggerAction(1): slot %d, %d rounds, display %d\n", slot, t.i_noRounds, t.i_display);

@@ -462,7 +462,7 @@ TEST_F(Adjustments, CancelAndSaveAsSystem) {
   // A new predefined adjustment in a free predefined slot: targets are not
   // kept there.
   clickLine(a_OTAdjustSystemList, 12);
-  EXPECT_STREQ(a_OTAdjustMessage->value(), "-- empty slot 11");
+  EXPECT_STREQ(a_OTAdjustMessage->value(), "") << "a free slot's message starts empty";
   typeInto(a_OTAdjustMessage, "Haste");
   typeInto(a_OTAdjustRounds, "0");
   clickLine(a_OTAdjustEffects, ALL_PLAYERS);

@@ -86,7 +86,7 @@ TEST_F(AutoDamage, EditingAnEntryThroughTheTab) {
   EXPECT_EQ(std::vector<int>(config.i_idList[IDL_AUTODAMAGE], config.i_idList[IDL_AUTODAMAGE] + 5),
             (std::vector<int>{0, 1, 2, 11, -1}));
   EXPECT_EQ(checkedLines(a_OTADFlags), (std::vector<int>{DONE_THIS_ROUND}));
-  EXPECT_STREQ(a_OTADDescription->value(), "-- empty slot 3");
+  EXPECT_STREQ(a_OTADDescription->value(), "") << "a free entry's message starts empty";
   EXPECT_STREQ(a_OTADRounds->value(), "0");
   EXPECT_STREQ(a_OTADRoundsDone->value(), "0");
 

@@ -192,7 +192,7 @@ TEST_F(Initiative, InputsSitInTheirPlacesMonstersInColumnsOf17AndSlots42To51Neve
     ASSERT_NE(w_Initiatives[p.position], nullptr);
     EXPECT_EQ(w_Initiatives[p.position]->x(), p.x) << "input " << p.position;
     EXPECT_EQ(w_Initiatives[p.position]->y(), p.y) << "input " << p.position;
-    EXPECT_EQ(w_Initiatives[p.position]->w(), 25);
+    EXPECT_EQ(w_Initiatives[p.position]->w(), TOTAL_W);
     EXPECT_EQ(w_Initiatives[p.position]->h(), 20);
   }
   EXPECT_EQ(w_Initiatives[27]->parent(), a_IMonsters);
@@ -215,6 +215,7 @@ TEST_F(Initiative, TypedInitiativesAreReadAsDecimalNumbers) {
   for (auto c : cases) {
     selectLine(a_IActions, 1);
     typeInto(w_Initiatives[0], c.typed);
+    if (!plausibleInitiative(c.initiative)) answerAreYouSure(1);  // "No": the total stands
     selectLine(a_IActions, 3);
     EXPECT_EQ(players[0].i_initiative[1], c.initiative) << "typed \"" << c.typed << "\"";
   }

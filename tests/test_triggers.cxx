@@ -38,7 +38,7 @@ TEST_F(Triggers, EditingThroughTheTab) {
   clickLine(a_OTTriggerList, 3);
   EXPECT_FALSE(a_OTTriggerList->active());
   EXPECT_TRUE(a_OTTriggerAccept->active() && a_OTTriggerCancel->active() && a_OTTriggerMessage->active());
-  EXPECT_STREQ(a_OTTriggerMessage->value(), "-- empty slot 2");
+  EXPECT_STREQ(a_OTTriggerMessage->value(), "") << "a free slot's message starts empty";
   EXPECT_STREQ(a_OTTriggerRounds->value(), "4");
   EXPECT_EQ(a_OTTriggerEveryRound->value(), 1);
 

@@ -4,9 +4,14 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Input_.H>
 #include <FL/Fl_Output.H>
+#include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
+#include <strings.h>
+
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 
 Fl_Window *alertWindow = nullptr;
 Fl_Output *alertMessage = nullptr;
@@ -17,11 +22,31 @@ Fl_Button *AYSButton[3] = {nullptr, nullptr, nullptr};
 
 void cb_acceptAlertButton(Fl_Button *, void *) { alertWindow->hide(); }
 
+namespace {
+// The question window: Enter presses the button of the default answer,
+// which changes with the question, so no button of it is a return button.
+class QuestionWindow : public Fl_Window {
+ public:
+  QuestionWindow(int w, int h, const char *l) : Fl_Window(w, h, l) {}
+  Fl_Button *defaultButton = nullptr;
+  int handle(int e) override {
+    if ((e == FL_KEYBOARD || e == FL_SHORTCUT) && defaultButton && defaultButton->active_r() &&
+        (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) &&
+        !Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) {
+      defaultButton->do_callback();
+      return 1;
+    }
+    return Fl_Window::handle(e);
+  }
+};
+}  // namespace
+
 static void buildAlert() {
   alertWindow = new Fl_Window(440, 70, "VORN: Alert Message");
   alertMessage = new Fl_Output(1, 1, 434, 40);
   alertMessage->type(FL_MULTILINE_OUTPUT);
-  alertButton = new Fl_Button(198, 43, 55, 25, "OK");
+  alertButton = new Fl_Return_Button(188, 43, 65, 25, "OK");
+  alertButton->tooltip("Enter or Escape closes the message");
   alertButton->callback((Fl_Callback *)cb_acceptAlertButton);
   alertWindow->end();
   alertWindow->set_modal();
@@ -44,27 +69,45 @@ void doSystemAlertf(const char *fmt, ...) {
 }
 
 static void buildAreYouSure() {
-  AYSWindow = new Fl_Window(350, 70, "VORN: Are You Sure ??");
+  AYSWindow = new QuestionWindow(350, 70, "VORN: Are You Sure ??");
   AYSMessage = new Fl_Output(1, 1, 324, 40);
   AYSMessage->type(FL_MULTILINE_OUTPUT);
   AYSMessage->textsize(13);
-  AYSButton[0] = new Fl_Button(120, 43, 55, 25, "Yes");
-  AYSButton[1] = new Fl_Button(198, 43, 55, 25, "No");
+  AYSButton[0] = new Fl_Button(100, 43, 75, 25, "Yes");
+  AYSButton[1] = new Fl_Button(180, 43, 75, 25, "No");
   AYSButton[2] = new Fl_Button(260, 43, 85, 25, "Maybe");
   AYSButton[2]->deactivate();
   AYSWindow->end();
 }
 
-int doAreYouSure(const char *msg) {
+bool questionDestroys(const char *msg) {
+  if (!msg) return false;
+  for (const char *word : {"delete", "discard", "remove all", "erase", "clear", "overwrite"})
+    for (const char *p = msg; *p; p++)
+      if (strncasecmp(p, word, strlen(word)) == 0) return true;
+  return false;
+}
+
+int doAreYouSure(const char *msg, int defaultAnswer) {
   if (!AYSWindow) buildAreYouSure();
   AYSWindow->set_modal();
   if (!msg) return -1;
+
+  if (defaultAnswer == AYS_DEFAULT_BY_TEXT) defaultAnswer = questionDestroys(msg) ? AYS_DEFAULT_NO : AYS_DEFAULT_YES;
+  Fl_Button *chosen = defaultAnswer == AYS_DEFAULT_NO ? AYSButton[1] : AYSButton[0];
+  static_cast<QuestionWindow *>(AYSWindow)->defaultButton = chosen;
+  // The default answer shows the return arrow.
+  AYSButton[0]->label(chosen == AYSButton[0] ? "Yes @returnarrow" : "Yes");
+  AYSButton[1]->label(chosen == AYSButton[1] ? "No @returnarrow" : "No");
+  AYSButton[0]->tooltip(chosen == AYSButton[0] ? "Yes (Enter)" : "Yes");
+  AYSButton[1]->tooltip(chosen == AYSButton[1] ? "No (Enter or Escape)" : "No (Escape)");
 
   // Old presses of queued widgets belong to nobody now.
   while (Fl::readqueue()) {
   }
   AYSMessage->value(msg);
   AYSWindow->show();
+  chosen->take_focus();
 
   int answer = 0;
   while (answer == 0) {

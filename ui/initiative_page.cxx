@@ -6,7 +6,13 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Input.H>
 
+#include <FL/Fl.H>
+
+#include <cstdio>
+
 #include "combat/initiative.h"
+#include "records/vornrecords.h"
+#include "ui/dialogs.h"
 #include "ui/pages.h"
 #include "ui/widgets.h"
 
@@ -15,7 +21,49 @@ Fl_Group *a_IPlayers = nullptr, *a_IMonsters = nullptr;
 Fl_Input *w_Initiatives[INITIATIVE_INPUTS] = {};
 
 void cb_a_IActions(Fl_Browser *w, void *) {
+  if (w->value() == IA_ACCEPT && !initiativesChecked()) return;
   if (w->value() > 0) doInitiativeAction(w->value());
+}
+
+namespace {
+// A total field: entering it, by a click or the Tab key, selects its text,
+// so that what is typed replaces the hint ("+0") instead of joining it.
+class TotalInput : public Fl_Input {
+ public:
+  TotalInput(int x, int y, int w, int h) : Fl_Input(x, y, w, h) {}
+  int handle(int e) override {
+    bool entering = e == FL_PUSH && Fl::focus() != this;
+    int used = Fl_Input::handle(e);
+    if (e == FL_FOCUS || entering) position(size(), 0);
+    if (e == FL_RELEASE && selectOnRelease) {
+      position(size(), 0);
+      selectOnRelease = false;
+    }
+    if (entering) selectOnRelease = true;  // the release of the click would set the cursor
+    return used;
+  }
+
+ private:
+  bool selectOnRelease = false;
+};
+}  // namespace
+
+bool initiativesChecked() {
+  for (int i = 0; i < INITIATIVE_INPUTS; i++) {
+    Fl_Input *in = w_Initiatives[i];
+    if (!in || !in->active()) continue;
+    int total = readInt(in->value());
+    if (plausibleInitiative(total)) continue;
+    char question[160];
+    snprintf(question, sizeof question, "%.40s has initiative %d (outside -20..80).\nCorrect it first ?",
+             in->label() ? in->label() : "", total);
+    if (doAreYouSure(question, AYS_DEFAULT_YES) == 1) {
+      in->take_focus();
+      in->position(in->size(), 0);
+      return false;
+    }
+  }
+  return true;
 }
 
 namespace {
@@ -42,7 +90,7 @@ Fl_Input *initiativeInput(int position) {
   // Built outside whatever group happens to be open, then placed in its own.
   Fl_Group *open = Fl_Group::current();
   Fl_Group::current(nullptr);
-  Fl_Input *in = new Fl_Input(x, y, 25, 20);
+  Fl_Input *in = new TotalInput(x, y, TOTAL_W, 20);  // room for "-10" and "+99"
   Fl_Group::current(open);
   in->type(FL_INT_INPUT);
   in->align(FL_ALIGN_RIGHT);

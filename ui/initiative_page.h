@@ -18,6 +18,13 @@ extern Fl_Input *w_Initiatives[INITIATIVE_INPUTS];
 // null for any other position.
 Fl_Input *initiativeInput(int position);
 
+// The width of a total field: "-10" and "+99" fit whole.
+const int TOTAL_W = 34;
+
+// Before the order is built: a total outside -20..80 is questioned; true
+// when none is or the game master keeps them all.
+bool initiativesChecked();
+
 void cb_a_IActions(Fl_Browser *, void *);
 
 #endif

@@ -6,12 +6,14 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Text_Display.H>
 
 #include <initializer_list>
 
 #include "records/startup.h"
+#include "ui/keys.h"
 #include "ui/vornpage.h"
 #include "ui/widgets.h"
 
@@ -123,7 +125,9 @@ static void build_exit_window() {
   a_EText->value("Are you sure you want to Exit ?");
   a_EBExit = new Fl_Button(57, 60, 66, 25, "Yes, Exit");
   a_EBCancel = new Fl_Button(141, 60, 66, 25, "Cancel");
-  a_EBSaveExit = new Fl_Button(235, 60, 90, 25, "Save && Exit");
+  a_EBCancel->tooltip("Cancel (Escape)");
+  a_EBSaveExit = new Fl_Return_Button(225, 60, 120, 25, "Save && Exit");
+  a_EBSaveExit->tooltip("Save & Exit (Enter)");
   a_Exit->end();
   a_Exit->set_modal();
 }
@@ -154,5 +158,6 @@ Fl_Double_Window *make_window() {
   build_weapon_search_window();
   build_details_window();
   build_exit_window();
+  installKeys();
   return a_MainWindow;
 }

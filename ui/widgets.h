@@ -27,17 +27,20 @@ Fl_Button *makeButton(int x, int y, int w, int h, const char *label, Fl_Callback
 Fl_Input *makeInput(int x, int y, int w, int h, const char *label);
 Fl_Input *makeIntInput(int x, int y, int w, int h, const char *label);
 
-// A list with its label above its top-left corner.
+// A list to read, with its label above its top-left corner; the Tab key
+// passes it by.
 Fl_Browser *makeBrowser(int x, int y, int w, int h, const char *label);
 // A list of which one line is picked; the callback runs on every pick.
+// Up/Down move the highlighted line and Enter picks it, as a click does.
 Fl_Browser *makeSelectBrowser(int x, int y, int w, int h, const char *label, Fl_Callback *cb);
 // A check list, label above. With a callback it runs on every click; a list
 // without one keeps the check browser's own "call nothing", so its clicks
-// never land on the toolkit's queue of pressed widgets.
+// never land on the toolkit's queue of pressed widgets. Up/Down move the
+// focus box; Space or Enter ticks its line as a click does.
 Fl_Check_Browser *makeCheckBrowser(int x, int y, int w, int h, const char *label, Fl_Callback *cb);
 
 // A drop-down choice 25 high, labelled at the left, with the given items
-// (or none yet).
+// (or none yet). Typing the first letters of an item picks it.
 Fl_Choice *makeChoice(int x, int y, int w, const char *label, Fl_Menu_Item *items);
 
 // A counter with the single arrows, stepping by one, labelled at the left.

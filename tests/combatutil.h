@@ -26,6 +26,18 @@
 #include "ui/combat_page.h"
 #include "ui/dialogs.h"
 
+// A started program with the alert closed and the log on: where every
+// fight test begins before it makes its creatures.
+class CombatTest : public VornTest {
+ protected:
+  void SetUp() override {
+    VornTest::SetUp();
+    startUp();
+    if (alertWindow) alertWindow->hide();
+    config.flags.f_logfile = -1;
+  }
+};
+
 inline VORNplayer &makeCreature(int slot, const char *name, int max, int cur) {
   VORNplayer &p = setUpCreature(slot, name, max, cur);
   p.i_unconciousAt = -1;

@@ -23,13 +23,10 @@ bool alertShown() { return alertWindow && alertWindow->shown(); }
 std::string alertText() { return alertShown() ? alertMessage->value() : ""; }
 }  // namespace
 
-class Attack : public VornTest {
+class Attack : public CombatTest {
  protected:
   void SetUp() override {
-    VornTest::SetUp();
-    startUp();
-    if (alertWindow) alertWindow->hide();
-    config.flags.f_logfile = -1;
+    CombatTest::SetUp();
     VORNplayer &ann = makeCreature(0, "Ann", 50, 50);
     makeWeapon(ann, 0, "Sword", "5", "19-20/x2", {4});
     VORNplayer &orc = makeCreature(10, "Orc", 30, 30);

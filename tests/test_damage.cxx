@@ -31,13 +31,10 @@ void autoDamage(int e, const char *damage, int receiver) {
 }
 }  // namespace
 
-class Damage : public VornTest {
+class Damage : public CombatTest {
  protected:
   void SetUp() override {
-    VornTest::SetUp();
-    startUp();
-    if (alertWindow) alertWindow->hide();
-    config.flags.f_logfile = -1;
+    CombatTest::SetUp();
     makeCreature(0, "Ann", 30, 30);
     makeCreature(10, "Orc", 30, 30).flags.f_isStabilised = -1;
     setOrder({0, 10});

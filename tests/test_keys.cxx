@@ -118,13 +118,10 @@ TEST_F(Keys, TheExitDialogSavesOnEnterAndCancelsOnEscape) {
 
 // ---------------------------------------------------------------- the main window
 namespace {
-class MainKeys : public VornTest {
+class MainKeys : public CombatTest {
  protected:
   void SetUp() override {
-    VornTest::SetUp();
-    startUp();
-    if (alertWindow) alertWindow->hide();
-    config.flags.f_logfile = -1;
+    CombatTest::SetUp();
     VORNplayer &ann = makeCreature(0, "Ann", 50, 50);
     makeWeapon(ann, 0, "Sword", "5", "19-20/x2", {4});
     makeCreature(3, "Cid", 12, 12);

@@ -26,13 +26,10 @@ bool alertShown() { return alertWindow && alertWindow->shown(); }
 std::string alertText() { return alertShown() ? alertMessage->value() : ""; }
 }  // namespace
 
-class OtherActions : public VornTest {
+class OtherActions : public CombatTest {
  protected:
   void SetUp() override {
-    VornTest::SetUp();
-    startUp();
-    if (alertWindow) alertWindow->hide();
-    config.flags.f_logfile = -1;
+    CombatTest::SetUp();
     VORNplayer &ann = makeCreature(0, "Ann", 20, 20);
     for (int level = 0; level < 4; level++) {
       setSpellMax(ann.spellsAvailable, level, 3);

@@ -51,13 +51,10 @@ void seedD20s(const std::vector<int> &rolls) {
 const char *const RESISTANCE_NOTICE = "@B88@.!!! Please roll Spell Resistances !!!";
 }  // namespace
 
-class Spells : public VornTest {
+class Spells : public CombatTest {
  protected:
   void SetUp() override {
-    VornTest::SetUp();
-    startUp();
-    if (alertWindow) alertWindow->hide();
-    config.flags.f_logfile = -1;
+    CombatTest::SetUp();
     VORNplayer &ann = makeCreature(0, "Ann", 30, 30);
     int dcs[9] = {14, 15, 16, 17, 18, 19, 20, 21, 22};
     for (int i = 0; i < 9; i++) ann.i_spellDC[i] = dcs[i];

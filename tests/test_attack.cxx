@@ -44,6 +44,22 @@ class Attack : public CombatTest {
     chooseWeapon(0);
     chooseDefender(defender);
   }
+
+  // The orc's next melee blow on Ann, who has these hit points, ready to
+  // accept: the damage typed, no adjustment.
+  void prepareOrcBlowOnAnn(int cur, int temporary, const char *damage, bool subdual) {
+    if (alertWindow) alertWindow->hide();
+    VORNplayer &ann = players[0];
+    ann.i_hp[HP_CUR] = cur;
+    ann.i_hp[HP_TMP] = temporary;
+    ann.i_hp[HP_NL] = 0;
+    ann.flags.f_isStabilised = -1;
+    players[10].i_doneAttacks = 0;
+    prepare(10, 0);
+    if (subdual) clickLine(a_CTSpecialAttacks, 2);
+    typeInto(a_CTMeleeDamage, damage);
+    typeInto(a_CTMeleeDmgAdjustments, "0");
+  }
 };
 
 TEST(AttackBonus, TheWeaponsBonusForItsNextAttackThisRound) {
@@ -208,18 +224,9 @@ TEST_F(Attack, TemporaryHitPointsTakeLethalDamageFirstAndSubdualLeavesThem) {
       {"none left", 4, 0, "6", false, -2, 0, 0},
       {"subdual damage is non-lethal: the temporary ones stay", 4, 10, "6", true, 4, 10, 6},
   };
-  VORNplayer &ann = players[0];
+  const VORNplayer &ann = players[0];
   for (const Case &c : cases) {
-    if (alertWindow) alertWindow->hide();
-    ann.i_hp[HP_CUR] = c.cur;
-    ann.i_hp[HP_TMP] = c.temporary;
-    ann.i_hp[HP_NL] = 0;
-    ann.flags.f_isStabilised = -1;
-    players[10].i_doneAttacks = 0;
-    prepare(10, 0);
-    if (c.subdual) clickLine(a_CTSpecialAttacks, 2);
-    typeInto(a_CTMeleeDamage, c.damage);
-    typeInto(a_CTMeleeDmgAdjustments, "0");
+    prepareOrcBlowOnAnn(c.cur, c.temporary, c.damage, c.subdual);
     size_t logged = logText(dir).size();
     press(a_CTthisAttack);
     EXPECT_EQ(ann.i_hp[HP_CUR], c.curAfter) << c.what;
@@ -311,18 +318,8 @@ TEST_F(Attack, TheAlertTellsWhereTheEffectiveHitPointsFell) {
       {"a subdual hit to -5 effective", 10, 0, "15", true, "0 - Ann is now whupped bad !!"},
       {"a subdual hit to 0", 10, 0, "10", true, "0 - Ann is now disabled !!"},
   };
-  VORNplayer &ann = players[0];
   for (const Case &c : cases) {
-    if (alertWindow) alertWindow->hide();
-    ann.i_hp[HP_CUR] = c.cur;
-    ann.i_hp[HP_TMP] = c.temporary;
-    ann.i_hp[HP_NL] = 0;
-    ann.flags.f_isStabilised = -1;
-    players[10].i_doneAttacks = 0;
-    prepare(10, 0);
-    if (c.subdual) clickLine(a_CTSpecialAttacks, 2);
-    typeInto(a_CTMeleeDamage, c.damage);
-    typeInto(a_CTMeleeDmgAdjustments, "0");
+    prepareOrcBlowOnAnn(c.cur, c.temporary, c.damage, c.subdual);
     press(a_CTthisAttack);
     EXPECT_EQ(alertText(), c.alert) << c.what;
   }

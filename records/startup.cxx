@@ -235,12 +235,19 @@ int saveAllData() {
   return failures;
 }
 
-void loadPlayerFile() {
+// Asks for a data file, starting at the one in use; false when cancelled.
+static bool pickDataFile(const char *title, const char *current, std::string &picked) {
   char start[sizeof systemDir + 64];
-  dataFilePath(start, sizeof start, config.c_partyFilename);
-  const char *chosen = vornFileChooser("Player Load", "*.dat", start);
-  if (!chosen) return;
-  std::string picked = chosen;  // the chooser's storage is reused
+  dataFilePath(start, sizeof start, current);
+  const char *chosen = vornFileChooser(title, "*.dat", start);
+  if (!chosen) return false;
+  picked = chosen;  // the chooser's storage is reused
+  return true;
+}
+
+void loadPlayerFile() {
+  std::string picked;
+  if (!pickDataFile("Player Load", config.c_partyFilename, picked)) return;
   if (!nameFits(picked)) doSystemAlert("Player Load file name is too long ... it may not SAVE !!!!");
 
   if (config.flags.f_debug) printf("lPF: %s %d\n", picked.c_str(), 0);
@@ -259,11 +266,8 @@ void loadPlayerFile() {
 }
 
 void loadMonsterFile() {
-  char start[sizeof systemDir + 64];
-  dataFilePath(start, sizeof start, config.c_monstFilename);
-  const char *chosen = vornFileChooser("Monster Load", "*.dat", start);
-  if (!chosen) return;
-  std::string picked = chosen;
+  std::string picked;
+  if (!pickDataFile("Monster Load", config.c_monstFilename, picked)) return;
   if (!nameFits(picked)) doSystemAlert("Monster Load file name is too long ... it may not SAVE !!!!");
 
   int listed = 0;
@@ -312,11 +316,8 @@ void loadMonsterFile() {
 }
 
 void saveMonsterFile() {
-  char start[sizeof systemDir + 64];
-  dataFilePath(start, sizeof start, config.c_monstFilename);
-  const char *chosen = vornFileChooser("Monster Save", "*.dat", start);
-  if (!chosen) return;
-  std::string picked = chosen;
+  std::string picked;
+  if (!pickDataFile("Monster Save", config.c_monstFilename, picked)) return;
   if (!writeFileAtomic(picked.c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES))
     doSystemAlertf("Unable to save Monster File (%s)", picked.c_str());
   pickedFileName(config.c_monstFilename, picked.c_str());

@@ -50,6 +50,21 @@ class Damage : public CombatTest {
     typeInto(a_CTSpellDmgMods, "0");
     press(a_CTSpellAcceptThis);
   }
+
+  // The orc, who has these hit points, hit by a spell or by automatic damage.
+  void hitOrc(int cur, int temporary, const char *damage, bool spell) {
+    if (alertWindow) alertWindow->hide();
+    VORNplayer &orc = players[10];
+    orc.i_hp[HP_CUR] = cur;
+    orc.i_hp[HP_TMP] = temporary;
+    orc.i_unconciousAt = -1;
+    if (spell) {
+      castAtOrc(damage);
+    } else {
+      autoDamage(0, damage, 10);
+      calcAutoDamage(0, -1);
+    }
+  }
 };
 
 TEST_F(Damage, SpellsAndAutomaticDamageTakeTemporaryHitPointsFirst) {
@@ -64,19 +79,11 @@ TEST_F(Damage, SpellsAndAutomaticDamageTakeTemporaryHitPointsFirst) {
       {"no temporary hit points", 4, 0, "6", -2, 0},
       {"damage that heals leaves the temporary ones", 4, 10, "-3", 7, 10},
   };
-  VORNplayer &orc = players[10];
+  const VORNplayer &orc = players[10];
   for (const Case &c : cases) {
     for (bool spell : {true, false}) {
       const char *path = spell ? "spell" : "automatic damage";
-      if (alertWindow) alertWindow->hide();
-      orc.i_hp[HP_CUR] = c.cur;
-      orc.i_hp[HP_TMP] = c.temporary;
-      if (spell) {
-        castAtOrc(c.damage);
-      } else {
-        autoDamage(0, c.damage, 10);
-        calcAutoDamage(0, -1);
-      }
+      hitOrc(c.cur, c.temporary, c.damage, spell);
       EXPECT_EQ(orc.i_hp[HP_CUR], c.curAfter) << c.what << " by " << path;
       EXPECT_EQ(orc.i_hp[HP_TMP], c.temporaryAfter) << c.what << " by " << path;
       if (c.temporary == 10) {
@@ -101,20 +108,10 @@ TEST_F(Damage, SpellsAndAutomaticDamageAnnounceACreatureTheyDrop) {
       {"dropped to -10", 2, 0, "12", "A - Orc is now splatted (truely DEAD!) !!"},
       {"hurt, still up", 20, 0, "5", ""},
   };
-  VORNplayer &orc = players[10];
   for (const Case &c : cases) {
     for (bool spell : {true, false}) {
       const char *path = spell ? "spell" : "automatic damage";
-      if (alertWindow) alertWindow->hide();
-      orc.i_hp[HP_CUR] = c.cur;
-      orc.i_hp[HP_TMP] = c.temporary;
-      orc.i_unconciousAt = -1;
-      if (spell) {
-        castAtOrc(c.damage);
-      } else {
-        autoDamage(0, c.damage, 10);
-        calcAutoDamage(0, -1);
-      }
+      hitOrc(c.cur, c.temporary, c.damage, spell);
       EXPECT_EQ(alertText(), c.alert) << c.what << " by " << path;
     }
   }

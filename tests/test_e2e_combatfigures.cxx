@@ -28,17 +28,6 @@
 #include "ui/windows.h"
 
 namespace {
-// Line `line` of a list the program fills with at least that many lines.
-Point lineOf(Fl_Browser *b, int line) {
-  b->clear();
-  for (int i = 0; i < line; i++) b->add("A - Ogre (29=100%)");
-  return linePoint(b, line);
-}
-Point lineOf(Fl_Check_Browser *b, int line) {
-  b->clear();
-  for (int i = 0; i < line; i++) b->add("A - Ogre (29=100%)");
-  return linePoint(b, line);
-}
 
 size_t count(const std::string &text, const std::string &what) {
   size_t n = 0;
@@ -95,15 +84,15 @@ class EndToEndFigures : public VornTest {
   void addFromLibrary(const std::string &name) {
     tab(a_TMain, a_TEdit);
     retype(a_EdtQkMonstSearch, name);
-    click(lineOf(a_EdtQkMonList, 1), "the first monster found");
+    click(listLinePoint(a_EdtQkMonList, 1), "the first monster found");
     push(aEdit_AddQkMonsters);
   }
   // "New Combat/Initiatives", the players' totals typed, accepted.
   void initiatives(const std::string &playerRoll) {
     tab(a_TMain, a_TInitiatives);
-    click(lineOf(a_IActions, 1), "New Combat/Initiatives");
+    click(listLinePoint(a_IActions, 1), "New Combat/Initiatives");
     retype(initiativeInput(0), playerRoll);
-    click(lineOf(a_IActions, 3), "Accept Initiatives");
+    click(listLinePoint(a_IActions, 3), "Accept Initiatives");
   }
   // The one alert that must come now, closed with its "OK".
   bool alertComes(const char *why) {
@@ -153,11 +142,11 @@ TEST_F(EndToEndFigures, TheHydrasTenthAttackProposesNothing) {
   // The hydra bites Ann nine times: its bite and Ann chosen, "Calc" rolls,
   // each accepted.
   tab(a_TMain, a_TCombat);
-  click(lineOf(a_CBInitiators, 1), "the hydra");
-  click(lineOf(a_CBActionType, 1), "Melee Attack");
+  click(listLinePoint(a_CBInitiators, 1), "the hydra");
+  click(listLinePoint(a_CBActionType, 1), "Melee Attack");
   for (int k = 1; k <= 9; k++) {
-    click(lineOf(a_CTWeaponUsed, 1), "the bite");
-    click(lineOf(a_CTDefender, 1), "Ann");
+    click(listLinePoint(a_CTWeaponUsed, 1), "the bite");
+    click(listLinePoint(a_CTDefender, 1), "Ann");
     push(a_CTCalc1);
     push(a_CTthisAttack);
     park();
@@ -214,10 +203,10 @@ TEST_F(EndToEndFigures, AnOgreDeletedMidFightCannotBeHitAndItsAcidStaysWithIt) {
 
   // Aric's attack on the ogre is prepared: his sword, the ogre, his roll.
   tab(a_TMain, a_TCombat);
-  click(lineOf(a_CBInitiators, 1), "Aric");
-  click(lineOf(a_CBActionType, 1), "Melee Attack");
-  click(lineOf(a_CTWeaponUsed, 1), "the sword");
-  click(lineOf(a_CTDefender, 1), "the ogre");
+  click(listLinePoint(a_CBInitiators, 1), "Aric");
+  click(listLinePoint(a_CBActionType, 1), "Melee Attack");
+  click(listLinePoint(a_CTWeaponUsed, 1), "the sword");
+  click(listLinePoint(a_CTDefender, 1), "the ogre");
   retype(a_CTMeleeRoll, "18");
   push(a_CTCalc1);
   retype(a_CTMeleeDamage, "9");
@@ -226,7 +215,7 @@ TEST_F(EndToEndFigures, AnOgreDeletedMidFightCannotBeHitAndItsAcidStaysWithIt) {
   tab(a_TMain, a_TOther);
   tab(a_OTabs, a_OTDisable);
   push(a_OTDisableRefresh);
-  click(lineOf(a_OTDisableList, 2), "the ogre's line");
+  click(listLinePoint(a_OTDisableList, 2), "the ogre's line");
   push(a_OTDisableDelete);
   unsigned long question = vorn->window("^VORN: Are You Sure \\?\\?$", 5.0);
   ASSERT_NE(question, 0u) << "the delete was not asked";

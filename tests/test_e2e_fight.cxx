@@ -39,19 +39,6 @@
 #include "ui/windows.h"
 
 namespace {
-// Line `line` of a list the program fills with at least that many lines:
-// the list of this program's copy of the window is given as many lines as
-// the program's shows, and the toolkit's hit test says where it falls.
-Point lineOf(Fl_Browser *b, int line) {
-  b->clear();
-  for (int i = 0; i < line; i++) b->add("A - Ogre (29=100%)");
-  return linePoint(b, line);
-}
-Point lineOf(Fl_Check_Browser *b, int line) {
-  b->clear();
-  for (int i = 0; i < line; i++) b->add("A - Ogre (29=100%)");
-  return linePoint(b, line);
-}
 
 template <typename T>
 bool readImage(const std::string &path, T *to, size_t bytes) {
@@ -185,10 +172,10 @@ class EndToEndFight : public VornTest {
   }
 
   // ---- the combat page
-  void initiator(int line) { click(lineOf(a_CBInitiators, line), "initiator line " + std::to_string(line)); }
-  void action(int line) { click(lineOf(a_CBActionType, line), "action type line " + std::to_string(line)); }
-  void weapon(int line) { click(lineOf(a_CTWeaponUsed, line), "weapon line " + std::to_string(line)); }
-  void defender(int line) { click(lineOf(a_CTDefender, line), "defender line " + std::to_string(line)); }
+  void initiator(int line) { click(listLinePoint(a_CBInitiators, line), "initiator line " + std::to_string(line)); }
+  void action(int line) { click(listLinePoint(a_CBActionType, line), "action type line " + std::to_string(line)); }
+  void weapon(int line) { click(listLinePoint(a_CTWeaponUsed, line), "weapon line " + std::to_string(line)); }
+  void defender(int line) { click(listLinePoint(a_CTDefender, line), "defender line " + std::to_string(line)); }
   void push(Fl_Widget *button) { click(middle(button), button->label()); }
 
   // A player's melee attack: the weapon and defender when given (0 keeps
@@ -285,7 +272,7 @@ TEST_F(EndToEndFight, ThreeRoundsAgainstLibraryOgresSavedAndReloaded) {
   tab(a_TMain, a_TEdit);
   click(middle(a_EdtQkMonstSearch), "Qk Monst Search");
   type("Ogre");
-  click(lineOf(a_EdtQkMonList, 1), "the first monster found");
+  click(listLinePoint(a_EdtQkMonList, 1), "the first monster found");
   Point more = middle(a_EdtQkMonAddCtr);
   more.x = a_EdtQkMonAddCtr->x() + a_EdtQkMonAddCtr->w() - 4;  // the counter's right arrow
   click(more, "# to Add +1");
@@ -296,10 +283,10 @@ TEST_F(EndToEndFight, ThreeRoundsAgainstLibraryOgresSavedAndReloaded) {
   // players' bonuses; the players' totals are typed over the hints (all
   // above what an ogre can roll), then "Accept Initiatives".
   tab(a_TMain, a_TInitiatives);
-  click(lineOf(a_IActions, 1), "New Combat/Initiatives");
+  click(listLinePoint(a_IActions, 1), "New Combat/Initiatives");
   const int typedInit[3] = {21, 23, 20};  // Aric, Mira, Tor
   for (int j = 0; j < 3; j++) retype(initiativeInput(j), std::to_string(typedInit[j]));
-  click(lineOf(a_IActions, 3), "Accept Initiatives");
+  click(listLinePoint(a_IActions, 3), "Accept Initiatives");
 
   // Saved before the fight: the encounter as the library made it and the
   // order of action.
@@ -347,8 +334,8 @@ TEST_F(EndToEndFight, ThreeRoundsAgainstLibraryOgresSavedAndReloaded) {
   // adjustment, "All Players", 2 rounds, "Accept".
   tab(a_TMain, a_TOther);
   tab(a_OTabs, a_OTAdjustments);
-  click(lineOf(a_OTAdjustSystemList, 2), "Bless - 1m/l");
-  click(lineOf(a_OTAdjustEffects, 1), "All Players");
+  click(listLinePoint(a_OTAdjustSystemList, 2), "Bless - 1m/l");
+  click(listLinePoint(a_OTAdjustEffects, 1), "All Players");
   retype(a_OTAdjustRounds, "2");
   push(a_OTAdjustAccept);
   // Mira's acid arrow burns ogre B for two more rounds: a free automatic
@@ -356,13 +343,13 @@ TEST_F(EndToEndFight, ThreeRoundsAgainstLibraryOgresSavedAndReloaded) {
   // typed in, 2 rounds, and "Done this Round" unchecked so that it burns at
   // this round's end and the next.
   tab(a_OTabs, a_OTAutoDamage);
-  click(lineOf(a_OTADList, 1), "-- empty slot 0");
-  click(lineOf(a_OTADInitiateList, 1 + MIRA), "Mira initiates");
-  click(lineOf(a_OTADReceiveList, 3 + monsterLine(OGRE_B)), "B - Ogre receives");
+  click(listLinePoint(a_OTADList, 1), "-- empty slot 0");
+  click(listLinePoint(a_OTADInitiateList, 1 + MIRA), "Mira initiates");
+  click(listLinePoint(a_OTADReceiveList, 3 + monsterLine(OGRE_B)), "B - Ogre receives");
   retype(a_OTADDescription, "Acid Arrow");
   retype(a_OTADDamage, "3 5");
   retype(a_OTADRounds, "2");
-  click(lineOf(a_OTADFlags, 2), "Done this Round");
+  click(listLinePoint(a_OTADFlags, 2), "Done this Round");
   push(a_OTADAccept);
 
   // Saved by hand: Bless in the first active slot, the acid arrow in the
@@ -421,7 +408,7 @@ TEST_F(EndToEndFight, ThreeRoundsAgainstLibraryOgresSavedAndReloaded) {
   initiator(miraLine);
   action(5);  // "Spell - REF Save"
   for (int ogre : {OGRE_A, OGRE_B, OGRE_C})
-    click(lineOf(a_CTSpellEffects, monsterLine(ogre)), std::string("spell target ") + ogreNames[ogre - OGRE_A]);
+    click(listLinePoint(a_CTSpellEffects, monsterLine(ogre)), std::string("spell target ") + ogreNames[ogre - OGRE_A]);
   retype(a_CTSpellDamage, "8");
   push(a_CTSpellCalc);
   push(a_CTSpellAcceptThis);
@@ -464,7 +451,7 @@ TEST_F(EndToEndFight, ThreeRoundsAgainstLibraryOgresSavedAndReloaded) {
   // slot (both options as the page offers them).
   initiator(torLine);
   action(9);  // "Heal/Stabilise"
-  click(lineOf(a_CTOtherActions, aricHealLine), "Aric to heal");
+  click(listLinePoint(a_CTOtherActions, aricHealLine), "Aric to heal");
   retype(a_CTOtherHealHP, "7");
   push(a_CTAcceptOtherAction);
   hp[ARIC] += 7;

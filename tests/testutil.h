@@ -79,6 +79,14 @@ struct Point {
 // Line `line` of a list: 30 pixels in from its left edge, halfway down the
 // rows the toolkit's own hit test gives to the line.
 Point linePoint(Fl_Browser_ *b, int line);
+// Line `line` of a list the real program fills with at least that many
+// lines: this process's copy is given as many, and the toolkit's hit test
+// says where the line falls.
+template <class List> Point listLinePoint(List *b, int line) {
+  b->clear();
+  for (int i = 0; i < line; i++) b->add("A - Ogre (29=100%)");
+  return linePoint(b, line);
+}
 // The middle of the tab of `page` in its tab group.
 Point tabPoint(Fl_Tabs *tabs, Fl_Widget *page);
 Point middle(Fl_Widget *w);
@@ -115,8 +123,6 @@ void openEditSlot(int slot);
 // Reads a whole file; empty when missing.
 std::string readFile(const std::string &path);
 bool fileExists(const std::string &path);
-
-#endif
 
 // ---------------------------------------------------------------- end to end
 // The real program started in a game directory on the test's display,
@@ -160,3 +166,5 @@ void pause(int ms);
 // Waits up to `seconds` for the program to get somewhere (a file written,
 // a line logged); false when it never did.
 bool waitFor(const std::function<bool()> &done, double seconds = 10.0);
+
+#endif

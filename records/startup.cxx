@@ -24,6 +24,7 @@
 #include <ctime>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "combat/attack.h"
 #include "combat/combattab.h"
@@ -191,48 +192,44 @@ void loadAllData() {
   showLoadedCreatures();
 }
 
-int saveAllData() {
+// The files of one save, copied from the tables as they are now. The
+// settings record is copied before the file names below are refreshed in it.
+static std::vector<SaveImage> saveImages() {
+  std::vector<SaveImage> images;
   char path[sizeof systemDir + 64];
-  int failures = 0;
+  auto add = [&](const void *data, size_t size, const char *failure) {
+    SaveImage image;
+    image.path = path;
+    image.bytes.assign(static_cast<const char *>(data), size);
+    image.failure = std::string(failure) + " (" + path + ")";
+    images.push_back(std::move(image));
+  };
 
-  // The record is written before the file names below are refreshed in it.
   systemPath(path, sizeof path, "system.dat");
-  if (writeFileAtomic(path, &config, sizeof config)) {
-    if (config.flags.f_debug) printf("sAD - system file save OK (%s) !!!\n", path);
-  } else {
-    if (config.flags.f_debug) printf("sAD - system file save failed (%s) !!!\n", path);
-    doSystemAlertf("System File Save Failed (%s)", path);
-    failures++;
-  }
+  add(&config, sizeof config, "System File Save Failed");
 
   copyText(config.c_partyFilename, aSys_playerFilename->value());
   dataFilePath(path, sizeof path, config.c_partyFilename);
-  if (writeFileAtomic(path, &players[0], PARTY_FILE_BYTES)) {
-    if (config.flags.f_debug) printf("sAD - party file save OK (%s) !!!\n", path);
-  } else {
-    if (config.flags.f_debug) printf("sAD - party file save failed (%s) !!!\n", path);
-    doSystemAlertf("Party File Save Failed (%s)", path);
-    failures++;
-  }
+  add(&players[0], PARTY_FILE_BYTES, "Party File Save Failed");
 
   copyText(config.c_monstFilename, aSys_monsterFilename->value());
   dataFilePath(path, sizeof path, config.c_monstFilename);
-  if (writeFileAtomic(path, &players[FIRST_MONSTER], MONSTER_FILE_BYTES)) {
-    if (config.flags.f_debug) printf("sAD - monster file save OK (%s) !!!\n", path);
-  } else {
-    if (config.flags.f_debug) printf("sAD - monster file save failed !!!\n");
-    doSystemAlertf("Monster File Save Failed (%s)", path);
-    failures++;
-  }
+  add(&players[FIRST_MONSTER], MONSTER_FILE_BYTES, "Monster File Save Failed");
 
   if (notes_buffer) {
     systemPath(path, sizeof path, "notes.txt");
-    if (!saveTextBuffer(notes_buffer, path)) {
-      doSystemAlertf("Notes Save Failed (%s)", path);
-      failures++;
-    }
+    char *text = notes_buffer->text();
+    add(text, strlen(text), "Notes Save Failed");
+    free(text);
   }
-  return failures;
+  return images;
+}
+
+int saveAllData() {
+  std::vector<std::string> failures = writeSaveImages(saveImages());
+  if (config.flags.f_debug) printf("sAD - %zu file(s) not saved\n", failures.size());
+  for (const std::string &failure : failures) doSystemAlert(failure.c_str());
+  return static_cast<int>(failures.size());
 }
 
 // Asks for a data file, starting at the one in use; false when cancelled.

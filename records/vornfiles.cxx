@@ -84,6 +84,13 @@ bool writeFileAtomic(const char *path, const void *data, size_t size) {
   return ok;
 }
 
+std::vector<std::string> writeSaveImages(const std::vector<SaveImage> &images) {
+  std::vector<std::string> failures;
+  for (const SaveImage &image : images)
+    if (!writeFileAtomic(image.path.c_str(), image.bytes.data(), image.bytes.size())) failures.push_back(image.failure);
+  return failures;
+}
+
 long readFileInto(const char *path, void *data, size_t size) {
   FILE *f = fopen(path, "rb");
   if (!f) return -1;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class Fl_Text_Buffer;
 
@@ -62,6 +63,18 @@ void pickedFileName(char out[44], const char *picked);
 // temporary file beside it is written, every count and the close checked,
 // then renamed over it. Returns true when the whole image is on disk.
 bool writeFileAtomic(const char *path, const void *data, size_t size);
+// One file of a save: where it goes, the bytes it gets (copied from the
+// tables when the save was made) and the message shown when it cannot be
+// written ("Party File Save Failed (/games/party.dat)").
+struct SaveImage {
+  std::string path;
+  std::string bytes;
+  std::string failure;
+};
+// Writes the files of one save in order, each as writeFileAtomic does.
+// Returns the messages of the files that are not on disk, in order; none
+// when the whole save is.
+std::vector<std::string> writeSaveImages(const std::vector<SaveImage> &images);
 // Reads at most size bytes of path into data; returns the count read, or -1
 // when the file cannot be opened.
 long readFileInto(const char *path, void *data, size_t size);

@@ -10,6 +10,7 @@
 
 #include "combat/rules.h"
 #include "effects/hptotals.h"
+#include "records/operation.h"
 #include "records/rules.h"
 #include "records/vornrecords.h"
 
@@ -579,4 +580,27 @@ TEST(SharedRules, ReferencesToACreatureAreDroppedWithItAndFollowItWhenItMoves) {
   EXPECT_EQ(whom(curse), "14 -2 ");
   memset(players, 0, sizeof players);
   resetConfig();
+}
+
+namespace {
+int operationEnds = 0;
+void countEnd() { operationEnds++; }
+}  // namespace
+
+TEST(Operations, HooksRunOnceWhenTheOutermostOperationEnds) {
+  onOperationEnd(countEnd);
+  onOperationEnd(countEnd);  // added once only
+  operationEnds = 0;
+  {
+    OperationScope click;
+    EXPECT_TRUE(inOperation());
+    {
+      OperationScope dialogAnswer;  // a dialog's events inside the click
+    }
+    EXPECT_EQ(operationEnds, 0);
+  }
+  EXPECT_EQ(operationEnds, 1);
+  EXPECT_FALSE(inOperation());
+  endOperation();  // an unmatched end is ignored
+  EXPECT_EQ(operationEnds, 1);
 }

@@ -14,6 +14,7 @@
 
 #include "combat/lists.h"
 #include "effects/hptotals.h"
+#include "records/operation.h"
 #include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
@@ -190,7 +191,7 @@ bool plainEnter() {
          !Fl::event_state(FL_CTRL | FL_ALT | FL_SHIFT | FL_META);
 }
 
-int dispatch(int e, Fl_Window *window) {
+int keyDispatch(int e, Fl_Window *window) {
   if (e != FL_KEYBOARD || !a_MainWindow || window != a_MainWindow || (Fl::modal() && Fl::modal() != window))
     return Fl::handle_(e, window);
 
@@ -239,5 +240,15 @@ int nextIdleInitiatorLine(int line) {
   }
   return 0;
 }
+
+namespace {
+// Every event that can run a callback is one operation; pointer motion
+// cannot, and is left out so that its ends cost nothing.
+int dispatch(int e, Fl_Window *window) {
+  if (e == FL_MOVE || e == FL_ENTER || e == FL_LEAVE || e == FL_NO_EVENT) return keyDispatch(e, window);
+  OperationScope operation;
+  return keyDispatch(e, window);
+}
+}  // namespace
 
 void installKeys() { Fl::event_dispatch(dispatch); }

@@ -4,8 +4,9 @@
 #ifndef VORNKEYS_H
 #define VORNKEYS_H
 
-// Routes the main window's key presses through the shortcuts first; called
-// once when the main window is built.
+// Routes the main window's key presses through the shortcuts first, and
+// makes every event that can run a callback one operation (operation.h);
+// called once when the main window is built.
 void installKeys();
 
 // The line of the order of action after `line` (wrapping round) whose

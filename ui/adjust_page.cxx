@@ -26,16 +26,16 @@ Fl_Button *a_OTAdjustCancel = nullptr;
 Fl_Button *a_OTAdjustSystemSave = nullptr;
 Fl_Button *a_OTAdjustDump = nullptr;
 
-void cb_a_OTAdjustList(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_EDIT_ACTIVE); }
-void cb_a_OTAdjustSystemList(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_EDIT_PREDEFINED); }
-void cb_a_OTAdjustIDEnds(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_FOLLOW_CLICKED); }
-void cb_a_OTAdjustPartSelect(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_SELECT_PART); }
-void cb_a_OTAdjustType(Fl_Check_Browser *w, void *) { checkOnly(w, w->value()); }
-void cb_a_OTAdjustEffectsType(Fl_Check_Browser *w, void *) { checkOnly(w, w->value()); }
-void cb_a_OTAdjustAccept(Fl_Button *, void *) { doAdjustmentAction(AA_ACCEPT); }
-void cb_a_OTAdjustCancel(Fl_Button *, void *) { doAdjustmentAction(AA_CANCEL); }
-void cb_a_OTAdjustSystemSave(Fl_Button *, void *) { doAdjustmentAction(AA_SAVE_AS_SYSTEM); }
-void cb_a_OTAdjustDump(Fl_Button *, void *) { dumpAdjustments(); }
+static void cb_a_OTAdjustList(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_EDIT_ACTIVE); }
+static void cb_a_OTAdjustSystemList(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_EDIT_PREDEFINED); }
+static void cb_a_OTAdjustIDEnds(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_FOLLOW_CLICKED); }
+static void cb_a_OTAdjustPartSelect(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_SELECT_PART); }
+static void cb_a_OTAdjustType(Fl_Check_Browser *w, void *) { checkOnly(w, w->value()); }
+static void cb_a_OTAdjustEffectsType(Fl_Check_Browser *w, void *) { checkOnly(w, w->value()); }
+static void cb_a_OTAdjustAccept(Fl_Button *, void *) { doAdjustmentAction(AA_ACCEPT); }
+static void cb_a_OTAdjustCancel(Fl_Button *, void *) { doAdjustmentAction(AA_CANCEL); }
+static void cb_a_OTAdjustSystemSave(Fl_Button *, void *) { doAdjustmentAction(AA_SAVE_AS_SYSTEM); }
+static void cb_a_OTAdjustDump(Fl_Button *, void *) { dumpAdjustments(); }
 
 void build_adjust_page(int x, int y, int, int) {
   a_OTAdjustList = makeCheckBrowser(x + 10, y + 25, 250, 290, "Adjustments", (Fl_Callback *)cb_a_OTAdjustList);

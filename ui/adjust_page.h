@@ -21,15 +21,4 @@ extern Fl_Button *a_OTAdjustCancel;
 extern Fl_Button *a_OTAdjustSystemSave;
 extern Fl_Button *a_OTAdjustDump;
 
-void cb_a_OTAdjustList(Fl_Check_Browser *, void *);
-void cb_a_OTAdjustSystemList(Fl_Check_Browser *, void *);
-void cb_a_OTAdjustIDEnds(Fl_Check_Browser *, void *);
-void cb_a_OTAdjustPartSelect(Fl_Check_Browser *, void *);
-void cb_a_OTAdjustType(Fl_Check_Browser *, void *);
-void cb_a_OTAdjustEffectsType(Fl_Check_Browser *, void *);
-void cb_a_OTAdjustAccept(Fl_Button *, void *);
-void cb_a_OTAdjustCancel(Fl_Button *, void *);
-void cb_a_OTAdjustSystemSave(Fl_Button *, void *);
-void cb_a_OTAdjustDump(Fl_Button *, void *);
-
 #endif

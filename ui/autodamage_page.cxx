@@ -26,11 +26,11 @@ Fl_Input *a_OTADRoundsDone = nullptr;
 Fl_Check_Browser *a_OTADFlags = nullptr;
 Fl_Choice *a_OTADType = nullptr;
 
-void cb_a_OTADList(Fl_Check_Browser *, void *) { doAutoDamageAction(AD_EDIT); }
-void cb_a_OTADAccept(Fl_Button *, void *) { doAutoDamageAction(AD_ACCEPT); }
-void cb_a_OTADCancel(Fl_Button *, void *) { doAutoDamageAction(AD_CANCEL); }
-void cb_a_OTADInitiateList(Fl_Check_Browser *w, void *) { checkOnly(w, w->value()); }
-void cb_a_OTADFlags(Fl_Check_Browser *, void *) { doAutoDamageAction(AD_FLAGS_CLICKED); }
+static void cb_a_OTADList(Fl_Check_Browser *, void *) { doAutoDamageAction(AD_EDIT); }
+static void cb_a_OTADAccept(Fl_Button *, void *) { doAutoDamageAction(AD_ACCEPT); }
+static void cb_a_OTADCancel(Fl_Button *, void *) { doAutoDamageAction(AD_CANCEL); }
+static void cb_a_OTADInitiateList(Fl_Check_Browser *w, void *) { checkOnly(w, w->value()); }
+static void cb_a_OTADFlags(Fl_Check_Browser *, void *) { doAutoDamageAction(AD_FLAGS_CLICKED); }
 
 void build_autodamage_page(int x, int y, int, int) {
   a_OTADList = makeCheckBrowser(x + 10, y + 25, 250, 200, "Auto Damage List", (Fl_Callback *)cb_a_OTADList);

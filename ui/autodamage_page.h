@@ -19,10 +19,4 @@ extern Fl_Input *a_OTADRoundsDone;
 extern Fl_Check_Browser *a_OTADFlags;
 extern Fl_Choice *a_OTADType;
 
-void cb_a_OTADList(Fl_Check_Browser *, void *);
-void cb_a_OTADAccept(Fl_Button *, void *);
-void cb_a_OTADCancel(Fl_Button *, void *);
-void cb_a_OTADInitiateList(Fl_Check_Browser *, void *);
-void cb_a_OTADFlags(Fl_Check_Browser *, void *);
-
 #endif

@@ -61,42 +61,42 @@ Fl_Button *a_CTAcceptOtherAction = nullptr;
 
 // A line of a list only counts when one is selected: a click below the last
 // line selects nothing and does nothing.
-void cb_a_CBInitiators(Fl_Browser *w, void *) {
+static void cb_a_CBInitiators(Fl_Browser *w, void *) {
   if (w->value() > 0) setCombatDisplay(CD_INITIATOR_CHOSEN);
 }
-void cb_a_CBActionType(Fl_Browser *w, void *) {
+static void cb_a_CBActionType(Fl_Browser *w, void *) {
   if (w->value() > 0) setCombatDisplay(CD_ACTION_CHOSEN);
 }
-void cb_a_CTCancel(Fl_Button *, void *) { setCombatDisplay(CD_CHOOSE_INITIATOR); }
-void cb_a_CTEndOfRound(Fl_Button *, void *) {
+static void cb_a_CTCancel(Fl_Button *, void *) { setCombatDisplay(CD_CHOOSE_INITIATOR); }
+static void cb_a_CTEndOfRound(Fl_Button *, void *) {
   endOfRound();
   setCombatDisplay(CD_CHOOSE_INITIATOR);
 }
-void cb_a_CTWeaponUsed(Fl_Browser *w, void *) {
+static void cb_a_CTWeaponUsed(Fl_Browser *w, void *) {
   if (w->value() > 0) setCombatDisplay(CD_WEAPON_CHOSEN);
 }
-void cb_a_CTDefender(Fl_Browser *w, void *) {
+static void cb_a_CTDefender(Fl_Browser *w, void *) {
   if (w->value() > 0) setCombatDisplay(CD_DEFENDER_CHOSEN);
 }
-void cb_a_CTCalc1(Fl_Button *, void *) { calcAction(CA_JUDGE_ATTACK); }
-void cb_a_CTRollD20(Fl_Button *, void *) { calcAction(CA_ROLL_D20); }
-void cb_a_CTCombatMods(Fl_Check_Browser *, void *) { calcCombatMods(CM_MELEE); }
-void cb_a_CTSpecialAttacks(Fl_Check_Browser *, void *) { doSpecialAttacks(); }
-void cb_a_CTthisAttack(Fl_Button *, void *) { acceptCombatAction(ACCEPT_ATTACK); }
-void cb_a_CTallAttacksDone(Fl_Button *, void *) { acceptCombatAction(ACCEPT_ALL_ATTACKS_DONE); }
-void cb_a_CTSpellEffects(Fl_Check_Browser *w, void *) {
+static void cb_a_CTCalc1(Fl_Button *, void *) { calcAction(CA_JUDGE_ATTACK); }
+static void cb_a_CTRollD20(Fl_Button *, void *) { calcAction(CA_ROLL_D20); }
+static void cb_a_CTCombatMods(Fl_Check_Browser *, void *) { calcCombatMods(CM_MELEE); }
+static void cb_a_CTSpecialAttacks(Fl_Check_Browser *, void *) { doSpecialAttacks(); }
+static void cb_a_CTthisAttack(Fl_Button *, void *) { acceptCombatAction(ACCEPT_ATTACK); }
+static void cb_a_CTallAttacksDone(Fl_Button *, void *) { acceptCombatAction(ACCEPT_ALL_ATTACKS_DONE); }
+static void cb_a_CTSpellEffects(Fl_Check_Browser *w, void *) {
   if (w->value() > 0) setCombatDisplay(CD_SPELL_TARGET_CLICKED);
 }
-void cb_a_CTSpellCalc(Fl_Button *, void *) { calcAction(CA_SPELL_SAVES); }
-void cb_a_CTSpellModifiers(Fl_Check_Browser *, void *) { calcCombatMods(CM_SPELL_SAVE); }
-void cb_a_CTSpellAcceptThis(Fl_Button *, void *) { acceptCombatAction(ACCEPT_SPELL); }
-void cb_a_CTSpellAllDone(Fl_Button *, void *) { acceptCombatAction(ACCEPT_ALL_SPELLS_DONE); }
-void cb_a_CTSpellLevel(Fl_Counter *, void *) { spellLevelChanged(); }
-void cb_a_CTSpellSAP(Fl_Button *, void *) { selectSpellTargets(SELECT_ALL_PLAYERS); }
-void cb_a_CTSpellSAM(Fl_Button *, void *) { selectSpellTargets(SELECT_ALL_MONSTERS); }
-void cb_a_CTSpellUSA(Fl_Button *, void *) { selectSpellTargets(UNSELECT_ALL); }
-void cb_a_CTOtherActions(Fl_Check_Browser *, void *) { setCombatDisplay(CD_NOTHING); }
-void cb_a_CTAcceptOtherAction(Fl_Button *, void *) { acceptCombatAction(ACCEPT_OTHER_ACTION); }
+static void cb_a_CTSpellCalc(Fl_Button *, void *) { calcAction(CA_SPELL_SAVES); }
+static void cb_a_CTSpellModifiers(Fl_Check_Browser *, void *) { calcCombatMods(CM_SPELL_SAVE); }
+static void cb_a_CTSpellAcceptThis(Fl_Button *, void *) { acceptCombatAction(ACCEPT_SPELL); }
+static void cb_a_CTSpellAllDone(Fl_Button *, void *) { acceptCombatAction(ACCEPT_ALL_SPELLS_DONE); }
+static void cb_a_CTSpellLevel(Fl_Counter *, void *) { spellLevelChanged(); }
+static void cb_a_CTSpellSAP(Fl_Button *, void *) { selectSpellTargets(SELECT_ALL_PLAYERS); }
+static void cb_a_CTSpellSAM(Fl_Button *, void *) { selectSpellTargets(SELECT_ALL_MONSTERS); }
+static void cb_a_CTSpellUSA(Fl_Button *, void *) { selectSpellTargets(UNSELECT_ALL); }
+static void cb_a_CTOtherActions(Fl_Check_Browser *, void *) { setCombatDisplay(CD_NOTHING); }
+static void cb_a_CTAcceptOtherAction(Fl_Button *, void *) { acceptCombatAction(ACCEPT_OTHER_ACTION); }
 
 namespace {
 const int FIELD_H = 22;  // the rows of figures are 25 apart

@@ -52,28 +52,4 @@ extern Fl_Check_Browser *a_CTOtherFlags;
 extern Fl_Counter *a_CTOtherSpellLevel;
 extern Fl_Button *a_CTAcceptOtherAction;
 
-void cb_a_CBInitiators(Fl_Browser *, void *);
-void cb_a_CBActionType(Fl_Browser *, void *);
-void cb_a_CTCancel(Fl_Button *, void *);
-void cb_a_CTEndOfRound(Fl_Button *, void *);
-void cb_a_CTWeaponUsed(Fl_Browser *, void *);
-void cb_a_CTDefender(Fl_Browser *, void *);
-void cb_a_CTCalc1(Fl_Button *, void *);
-void cb_a_CTRollD20(Fl_Button *, void *);
-void cb_a_CTCombatMods(Fl_Check_Browser *, void *);
-void cb_a_CTSpecialAttacks(Fl_Check_Browser *, void *);
-void cb_a_CTthisAttack(Fl_Button *, void *);
-void cb_a_CTallAttacksDone(Fl_Button *, void *);
-void cb_a_CTSpellEffects(Fl_Check_Browser *, void *);
-void cb_a_CTSpellCalc(Fl_Button *, void *);
-void cb_a_CTSpellModifiers(Fl_Check_Browser *, void *);
-void cb_a_CTSpellAcceptThis(Fl_Button *, void *);
-void cb_a_CTSpellAllDone(Fl_Button *, void *);
-void cb_a_CTSpellLevel(Fl_Counter *, void *);
-void cb_a_CTSpellSAP(Fl_Button *, void *);
-void cb_a_CTSpellSAM(Fl_Button *, void *);
-void cb_a_CTSpellUSA(Fl_Button *, void *);
-void cb_a_CTOtherActions(Fl_Check_Browser *, void *);
-void cb_a_CTAcceptOtherAction(Fl_Button *, void *);
-
 #endif

@@ -20,7 +20,7 @@ Fl_Window *AYSWindow = nullptr;
 Fl_Output *AYSMessage = nullptr;
 Fl_Button *AYSButton[3] = {nullptr, nullptr, nullptr};
 
-void cb_acceptAlertButton(Fl_Button *, void *) { alertWindow->hide(); }
+static void cb_acceptAlertButton(Fl_Button *, void *) { alertWindow->hide(); }
 
 namespace {
 // The question window: Enter presses the button of the default answer,

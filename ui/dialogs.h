@@ -36,6 +36,4 @@ int doAreYouSure(const char *msg, int defaultAnswer = AYS_DEFAULT_BY_TEXT);
 // stray Enter must not say "Yes" to it.
 bool questionDestroys(const char *msg);
 
-void cb_acceptAlertButton(Fl_Button *, void *);
-
 #endif

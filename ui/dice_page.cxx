@@ -14,7 +14,7 @@ Fl_Browser *a_ODRList1 = nullptr, *a_ODRList2 = nullptr, *a_ODRList3 = nullptr, 
 Fl_Counter *a_ODRCount = nullptr;
 Fl_Button *a_ODRReroll = nullptr;
 
-void cb_a_ODRReroll(Fl_Button *, void *) { rollRNDDice(); }
+static void cb_a_ODRReroll(Fl_Button *, void *) { rollRNDDice(); }
 
 void build_dice_page(int x, int y, int, int h) {
   Fl_Browser **lists[8] = {&a_ODRList1, &a_ODRList2, &a_ODRList3, &a_ODRList4,

@@ -12,6 +12,4 @@ extern Fl_Browser *a_ODRList1, *a_ODRList2, *a_ODRList3, *a_ODRList4, *a_ODRList
 extern Fl_Counter *a_ODRCount;
 extern Fl_Button *a_ODRReroll;
 
-void cb_a_ODRReroll(Fl_Button *, void *);
-
 #endif

@@ -14,14 +14,14 @@ Fl_Button *a_OTDisableRefresh = nullptr, *a_OTDisableAllPlayers = nullptr, *a_OT
 Fl_Button *a_OTDisableAcceptDisable = nullptr, *a_OTDisableAcceptEnable = nullptr, *a_OTDisableDelete = nullptr,
           *a_OTDisableResequence = nullptr;
 
-void cb_a_OTDisableRefresh(Fl_Button *, void *) { reloadDisableList(); }
-void cb_a_OTDisableAllPlayers(Fl_Button *, void *) { checkDisableLines(0); }
-void cb_a_OTDisableAllMonsters(Fl_Button *, void *) { checkDisableLines(1); }
-void cb_a_OTDisableUnsetAll(Fl_Button *, void *) { checkDisableLines(2); }
-void cb_a_OTDisableAcceptDisable(Fl_Button *, void *) { setCheckedDisabled(true); }
-void cb_a_OTDisableAcceptEnable(Fl_Button *, void *) { setCheckedDisabled(false); }
-void cb_a_OTDisableDelete(Fl_Button *, void *) { deleteCheckedCreatures(); }
-void cb_a_OTDisableResequence(Fl_Button *, void *) { doEditSpecialActions(SPECIAL_RESEQUENCE_ALL); }
+static void cb_a_OTDisableRefresh(Fl_Button *, void *) { reloadDisableList(); }
+static void cb_a_OTDisableAllPlayers(Fl_Button *, void *) { checkDisableLines(0); }
+static void cb_a_OTDisableAllMonsters(Fl_Button *, void *) { checkDisableLines(1); }
+static void cb_a_OTDisableUnsetAll(Fl_Button *, void *) { checkDisableLines(2); }
+static void cb_a_OTDisableAcceptDisable(Fl_Button *, void *) { setCheckedDisabled(true); }
+static void cb_a_OTDisableAcceptEnable(Fl_Button *, void *) { setCheckedDisabled(false); }
+static void cb_a_OTDisableDelete(Fl_Button *, void *) { deleteCheckedCreatures(); }
+static void cb_a_OTDisableResequence(Fl_Button *, void *) { doEditSpecialActions(SPECIAL_RESEQUENCE_ALL); }
 
 namespace {
 // The buttons at the right, all of one size.

@@ -10,13 +10,4 @@ extern Fl_Check_Browser *a_OTDisableList;
 extern Fl_Button *a_OTDisableRefresh, *a_OTDisableAllPlayers, *a_OTDisableAllMonsters, *a_OTDisableUnsetAll;
 extern Fl_Button *a_OTDisableAcceptDisable, *a_OTDisableAcceptEnable, *a_OTDisableDelete, *a_OTDisableResequence;
 
-void cb_a_OTDisableRefresh(Fl_Button *, void *);
-void cb_a_OTDisableAllPlayers(Fl_Button *, void *);
-void cb_a_OTDisableAllMonsters(Fl_Button *, void *);
-void cb_a_OTDisableUnsetAll(Fl_Button *, void *);
-void cb_a_OTDisableAcceptDisable(Fl_Button *, void *);
-void cb_a_OTDisableAcceptEnable(Fl_Button *, void *);
-void cb_a_OTDisableDelete(Fl_Button *, void *);
-void cb_a_OTDisableResequence(Fl_Button *, void *);
-
 #endif

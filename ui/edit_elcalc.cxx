@@ -13,7 +13,7 @@ Fl_Group *aEL_CalculatorGroup = nullptr;
 Fl_Counter *aELC_ELLevel = nullptr;
 Fl_Browser *aELC_Results = nullptr;
 
-void cb_aELC_ELLevel(Fl_Counter *, void *) { calcELLevel(); }
+static void cb_aELC_ELLevel(Fl_Counter *, void *) { calcELLevel(); }
 
 void build_edit_elcalc(int x, int y, int w, int h) {
   // The group's label stands above its frame, inside the region.

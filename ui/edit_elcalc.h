@@ -10,6 +10,4 @@ extern Fl_Group *aEL_CalculatorGroup;
 extern Fl_Counter *aELC_ELLevel;
 extern Fl_Browser *aELC_Results;
 
-void cb_aELC_ELLevel(Fl_Counter *, void *);
-
 #endif

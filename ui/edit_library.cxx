@@ -23,12 +23,12 @@ Fl_Button *aEdit_QkMonstersWildSearch = nullptr;
 Fl_Counter *a_EdtQkMonAddCtr = nullptr;
 Fl_Button *aEdit_Dump = nullptr;
 
-void cb_a_EdtQkMonstSearch(Fl_Input *w, void *) { searchQkMonsters(w->value()); }
-void cb_a_EdtQkMonList(Fl_Browser *, void *) { qkMonsterLineChosen(); }
-void cb_aEdit_AddQkMonsters(Fl_Button *, void *) { actionQkMonsters(QKM_ADD); }
-void cb_aEdit_EditQkMonsters(Fl_Button *, void *) { actionQkMonsters(QKM_EDIT); }
-void cb_aEdit_QkMonstersWildSearch(Fl_Button *, void *) { actionQkMonsters(QKM_WILD_SEARCH); }
-void cb_aEdit_Dump(Fl_Button *, void *) { dump_player_details(); }
+static void cb_a_EdtQkMonstSearch(Fl_Input *w, void *) { searchQkMonsters(w->value()); }
+static void cb_a_EdtQkMonList(Fl_Browser *, void *) { qkMonsterLineChosen(); }
+static void cb_aEdit_AddQkMonsters(Fl_Button *, void *) { actionQkMonsters(QKM_ADD); }
+static void cb_aEdit_EditQkMonsters(Fl_Button *, void *) { actionQkMonsters(QKM_EDIT); }
+static void cb_aEdit_QkMonstersWildSearch(Fl_Button *, void *) { actionQkMonsters(QKM_WILD_SEARCH); }
+static void cb_aEdit_Dump(Fl_Button *, void *) { dump_player_details(); }
 
 void build_edit_library(int x, int y, int, int h) {
   const int lx = x + 5, lw = 300;

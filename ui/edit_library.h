@@ -25,11 +25,4 @@ extern Fl_Counter *a_EdtQkMonAddCtr;
 // nothing switches it on.
 extern Fl_Button *aEdit_Dump;
 
-void cb_a_EdtQkMonstSearch(Fl_Input *, void *);
-void cb_a_EdtQkMonList(Fl_Browser *, void *);
-void cb_aEdit_AddQkMonsters(Fl_Button *, void *);
-void cb_aEdit_EditQkMonsters(Fl_Button *, void *);
-void cb_aEdit_QkMonstersWildSearch(Fl_Button *, void *);
-void cb_aEdit_Dump(Fl_Button *, void *);
-
 #endif

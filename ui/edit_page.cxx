@@ -89,17 +89,17 @@ Fl_Text_Editor *aEdit_Notes = nullptr;
 
 // A line of a list only counts when one is selected: picking no line (a
 // click below the last one) opens nothing.
-void cb_aEdit_players(Fl_Browser *w, void *) {
+static void cb_aEdit_players(Fl_Browser *w, void *) {
   if (w->value() > 0) editPlayer(w->value() - 1);
 }
-void cb_aEdit_monsters(Fl_Browser *w, void *) {
+static void cb_aEdit_monsters(Fl_Browser *w, void *) {
   if (w->value() > 0) editPlayer(w->value() + 10);
 }
-void cb_aEdt_Accept(Fl_Button *, void *) { savePlayer(config.i_editID); }
-void cb_aEdt_Cancel(Fl_Button *, void *) { cancelEdit(); }
-void cb_aEdit_SpecialActions(Fl_Choice *w, void *) { doEditSpecialActions(w->value()); }
-void cb_aEdit_WeaponSelector(Fl_Browser *w, void *) { selectEditWeapon(w->value() - 1); }
-void cb_aEdit_WeaponSearch(Fl_Button *, void *) {
+static void cb_aEdt_Accept(Fl_Button *, void *) { savePlayer(config.i_editID); }
+static void cb_aEdt_Cancel(Fl_Button *, void *) { cancelEdit(); }
+static void cb_aEdit_SpecialActions(Fl_Choice *w, void *) { doEditSpecialActions(w->value()); }
+static void cb_aEdit_WeaponSelector(Fl_Browser *w, void *) { selectEditWeapon(w->value() - 1); }
+static void cb_aEdit_WeaponSearch(Fl_Button *, void *) {
   searchWeaponDetails(i_prevWeaponEditted >= FIRST_RANGED_WEAPON ? 1 : 0);
 }
 

@@ -76,12 +76,4 @@ extern Fl_Input *aEdit_SpellSlotCur0, *aEdit_SpellSlotCur1, *aEdit_SpellSlotCur2
 // "Notes": the note of the creature, over edit_notes_buffer.
 extern Fl_Text_Editor *aEdit_Notes;
 
-void cb_aEdit_players(Fl_Browser *, void *);
-void cb_aEdit_monsters(Fl_Browser *, void *);
-void cb_aEdt_Accept(Fl_Button *, void *);
-void cb_aEdt_Cancel(Fl_Button *, void *);
-void cb_aEdit_SpecialActions(Fl_Choice *, void *);
-void cb_aEdit_WeaponSelector(Fl_Browser *, void *);
-void cb_aEdit_WeaponSearch(Fl_Button *, void *);
-
 #endif

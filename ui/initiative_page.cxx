@@ -20,7 +20,7 @@ Fl_Browser *a_IActions = nullptr;
 Fl_Group *a_IPlayers = nullptr, *a_IMonsters = nullptr;
 Fl_Input *w_Initiatives[INITIATIVE_INPUTS] = {};
 
-void cb_a_IActions(Fl_Browser *w, void *) {
+static void cb_a_IActions(Fl_Browser *w, void *) {
   if (w->value() == IA_ACCEPT && !initiativesChecked()) return;
   if (w->value() > 0) doInitiativeAction(w->value());
 }

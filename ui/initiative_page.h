@@ -25,6 +25,4 @@ const int TOTAL_W = 34;
 // when none is or the game master keeps them all.
 bool initiativesChecked();
 
-void cb_a_IActions(Fl_Browser *, void *);
-
 #endif

@@ -24,11 +24,11 @@ Fl_Input *aMSC_DCValue = nullptr;
 Fl_Button *aMSC_Calculate = nullptr;
 Fl_Browser *aMSC_ResultList = nullptr;
 
-void cb_aMSC_refresh(Fl_Button *, void *) { doMassSkillCheck(MSC_REFRESH_LIST); }
-void cb_aMSC_DisableAllPlayers(Fl_Button *, void *) { setMassSkillLines(true); }
-void cb_aMSC_DisableAllMonsters(Fl_Button *, void *) { setMassSkillLines(false); }
-void cb_aMSC_DisableUnsetAll(Fl_Button *, void *) { aMSC_DoingList->check_none(); }
-void cb_aMSC_Calculate(Fl_Button *, void *) { doMassSkillCheck(MSC_MAKE_CHECK); }
+static void cb_aMSC_refresh(Fl_Button *, void *) { doMassSkillCheck(MSC_REFRESH_LIST); }
+static void cb_aMSC_DisableAllPlayers(Fl_Button *, void *) { setMassSkillLines(true); }
+static void cb_aMSC_DisableAllMonsters(Fl_Button *, void *) { setMassSkillLines(false); }
+static void cb_aMSC_DisableUnsetAll(Fl_Button *, void *) { aMSC_DoingList->check_none(); }
+static void cb_aMSC_Calculate(Fl_Button *, void *) { doMassSkillCheck(MSC_MAKE_CHECK); }
 
 void build_massskill_page(int x, int y, int, int h) {
   aMSC_DoingList = makeCheckBrowser(x + 10, y + 25, 300, h - 110, "Who's doing the Check", nullptr);

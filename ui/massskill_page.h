@@ -19,10 +19,4 @@ extern Fl_Input *aMSC_DCValue;
 extern Fl_Button *aMSC_Calculate;
 extern Fl_Browser *aMSC_ResultList;
 
-void cb_aMSC_refresh(Fl_Button *, void *);
-void cb_aMSC_DisableAllPlayers(Fl_Button *, void *);
-void cb_aMSC_DisableAllMonsters(Fl_Button *, void *);
-void cb_aMSC_DisableUnsetAll(Fl_Button *, void *);
-void cb_aMSC_Calculate(Fl_Button *, void *);
-
 #endif

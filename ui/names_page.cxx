@@ -13,7 +13,7 @@ Fl_Browser *aGN_NameList1 = nullptr;
 Fl_Browser *aGN_NameList2 = nullptr;
 Fl_Browser *aGN_NameList3 = nullptr;
 
-void cb_aGN_Refresh(Fl_Button *, void *) { generateRndNames(); }
+static void cb_aGN_Refresh(Fl_Button *, void *) { generateRndNames(); }
 
 void build_names_page(int x, int y, int w, int h) {
   aGN_Refresh = makeButton(x + 20, y + 15, 140, 25, "Generate Names", (Fl_Callback *)cb_aGN_Refresh, FL_GREEN);

@@ -11,6 +11,4 @@ extern Fl_Browser *aGN_NameList1;
 extern Fl_Browser *aGN_NameList2;
 extern Fl_Browser *aGN_NameList3;
 
-void cb_aGN_Refresh(Fl_Button *, void *);
-
 #endif

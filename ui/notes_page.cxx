@@ -13,8 +13,8 @@ Fl_Text_Editor *a_NotesArea = nullptr;
 Fl_Button *a_NotesLoad = nullptr;
 Fl_Button *a_NotesSave = nullptr;
 
-void cb_a_NotesLoad(Fl_Button *, void *) { loadNotes(); }
-void cb_a_NotesSave(Fl_Button *, void *) { saveNotes(); }
+static void cb_a_NotesLoad(Fl_Button *, void *) { loadNotes(); }
+static void cb_a_NotesSave(Fl_Button *, void *) { saveNotes(); }
 
 void build_notes_page(int x, int y, int w, int h) {
   a_NotesArea = new Fl_Text_Editor(x + 5, y + 5, w - 10, h - 45);

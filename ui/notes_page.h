@@ -9,7 +9,4 @@ extern Fl_Text_Editor *a_NotesArea;
 extern Fl_Button *a_NotesLoad;
 extern Fl_Button *a_NotesSave;
 
-void cb_a_NotesLoad(Fl_Button *, void *);
-void cb_a_NotesSave(Fl_Button *, void *);
-
 #endif

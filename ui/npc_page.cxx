@@ -20,8 +20,8 @@ Fl_Button *a_NPCGenerate = nullptr;
 Fl_Button *a_NPCSave = nullptr;
 Fl_Browser *a_NPCText = nullptr;
 
-void cb_a_NPCGenerate(Fl_Button *, void *) { npc_action(0); }
-void cb_a_NPCSave(Fl_Button *, void *) { npc_action(1); }
+static void cb_a_NPCGenerate(Fl_Button *, void *) { npc_action(0); }
+static void cb_a_NPCSave(Fl_Button *, void *) { npc_action(1); }
 
 void build_npc_page(int x, int y, int w, int h) {
   a_NPCClass = makeChoice(x + 60, y + 10, 120, "Class:", classes);

@@ -15,7 +15,4 @@ extern Fl_Button *a_NPCGenerate;
 extern Fl_Button *a_NPCSave;
 extern Fl_Browser *a_NPCText;
 
-void cb_a_NPCGenerate(Fl_Button *, void *);
-void cb_a_NPCSave(Fl_Button *, void *);
-
 #endif

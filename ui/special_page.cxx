@@ -14,8 +14,8 @@ Fl_Browser *a_OOActionList = nullptr;
 Fl_Button *a_OOtherAction = nullptr;
 Fl_Output *a_OOtherActionDescription = nullptr;
 
-void cb_a_OOActionList(Fl_Browser *w, void *) { setOtherActionDescription(w->value() - 1); }
-void cb_a_OOtherAction(Fl_Button *, void *) { doOtherAction(a_OOActionList->value() - 1); }
+static void cb_a_OOActionList(Fl_Browser *w, void *) { setOtherActionDescription(w->value() - 1); }
+static void cb_a_OOtherAction(Fl_Button *, void *) { doOtherAction(a_OOActionList->value() - 1); }
 
 void build_special_page(int x, int y, int, int) {
   a_OOActionList = makeSelectBrowser(x + 10, y + 25, 300, 230, "Select action", (Fl_Callback *)cb_a_OOActionList);

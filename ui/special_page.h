@@ -10,7 +10,4 @@ extern Fl_Browser *a_OOActionList;             // "Select action"
 extern Fl_Button *a_OOtherAction;              // "Do action"
 extern Fl_Output *a_OOtherActionDescription;   // "What this action does"
 
-void cb_a_OOActionList(Fl_Browser *, void *);
-void cb_a_OOtherAction(Fl_Button *, void *);
-
 #endif

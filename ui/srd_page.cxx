@@ -13,8 +13,8 @@ Fl_Help_View *a_SRDText = nullptr;
 Fl_Button *a_SRDIndex = nullptr;
 Fl_Button *a_SRDPreviousPage = nullptr;
 
-void cb_a_SRDIndex(Fl_Button *, void *) { showSrdIndex(); }
-void cb_a_SRDPreviousPage(Fl_Button *, void *) { showPreviousSrdPage(); }
+static void cb_a_SRDIndex(Fl_Button *, void *) { showSrdIndex(); }
+static void cb_a_SRDPreviousPage(Fl_Button *, void *) { showPreviousSrdPage(); }
 
 void build_srd_page(int x, int y, int w, int h) {
   a_SRDIndex = makeButton(x + 10, y + 8, 140, 25, "Back to the Index", (Fl_Callback *)cb_a_SRDIndex, FL_GREEN);

@@ -9,7 +9,4 @@ extern Fl_Help_View *a_SRDText;
 extern Fl_Button *a_SRDIndex;
 extern Fl_Button *a_SRDPreviousPage;
 
-void cb_a_SRDIndex(Fl_Button *, void *);
-void cb_a_SRDPreviousPage(Fl_Button *, void *);
-
 #endif

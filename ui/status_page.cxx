@@ -11,7 +11,7 @@
 Fl_Button *a_OStatusRefresh = nullptr;
 Fl_Browser *a_OStatusList = nullptr;
 
-void cb_a_OStatusRefresh(Fl_Button *, void *) { doOtherAction(OA_REFRESH_STATUS); }
+static void cb_a_OStatusRefresh(Fl_Button *, void *) { doOtherAction(OA_REFRESH_STATUS); }
 
 void build_status_page(int x, int y, int w, int h) {
   a_OStatusRefresh = makeButton(x + 10, y + 10, 80, 25, "Refresh", (Fl_Callback *)cb_a_OStatusRefresh, FL_GREEN);

@@ -8,6 +8,4 @@ class Fl_Button;
 extern Fl_Button *a_OStatusRefresh;
 extern Fl_Browser *a_OStatusList;
 
-void cb_a_OStatusRefresh(Fl_Button *, void *);
-
 #endif

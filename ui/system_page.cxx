@@ -33,35 +33,35 @@ Fl_Check_Browser *aSys_flags = nullptr;
 Fl_Button *aSys_LoadPlayer = nullptr;
 Fl_Button *aSys_Reset4NewDay = nullptr;
 
-void cb_aSys_Rounds(Fl_Input *w, void *) {
+static void cb_aSys_Rounds(Fl_Input *w, void *) {
   config.i_roundCount = readInt(w->value());
   if (config.flags.f_debug) printf("Round count = %d\n", config.i_roundCount);
 }
-void cb_aSys_Bleeding(Fl_Choice *w, void *) {
+static void cb_aSys_Bleeding(Fl_Choice *w, void *) {
   config.i_whenBleed = w->value();
   if (config.flags.f_debug) printf("Bleeding = %d\n", config.i_whenBleed);
 }
-void cb_aSys_XPAllocation(Fl_Choice *w, void *) { config.i_xpAllocate = w->value(); }
-void cb_aSys_GroupInitiatives(Fl_Choice *w, void *) { config.i_doGroupInitiatives = w->value(); }
-void cb_aSys_MultipleAttacks(Fl_Choice *w, void *) { config.i_attackGroup = w->value(); }
-void cb_aSys_AttkSep1(Fl_Input *w, void *) { config.i_attackSeparation[0] = readInt(w->value()); }
-void cb_aSys_AttkSep2(Fl_Input *w, void *) { config.i_attackSeparation[1] = readInt(w->value()); }
-void cb_aSys_AttkSep3(Fl_Input *w, void *) { config.i_attackSeparation[2] = readInt(w->value()); }
-void cb_aSys_AttkSep4(Fl_Input *w, void *) { config.i_attackSeparation[3] = readInt(w->value()); }
-void cb_aSys_saveRounds(Fl_Input *w, void *) {
+static void cb_aSys_XPAllocation(Fl_Choice *w, void *) { config.i_xpAllocate = w->value(); }
+static void cb_aSys_GroupInitiatives(Fl_Choice *w, void *) { config.i_doGroupInitiatives = w->value(); }
+static void cb_aSys_MultipleAttacks(Fl_Choice *w, void *) { config.i_attackGroup = w->value(); }
+static void cb_aSys_AttkSep1(Fl_Input *w, void *) { config.i_attackSeparation[0] = readInt(w->value()); }
+static void cb_aSys_AttkSep2(Fl_Input *w, void *) { config.i_attackSeparation[1] = readInt(w->value()); }
+static void cb_aSys_AttkSep3(Fl_Input *w, void *) { config.i_attackSeparation[2] = readInt(w->value()); }
+static void cb_aSys_AttkSep4(Fl_Input *w, void *) { config.i_attackSeparation[3] = readInt(w->value()); }
+static void cb_aSys_saveRounds(Fl_Input *w, void *) {
   config.i_roundsSave = readInt(w->value());
   if (config.flags.f_debug) printf("Save every %d rounds\n", config.i_roundsSave);
 }
-void cb_aSys_playerFilename(Fl_Input *w, void *) { copyText(config.c_partyFilename, w->value()); }
-void cb_aSys_monsterFilename(Fl_Input *w, void *) { copyText(config.c_monstFilename, w->value()); }
-void cb_aSys_SaveAll(Fl_Button *, void *) { saveAllData(); }
-void cb_aSys_LoadAll(Fl_Button *, void *) { loadAllData(); }
-void cb_aSys_LoadMonster(Fl_Button *, void *) { loadMonsterFile(); }
-void cb_aSys_SaveMonster(Fl_Button *, void *) { saveMonsterFile(); }
-void cb_aSys_Reset4NewCombat(Fl_Button *, void *) { doOtherAction(OA_RESET_FOR_NEW_COMBAT); }
-void cb_aSys_flags(Fl_Check_Browser *, void *) { setSystemFlag(1); }
-void cb_aSys_LoadPlayer(Fl_Button *, void *) { loadPlayerFile(); }
-void cb_aSys_Reset4NewDay(Fl_Button *, void *) { doOtherAction(OA_NEW_DAY); }
+static void cb_aSys_playerFilename(Fl_Input *w, void *) { copyText(config.c_partyFilename, w->value()); }
+static void cb_aSys_monsterFilename(Fl_Input *w, void *) { copyText(config.c_monstFilename, w->value()); }
+static void cb_aSys_SaveAll(Fl_Button *, void *) { saveAllData(); }
+static void cb_aSys_LoadAll(Fl_Button *, void *) { loadAllData(); }
+static void cb_aSys_LoadMonster(Fl_Button *, void *) { loadMonsterFile(); }
+static void cb_aSys_SaveMonster(Fl_Button *, void *) { saveMonsterFile(); }
+static void cb_aSys_Reset4NewCombat(Fl_Button *, void *) { doOtherAction(OA_RESET_FOR_NEW_COMBAT); }
+static void cb_aSys_flags(Fl_Check_Browser *, void *) { setSystemFlag(1); }
+static void cb_aSys_LoadPlayer(Fl_Button *, void *) { loadPlayerFile(); }
+static void cb_aSys_Reset4NewDay(Fl_Button *, void *) { doOtherAction(OA_NEW_DAY); }
 
 namespace {
 Fl_Input *intField(int x, int y, int w, const char *label, const char *value) {

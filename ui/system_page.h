@@ -25,25 +25,4 @@ extern Fl_Check_Browser *aSys_flags;
 extern Fl_Button *aSys_LoadPlayer;
 extern Fl_Button *aSys_Reset4NewDay;
 
-void cb_aSys_Rounds(Fl_Input *, void *);
-void cb_aSys_Bleeding(Fl_Choice *, void *);
-void cb_aSys_XPAllocation(Fl_Choice *, void *);
-void cb_aSys_GroupInitiatives(Fl_Choice *, void *);
-void cb_aSys_MultipleAttacks(Fl_Choice *, void *);
-void cb_aSys_AttkSep1(Fl_Input *, void *);
-void cb_aSys_AttkSep2(Fl_Input *, void *);
-void cb_aSys_AttkSep3(Fl_Input *, void *);
-void cb_aSys_AttkSep4(Fl_Input *, void *);
-void cb_aSys_saveRounds(Fl_Input *, void *);
-void cb_aSys_playerFilename(Fl_Input *, void *);
-void cb_aSys_monsterFilename(Fl_Input *, void *);
-void cb_aSys_SaveAll(Fl_Button *, void *);
-void cb_aSys_LoadAll(Fl_Button *, void *);
-void cb_aSys_LoadMonster(Fl_Button *, void *);
-void cb_aSys_SaveMonster(Fl_Button *, void *);
-void cb_aSys_Reset4NewCombat(Fl_Button *, void *);
-void cb_aSys_flags(Fl_Check_Browser *, void *);
-void cb_aSys_LoadPlayer(Fl_Button *, void *);
-void cb_aSys_Reset4NewDay(Fl_Button *, void *);
-
 #endif

@@ -16,7 +16,7 @@ Fl_Counter *aRT_Money = nullptr, *aRT_Goods = nullptr, *aRT_Items = nullptr;
 Fl_Button *aRT_Generate = nullptr;
 Fl_Browser *aRT_Treasure = nullptr;
 
-void cb_aRT_Generate(Fl_Button *, void *) { generateRndTreasure(); }
+static void cb_aRT_Generate(Fl_Button *, void *) { generateRndTreasure(); }
 
 // The counters are labelled above.
 static Fl_Counter *counter(int x, int y, const char *label, double lo, double hi, double value) {

@@ -12,6 +12,4 @@ extern Fl_Counter *aRT_Money, *aRT_Goods, *aRT_Items;
 extern Fl_Button *aRT_Generate;
 extern Fl_Browser *aRT_Treasure;
 
-void cb_aRT_Generate(Fl_Button *, void *);
-
 #endif

@@ -20,9 +20,9 @@ Fl_Check_Button *a_OTTriggerEveryRound = nullptr;
 Fl_Button *a_OTTriggerAccept = nullptr;
 Fl_Button *a_OTTriggerCancel = nullptr;
 
-void cb_a_OTTriggerList(Fl_Check_Browser *, void *) { doTriggerAction(TA_EDIT); }
-void cb_a_OTTriggerAccept(Fl_Button *, void *) { doTriggerAction(TA_ACCEPT); }
-void cb_a_OTTriggerCancel(Fl_Button *, void *) { doTriggerAction(TA_CANCEL); }
+static void cb_a_OTTriggerList(Fl_Check_Browser *, void *) { doTriggerAction(TA_EDIT); }
+static void cb_a_OTTriggerAccept(Fl_Button *, void *) { doTriggerAction(TA_ACCEPT); }
+static void cb_a_OTTriggerCancel(Fl_Button *, void *) { doTriggerAction(TA_CANCEL); }
 
 void build_triggers_page(int x, int y, int, int) {
   a_OTTriggerList = makeCheckBrowser(x + 10, y + 25, 400, 200, "Triggers", (Fl_Callback *)cb_a_OTTriggerList);

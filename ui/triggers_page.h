@@ -14,8 +14,4 @@ extern Fl_Check_Button *a_OTTriggerEveryRound;
 extern Fl_Button *a_OTTriggerAccept;
 extern Fl_Button *a_OTTriggerCancel;
 
-void cb_a_OTTriggerList(Fl_Check_Browser *, void *);
-void cb_a_OTTriggerAccept(Fl_Button *, void *);
-void cb_a_OTTriggerCancel(Fl_Button *, void *);
-
 #endif

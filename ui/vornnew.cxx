@@ -40,11 +40,11 @@ Fl_Button *a_EBExit = nullptr, *a_EBCancel = nullptr, *a_EBSaveExit = nullptr;
 
 // Only a close request from the window frame leads to the exit dialog; the
 // Escape key, which the toolkit also reports here, does nothing.
-void cb_a_MainWindow(Fl_Widget *, void *) {
+static void cb_a_MainWindow(Fl_Widget *, void *) {
   if (Fl::event() == FL_CLOSE) doSystemExit();
 }
 
-void cb_a_HelpClose(Fl_Button *, void *) { a_HelpWindow->hide(); }
+static void cb_a_HelpClose(Fl_Button *, void *) { a_HelpWindow->hide(); }
 void cb_a_CTHelp(Fl_Button *, void *) { a_HelpWindow->show(); }
 
 void cb_aCB_MoreDetails(Fl_Button *, void *) {

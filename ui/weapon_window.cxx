@@ -14,9 +14,9 @@ Fl_Browser *a_WSearchDetails = nullptr;
 Fl_Button *a_WSAccept = nullptr;
 Fl_Button *a_WSCancel = nullptr;
 
-void cb_a_WSearchList(Fl_Browser *, void *) { doWeaponSearchAction(0); }
-void cb_a_WSAccept(Fl_Button *, void *) { doWeaponSearchAction(1); }
-void cb_a_WSCancel(Fl_Button *, void *) { doWeaponSearchAction(2); }
+static void cb_a_WSearchList(Fl_Browser *, void *) { doWeaponSearchAction(0); }
+static void cb_a_WSAccept(Fl_Button *, void *) { doWeaponSearchAction(1); }
+static void cb_a_WSCancel(Fl_Button *, void *) { doWeaponSearchAction(2); }
 
 void build_weapon_window(int w, int h) {
   const int listW = 230, top = 25, bottom = h - 45;

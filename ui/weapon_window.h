@@ -10,8 +10,4 @@ extern Fl_Browser *a_WSearchDetails;
 extern Fl_Button *a_WSAccept;
 extern Fl_Button *a_WSCancel;
 
-void cb_a_WSearchList(Fl_Browser *, void *);
-void cb_a_WSAccept(Fl_Button *, void *);
-void cb_a_WSCancel(Fl_Button *, void *);
-
 #endif

@@ -36,8 +36,6 @@ extern Fl_Double_Window *a_Exit;
 extern Fl_Input *a_EText;
 extern Fl_Button *a_EBExit, *a_EBCancel, *a_EBSaveExit;
 
-void cb_a_MainWindow(Fl_Widget *, void *);
-void cb_a_HelpClose(Fl_Button *, void *);
 void cb_a_CTHelp(Fl_Button *, void *);
 void cb_aCB_MoreDetails(Fl_Button *, void *);
 

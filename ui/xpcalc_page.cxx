@@ -18,8 +18,8 @@ Fl_Browser *a_OXPCalcList = nullptr;
 Fl_Input *a_OXPValue = nullptr;
 Fl_Button *a_OXPAdd = nullptr;
 
-void cb_a_OXPCalcRefresh(Fl_Button *, void *) { doCalcXP(); }
-void cb_a_OXPAdd(Fl_Button *, void *) { doAddPlayerXP(); }
+static void cb_a_OXPCalcRefresh(Fl_Button *, void *) { doCalcXP(); }
+static void cb_a_OXPAdd(Fl_Button *, void *) { doAddPlayerXP(); }
 
 void build_xpcalc_page(int x, int y, int w, int h) {
   const int top = y + 15;

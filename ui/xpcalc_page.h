@@ -14,7 +14,4 @@ extern Fl_Browser *a_OXPCalcList;
 extern Fl_Input *a_OXPValue;
 extern Fl_Button *a_OXPAdd;
 
-void cb_a_OXPCalcRefresh(Fl_Button *, void *);
-void cb_a_OXPAdd(Fl_Button *, void *);
-
 #endif

@@ -38,6 +38,16 @@ class CombatTest : public VornTest {
   }
 };
 
+// The order of action as slot numbers, first to act first.
+inline std::vector<int> initiativeOrder() {
+  std::vector<int> out;
+  for (int s : config.i_idList[IDL_INITIATORS]) {
+    if (s == -1) break;
+    out.push_back(s);
+  }
+  return out;
+}
+
 inline VORNplayer &makeCreature(int slot, const char *name, int max, int cur) {
   VORNplayer &p = setUpCreature(slot, name, max, cur);
   p.i_unconciousAt = -1;
@@ -141,6 +151,19 @@ inline void seedFor(int faces, std::function<bool(int)> want) {
     if (ok) return;
   }
   ADD_FAILURE() << "no seed gives the wanted roll";
+}
+
+// Seeds the dice so that the next three rolls of a dice text all differ,
+// and gives them; false when no seed does.
+inline bool seedForDifferentRolls(const char *dice, int rolls[3]) {
+  for (long long t = 1000; t < 200000; t += 7) {
+    init16At(t);
+    DiceState d;
+    for (int i = 0; i < 3; i++) rolls[i] = parseDice(dice);
+    d.rewind();
+    if (rolls[0] != rolls[1] && rolls[1] != rolls[2] && rolls[0] != rolls[2]) return true;
+  }
+  return false;
 }
 
 // While alive, any are-you-sure question or end-of-round window that shows

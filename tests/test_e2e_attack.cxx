@@ -68,13 +68,7 @@ TEST_F(EndToEnd, AMonsterHitsAPlayerAndTheSavedPartyShowsIt) {
 
   vorn.saveAndExit(main);
 
-  memset(players, 0, sizeof players);
-  ASSERT_EQ(readFileInto(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES),
-            static_cast<long>(PARTY_FILE_BYTES));
-  ASSERT_EQ(readFileInto(gamePath("monst.dat").c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES),
-            static_cast<long>(MONSTER_FILE_BYTES));
-  ASSERT_EQ(readFileInto(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES),
-            static_cast<long>(SYSTEM_FILE_BYTES));
+  ASSERT_TRUE(loadSavedGame());
   EXPECT_EQ(players[0].i_initiative[1], 5) << "the typed initiative";
   EXPECT_GE(players[10].i_initiative[1], 31);
   EXPECT_EQ(config.i_idList[IDL_INITIATORS][0], 10);

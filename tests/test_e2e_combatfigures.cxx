@@ -45,25 +45,12 @@ class EndToEndFigures : public VornTest {
   std::unique_ptr<RunningVorn> vorn;
   unsigned long main = 0;
 
-  void click(Point p, const std::string &what) {
-    if (p.x < 0) {
-      ADD_FAILURE() << what << " is not on show";
-      return;
-    }
-    vorn->click(main, p.x, p.y);
-  }
+  void click(Point p, const std::string &what) { vorn->click(main, p, what); }
   void push(Fl_Widget *w) { click(middle(w), w->label() ? w->label() : "a button"); }
   void tab(Fl_Tabs *tabs, Fl_Widget *page) { click(tabPoint(tabs, page), page->label()); }
-  void key(const std::string &keys) {
-    runCommand("xdotool key --window " + std::to_string(main) + " " + keys + " 2>/dev/null");
-  }
-  void retype(Fl_Widget *input, const std::string &text) {
-    click(middle(input), "an input");
-    std::string erase = "End";
-    for (int i = 0; i < 20; i++) erase += " BackSpace";
-    key(erase);
-    if (!text.empty()) vorn->type(main, text);
-  }
+  void key(const std::string &keys) { vorn->key(main, keys); }
+  void retype(Fl_Widget *input, const std::string &text) { vorn->retype(main, input, text); }
+
   void park() { runCommand("xdotool mousemove 1270 1015 2>/dev/null"); }
   std::string log() { return readFile(gamePath("logfile.txt")); }
 
@@ -103,16 +90,6 @@ class EndToEndFigures : public VornTest {
     }
     vorn->click(alert, ALERT_OK_X, ALERT_OK_Y);
     return vorn->gone("^VORN: Alert Message$");
-  }
-  bool loadSaved() {
-    memset(players, 0, sizeof players);
-    memset(&config, 0, sizeof config);
-    return readFileInto(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES) ==
-               static_cast<long>(SYSTEM_FILE_BYTES) &&
-           readFileInto(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES) ==
-               static_cast<long>(PARTY_FILE_BYTES) &&
-           readFileInto(gamePath("monst.dat").c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES) ==
-               static_cast<long>(MONSTER_FILE_BYTES);
   }
 };
 
@@ -162,7 +139,7 @@ TEST_F(EndToEndFigures, TheHydrasTenthAttackProposesNothing) {
   push(a_CTallAttacksDone);
 
   vorn->saveAndExit(main);
-  ASSERT_TRUE(loadSaved());
+  ASSERT_TRUE(loadSavedGame());
   const VORNplayer &h = players[FIRST_MONSTER];
   EXPECT_STREQ(h.c_name, "A - Twelve-Headed Hydra");
   EXPECT_EQ(h.i_doneAttacks, 9);
@@ -245,7 +222,7 @@ TEST_F(EndToEndFigures, AnOgreDeletedMidFightCannotBeHitAndItsAcidStaysWithIt) {
   EXPECT_EQ(log().find("AutoDamage:"), std::string::npos) << "the acid burnt someone\n" << log();
 
   vorn->saveAndExit(main);
-  ASSERT_TRUE(loadSaved());
+  ASSERT_TRUE(loadSavedGame());
   const VORNplayer &goblin = players[FIRST_MONSTER];
   EXPECT_EQ(std::string(goblin.c_name).rfind("A - Goblin", 0), 0u) << goblin.c_name;
   EXPECT_EQ(goblin.i_hp[HP_CUR], goblin.i_hp[HP_MAX]) << "untouched by the acid and the sword";

@@ -120,32 +120,10 @@ class EndToEndFight : public VornTest {
   std::unique_ptr<RunningVorn> vorn;
   unsigned long main = 0;
 
-  void click(Point p, const std::string &what) {
-    if (p.x < 0) {
-      ADD_FAILURE() << what << " is not on show";
-      return;
-    }
-    vorn->click(main, p.x, p.y);
-  }
-  void key(const std::string &keys) {
-    runCommand("xdotool key --window " + std::to_string(main) + " " + keys + " 2>/dev/null");
-  }
-  // Replaces what an input shows, as typed: a click into it, the old text
-  // erased from its end, the new one typed.
-  void retype(Fl_Widget *input, const std::string &text) {
-    Point p = middle(input);
-    click(p, input->label() ? input->label() : "an input");
-    std::string erase = "End";
-    for (int i = 0; i < 20; i++) erase += " BackSpace";
-    key(erase);
-    if (!text.empty()) type(text);
-  }
-  // Types into the focused widget (xdotool's complaints about the display
-  // without a window manager are kept out of the test log).
-  void type(const std::string &text) {
-    runCommand("xdotool type --window " + std::to_string(main) + " --delay 20 '" + text + "' 2>/dev/null");
-    pause(150);
-  }
+  void click(Point p, const std::string &what) { vorn->click(main, p, what); }
+  void key(const std::string &keys) { vorn->key(main, keys); }
+  void retype(Fl_Widget *input, const std::string &text) { vorn->retype(main, input, text); }
+  void type(const std::string &text) { vorn->type(main, text); }
   void tab(Fl_Tabs *tabs, Fl_Widget *page) { click(tabPoint(tabs, page), page->label()); }
   // The pointer is moved off the window before a wait, so that no tooltip
   // pops up where the next click goes.

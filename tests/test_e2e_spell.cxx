@@ -85,11 +85,7 @@ TEST_F(EndToEnd, AWizardsFireballDamagesThreeMonstersAndTheSavedFilesShowIt) {
 
   vorn.saveAndExit(main);
 
-  memset(players, 0, sizeof players);
-  ASSERT_EQ(readFileInto(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES),
-            static_cast<long>(PARTY_FILE_BYTES));
-  ASSERT_EQ(readFileInto(gamePath("monst.dat").c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES),
-            static_cast<long>(MONSTER_FILE_BYTES));
+  ASSERT_TRUE(loadSavedGame());
   EXPECT_EQ(players[0].i_doneAttacks, 1) << "one spell cast";
   EXPECT_EQ(getSpellCur(players[0].spellsAvailable, 1), 2) << "a level-1 slot used";
   EXPECT_EQ(getSpellCur(players[0].spellsAvailable, 0), 4);

@@ -15,15 +15,6 @@
 #include "ui/initiative_page.h"
 
 namespace {
-std::vector<int> order() {
-  std::vector<int> out;
-  for (int s : config.i_idList[IDL_INITIATORS]) {
-    if (s == -1) break;
-    out.push_back(s);
-  }
-  return out;
-}
-
 std::vector<int> inputRow() {
   const int *row = config.i_idList[IDL_INITINPUTS];
   return std::vector<int>(row, row + NUM_CREATURES);
@@ -58,7 +49,7 @@ TEST_F(Initiative, NewCombatShowsThePlayersBonusAndAcceptingTakesIt) {
 
   selectLine(a_IActions, 3);
   EXPECT_EQ(ann.i_initiative[1], 3);
-  EXPECT_EQ(order(), (std::vector<int>{0}));
+  EXPECT_EQ(initiativeOrder(), (std::vector<int>{0}));
   EXPECT_EQ(browserLines(a_CBInitiators), (std::vector<std::string>{"0 - Ann (10=100% 1:0)"}));
 
   // A negative bonus is shown with its own sign and accepted as it is.
@@ -138,7 +129,7 @@ TEST_F(Initiative, TheDeadAndTheDisabledAreLeftOutTheUnconsciousMonstersOnlyWith
     for (int s : row)
       if (s != -1) shown.push_back(s);
     EXPECT_EQ(shown, expected) << "remove unconscious monsters: " << removeUncon;
-    EXPECT_EQ(order(), expected);
+    EXPECT_EQ(initiativeOrder(), expected);
     EXPECT_TRUE(inputActive(1));
     EXPECT_FALSE(inputActive(2));
     EXPECT_EQ(inputLabel(2), "");
@@ -155,7 +146,7 @@ TEST_F(Initiative, TiesKeepPlayersBeforeMonstersInSlotOrder) {
   selectLine(a_IActions, 2);  // shows the stored initiatives without rolling
   EXPECT_STREQ(w_Initiatives[0]->value(), "5");
   selectLine(a_IActions, 3);
-  EXPECT_EQ(order(), (std::vector<int>{12, 1, 4, 10, 13, 0, 11}));
+  EXPECT_EQ(initiativeOrder(), (std::vector<int>{12, 1, 4, 10, 13, 0, 11}));
 }
 
 TEST_F(Initiative, RemovingACreatureMovesTheFollowingInputsUp) {
@@ -176,7 +167,7 @@ TEST_F(Initiative, RemovingACreatureMovesTheFollowingInputsUp) {
   EXPECT_EQ(config.i_idList[IDL_INITINPUTS][11], 12);
   EXPECT_EQ(config.i_idList[IDL_INITINPUTS][12], -1);
   selectLine(a_IActions, 3);
-  EXPECT_EQ(order(), (std::vector<int>{12, 10}));
+  EXPECT_EQ(initiativeOrder(), (std::vector<int>{12, 10}));
 }
 
 TEST_F(Initiative, InputsSitInTheirPlacesMonstersInColumnsOf17AndSlots42To51NeverAct) {
@@ -199,7 +190,7 @@ TEST_F(Initiative, InputsSitInTheirPlacesMonstersInColumnsOf17AndSlots42To51Neve
   EXPECT_EQ(w_Initiatives[3]->parent(), a_IPlayers);
   for (int position = 42; position < 52; position++) EXPECT_EQ(w_Initiatives[position], nullptr);
 
-  std::vector<int> acting = order();
+  std::vector<int> acting = initiativeOrder();
   EXPECT_EQ(acting.size(), 4u + 32u);
   for (int s : acting) EXPECT_LE(s, 41) << "slot " << s << " acts";
   EXPECT_EQ(acting.front(), 41);
@@ -233,14 +224,14 @@ TEST_F(Initiative, ARowOfInputsFromAFileHoldingAnythingBuildsOnlyRealSlots) {
   row[10] = 10;
   row[45] = 10;  // a position that never has an input
   doInitiativeAction(IA_ACCEPT);
-  EXPECT_EQ(order(), (std::vector<int>{10, 0}));
+  EXPECT_EQ(initiativeOrder(), (std::vector<int>{10, 0}));
 
   // Unknown actions only redraw.
   std::vector<int> before = inputRow();
   doInitiativeAction(7);
   doInitiativeAction(-1);
   EXPECT_EQ(inputRow(), before);
-  EXPECT_EQ(order(), (std::vector<int>{10, 0}));
+  EXPECT_EQ(initiativeOrder(), (std::vector<int>{10, 0}));
 }
 
 TEST_F(Initiative, StartUpRebuildsTheOrderFromTheStoredInitiativesWithoutRolling) {
@@ -250,6 +241,6 @@ TEST_F(Initiative, StartUpRebuildsTheOrderFromTheStoredInitiativesWithoutRolling
   memset(players, 0, sizeof players);
   startUp();
   EXPECT_EQ(players[11].i_initiative[1], 12);
-  EXPECT_EQ(order(), (std::vector<int>{11, 0}));
+  EXPECT_EQ(initiativeOrder(), (std::vector<int>{11, 0}));
   EXPECT_STREQ(w_Initiatives[0]->value(), "4");
 }

@@ -17,15 +17,6 @@
 #include "ui/system_page.h"
 
 namespace {
-std::vector<int> order() {
-  std::vector<int> out;
-  for (int s : config.i_idList[IDL_INITIATORS]) {
-    if (s == -1) break;
-    out.push_back(s);
-  }
-  return out;
-}
-
 std::string inputLabel(int position) {
   Fl_Input *in = w_Initiatives[position];
   return in && in->label() ? in->label() : "";
@@ -66,7 +57,7 @@ class LoadViews : public VornTest {
     reloadNames(RN_EDIT_LISTS);
     doInitiativeAction(IA_REFRESH);
     doInitiativeAction(IA_ACCEPT);
-    ASSERT_EQ(order(), (std::vector<int>{11, 0, 10, 12}));
+    ASSERT_EQ(initiativeOrder(), (std::vector<int>{11, 0, 10, 12}));
     chooseInitiator(10);
     ASSERT_TRUE(a_CBActionType->active());
     alertWindow->hide();
@@ -75,7 +66,7 @@ class LoadViews : public VornTest {
   // What every view must show after the load: the troll, Ann and the bat,
   // in that order; nothing of the ogre or the rat.
   void expectTrollAnnBat(int annSlotName = 0) {
-    EXPECT_EQ(order(), (std::vector<int>{10, 0, 12}));
+    EXPECT_EQ(initiativeOrder(), (std::vector<int>{10, 0, 12}));
     std::vector<std::string> lines = browserLines(a_CBInitiators);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "A - Troll (63=100% 1:0)");

@@ -58,14 +58,7 @@ TEST_F(OtherActions, AHealRollsForEveryReceiverLogsTheLastListedFirstAndTakesOne
   typeInto(a_CTOtherHealHP, "2d4+4");
   // Three rolls, from the last line up: Cid's, Bob's, Ann's.
   int rolls[3];
-  for (long long t = 1000;; t += 7) {
-    ASSERT_LT(t, 200000) << "no seed gives three different rolls";
-    init16At(t);
-    DiceState d;
-    for (int &r : rolls) r = parseDice("2d4+4");
-    d.rewind();
-    if (rolls[0] != rolls[1] && rolls[1] != rolls[2] && rolls[0] != rolls[2]) break;
-  }
+  ASSERT_TRUE(seedForDifferentRolls("2d4+4", rolls));
   size_t from = logSize();
   press(a_CTAcceptOtherAction);
 

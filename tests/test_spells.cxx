@@ -398,14 +398,7 @@ TEST_F(Spells, WithoutCalcEveryTargetCountsAsSavedAndADiceTextIsRolledForEach) {
   typeInto(a_CTSpellDmgMods, "2");
   // Three rolls, from the last line up: the Ogre's, the Imp's, the Orc's.
   int rolls[3];
-  for (long long t = 1000;; t += 7) {
-    ASSERT_LT(t, 200000) << "no seed gives three different rolls";
-    init16At(t);
-    DiceState d;
-    for (int &r : rolls) r = parseDice("2d4+4");
-    d.rewind();
-    if (rolls[0] != rolls[1] && rolls[1] != rolls[2] && rolls[0] != rolls[2]) break;
-  }
+  ASSERT_TRUE(seedForDifferentRolls("2d4+4", rolls));
   press(a_CTSpellAcceptThis);
   EXPECT_EQ(players[12].i_hp[HP_CUR], 30 - (rolls[0] + 2) / 2);
   EXPECT_EQ(players[11].i_hp[HP_CUR], 30 - (rolls[1] + 2) / 2);

@@ -48,19 +48,8 @@ void clickFirstLink() {
   const std::string before = shown();
   for (int dy = 4; dy < a_SRDText->h() - 20; dy += 3) {
     for (int dx = 8; dx < 240; dx += 6) {
-      Fl::e_x = a_SRDText->x() + dx;
-      Fl::e_y = a_SRDText->y() + dy;
-      Fl::e_x_root = Fl::e_x;
-      Fl::e_y_root = Fl::e_y;
-      Fl::e_keysym = FL_Button + 1;
-      Fl::e_clicks = 0;
-      Fl::e_is_click = 1;
-      Fl::e_state = FL_BUTTON1;
-      Fl_Widget *view = a_SRDText;  // the view's own handler is not public
-      view->handle(FL_PUSH);
-      Fl::e_state = 0;
-      Fl::e_is_click = 1;
-      view->handle(FL_RELEASE);
+      // The view's own handler is not public: the click goes through the widget's.
+      mouseClick(a_SRDText, a_SRDText->x() + dx, a_SRDText->y() + dy);
       if (shown() != before) return;
     }
   }

@@ -185,43 +185,39 @@ bool itemLine(const std::string &line, int indent, std::string *name, int *value
   return true;
 }
 
+// Rolls a row of a value table `tries` times: each roll gives one item of
+// the kind named by `names`, worth lo to hi gp in steps of `step`, listed
+// `indent` blanks deep; the row is worth the item's value. The values seen.
+std::set<int> expectOneItemEach(int table, int roll, int indent, const std::set<std::string> &names, int lo, int hi,
+                                int step, int tries) {
+  std::set<int> values;
+  for (int i = 0; i < tries; i++) {
+    TreasureLines lines;
+    long long worth = expandTreasureRow(findTreasureLine(table, roll), indent, lines);
+    EXPECT_EQ(lines.size(), 1u);
+    if (lines.size() != 1) break;
+    std::string name;
+    int value = 0;
+    EXPECT_TRUE(itemLine(lines[0], indent, &name, &value)) << lines[0];
+    EXPECT_EQ(names.count(name), 1u) << name;
+    EXPECT_EQ(value % step, 0);
+    EXPECT_GE(value, lo);
+    EXPECT_LE(value, hi);
+    EXPECT_EQ(worth, value);
+    values.insert(value);
+  }
+  return values;
+}
+
 TEST(TreasureExpansion, EachGemIsOneStoneOfItsOwnValueAndKind) {
   // A row of the gem value table ("4d4 x 1|Gems|t#66") is one stone worth
   // 4d4 gp, named from table 66.
   EXPECT_STREQ(rndTreasureTblData[findTreasureLine(GEM_VALUE_TABLE, 10)].data, "4d4 x 1|Gems|t#66");
-  const std::set<std::string> names = rowTexts(66);
-  std::set<int> values;
-  for (int i = 0; i < 60; i++) {
-    TreasureLines lines;
-    long long worth = expandTreasureRow(findTreasureLine(GEM_VALUE_TABLE, 10), 2, lines);
-    ASSERT_EQ(lines.size(), 1u);
-    std::string name;
-    int value = 0;
-    ASSERT_TRUE(itemLine(lines[0], 2, &name, &value)) << lines[0];
-    EXPECT_EQ(names.count(name), 1u) << name;
-    EXPECT_GE(value, 4);
-    EXPECT_LE(value, 16);
-    EXPECT_EQ(worth, value);
-    values.insert(value);
-  }
-  EXPECT_GT(values.size(), 3u);
+  EXPECT_GT(expectOneItemEach(GEM_VALUE_TABLE, 10, 2, rowTexts(66), 4, 16, 1, 60).size(), 3u);
 
   // An art object of the class "1d10 x 10": 10 to 100 gp in tens.
   EXPECT_STREQ(rndTreasureTblData[findTreasureLine(ART_VALUE_TABLE, 5)].data, "1d10 x 10|Art objects|t#73");
-  const std::set<std::string> art = rowTexts(73);
-  for (int i = 0; i < 30; i++) {
-    TreasureLines lines;
-    long long worth = expandTreasureRow(findTreasureLine(ART_VALUE_TABLE, 5), 0, lines);
-    ASSERT_EQ(lines.size(), 1u);
-    std::string name;
-    int value = 0;
-    ASSERT_TRUE(itemLine(lines[0], 0, &name, &value)) << lines[0];
-    EXPECT_EQ(art.count(name), 1u) << name;
-    EXPECT_EQ(value % 10, 0);
-    EXPECT_GE(value, 10);
-    EXPECT_LE(value, 100);
-    EXPECT_EQ(worth, value);
-  }
+  EXPECT_GT(expectOneItemEach(ART_VALUE_TABLE, 5, 0, rowTexts(73), 10, 100, 10, 30).size(), 1u);
 }
 
 TEST(TreasureExpansion, TheCountRollGivesThatManySeparateGems) {

@@ -124,6 +124,17 @@ void VornTest::saveGameFiles() {
   ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library.data(), library.size()));
 }
 
+bool VornTest::loadSavedGame() {
+  memset(players, 0, sizeof players);
+  memset(&config, 0, sizeof config);
+  return readFileInto(gamePath("system.dat").c_str(), &config, SYSTEM_FILE_BYTES) ==
+             static_cast<long>(SYSTEM_FILE_BYTES) &&
+         readFileInto(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES) ==
+             static_cast<long>(PARTY_FILE_BYTES) &&
+         readFileInto(gamePath("monst.dat").c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES) ==
+             static_cast<long>(MONSTER_FILE_BYTES);
+}
+
 // ---------------------------------------------------------------- widgets
 void press(Fl_Widget *w) {
   ASSERT_NE(w, nullptr);
@@ -182,18 +193,22 @@ void clickLine(Fl_Browser_ *b, int line) {
   int y = top;
   while (y < bottom && BrowserPeek::at(b, y) != item) y++;
   ASSERT_LT(y, bottom) << "line " << line << " is not on show";
-  Fl::e_x = b->x() + Fl::box_dx(b->box()) + 30;
-  Fl::e_y = y + 2;
-  Fl::e_x_root = Fl::e_x;
-  Fl::e_y_root = Fl::e_y;
+  mouseClick(b, b->x() + Fl::box_dx(b->box()) + 30, y + 2);
+}
+
+void mouseClick(Fl_Widget *w, int x, int y) {
+  Fl::e_x = x;
+  Fl::e_y = y;
+  Fl::e_x_root = x;
+  Fl::e_y_root = y;
   Fl::e_keysym = FL_Button + 1;
   Fl::e_clicks = 0;
   Fl::e_is_click = 0;
   Fl::e_state = FL_BUTTON1;
-  b->handle(FL_PUSH);
+  w->handle(FL_PUSH);
   Fl::e_state = 0;
   Fl::e_is_click = 1;
-  b->handle(FL_RELEASE);
+  w->handle(FL_RELEASE);
 }
 
 std::vector<std::string> browserLines(Fl_Browser *b) {
@@ -467,6 +482,26 @@ void RunningVorn::click(unsigned long window, int x, int y) {
 void RunningVorn::type(unsigned long window, const std::string &text) {
   runCommand("xdotool type --window " + std::to_string(window) + " --delay 20 " + quote(text) + " 2>/dev/null");
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
+
+void RunningVorn::click(unsigned long window, Point p, const std::string &what) {
+  if (p.x < 0) {
+    ADD_FAILURE() << what << " is not on show";
+    return;
+  }
+  click(window, p.x, p.y);
+}
+
+void RunningVorn::key(unsigned long window, const std::string &keys) {
+  runCommand("xdotool key --window " + std::to_string(window) + " " + keys + " 2>/dev/null");
+}
+
+void RunningVorn::retype(unsigned long window, Fl_Widget *input, const std::string &text) {
+  click(window, middle(input), input->label() ? input->label() : "an input");
+  std::string erase = "End";
+  for (int i = 0; i < 20; i++) erase += " BackSpace";
+  key(window, erase);
+  if (!text.empty()) type(window, text);
 }
 
 void RunningVorn::closeRequest(unsigned long window) {

@@ -41,6 +41,9 @@ class VornTest : public ::testing::Test {
   // monster library into the game directory: the files of a game the real
   // program is then started on.
   void saveGameFiles();
+  // Reads the system record, the party and the monsters the program saved
+  // into the (cleared) tables; true when every file was whole.
+  bool loadSavedGame();
   std::string dir;
 
  private:
@@ -56,6 +59,9 @@ void selectLine(Fl_Browser *b, int line);
 // browser's value() (the line last clicked) is not changed: use clickLine
 // where the operation reads it.
 void checkLine(Fl_Check_Browser *b, int line, bool on);
+// A click of the left mouse button at (x, y) of the window, pushed and
+// released through `w`'s own event handler.
+void mouseClick(Fl_Widget *w, int x, int y);
 // Clicks a line of a browser with the mouse (push and release through the
 // widget's event handler): a check browser toggles the line's check and
 // takes it as its value(), and the callback runs as the widget's when()
@@ -141,8 +147,16 @@ class RunningVorn {
   bool gone(const std::string &title, double seconds = 10.0);
   // Clicks at (x, y) inside a window, as the mouse would.
   void click(unsigned long window, int x, int y);
+  // Clicks a point found on the screen (a list line, a tab, a widget's
+  // middle); a point not on show (x < 0) fails the test, naming `what`.
+  void click(unsigned long window, Point p, const std::string &what);
   // Types text into the focused widget of a window.
   void type(unsigned long window, const std::string &text);
+  // Presses keys (xdotool key names, blank-separated) in a window.
+  void key(unsigned long window, const std::string &keys);
+  // Replaces what an input shows, as typed: a click into it, the old text
+  // erased from its end, the new one typed.
+  void retype(unsigned long window, Fl_Widget *input, const std::string &text);
   // Sends a window the close request of a window manager.
   void closeRequest(unsigned long window);
   // Closes the main window and answers "Save && Exit"; the program must

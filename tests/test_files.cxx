@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "records/operation.h"
 #include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -540,3 +541,32 @@ TEST_F(Files, LogLinesAndTheStartBanner) {
   EXPECT_EQ(log.find("       ********************\nVORN Started ("), 0u) << log;
   EXPECT_NE(log.find(") in " + std::string(systemDir) + "\n\n100%s hits @B88\n"), std::string::npos) << log;
 }
+
+TEST_F(Files, TheLinesOfAnOperationReachTheLogTogetherWhenItEnds) {
+  config.flags.f_logfile = -1;
+  {
+    OperationScope click;
+    writeLog("first");
+    holdLog();
+    writeLog("taken back");
+    releaseLog(false);
+    holdLog();
+    writeLog("kept");
+    releaseLog(true);
+    {
+      OperationScope dialogAnswer;  // a dialog's events inside the click
+      writeLog("second");
+    }
+    EXPECT_FALSE(fileExists(gamePath("logfile.txt")));
+  }
+  EXPECT_EQ(readFile(gamePath("logfile.txt")), "first\nkept\nsecond\n");
+  writeLog("outside any operation");  // written at once
+  EXPECT_EQ(readFile(gamePath("logfile.txt")), "first\nkept\nsecond\noutside any operation\n");
+  {
+    OperationScope exitClick;
+    writeLog("last words");
+    closeLog();  // the program ends inside the click
+    EXPECT_EQ(readFile(gamePath("logfile.txt")).substr(40), "last words\n");
+  }
+}
+

@@ -54,7 +54,7 @@ void cb_aSys_saveRounds(Fl_Input *w, void *) {
 }
 void cb_aSys_playerFilename(Fl_Input *w, void *) { copyText(config.c_partyFilename, w->value()); }
 void cb_aSys_monsterFilename(Fl_Input *w, void *) { copyText(config.c_monstFilename, w->value()); }
-void cb_aSys_SaveAll(Fl_Button *, void *) { saveAllData(); }
+void cb_aSys_SaveAll(Fl_Button *, void *) { saveAllDataLater(); }
 void cb_aSys_LoadAll(Fl_Button *, void *) { loadAllData(); }
 void cb_aSys_LoadMonster(Fl_Button *, void *) { loadMonsterFile(); }
 void cb_aSys_SaveMonster(Fl_Button *, void *) { saveMonsterFile(); }

@@ -1,6 +1,9 @@
 // The save worker: one thread, a queue of saves, and what it last wrote.
 #include "records/savequeue.h"
 
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -75,6 +78,10 @@ std::vector<std::string> writeSave(const std::vector<SaveImage> &save, long &cou
 }
 
 void work() {
+  // The worker yields the processor to the program's own thread: a save is
+  // never urgent, a click always is.
+  struct sched_param idle = {};
+  if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle) != 0) setpriority(PRIO_PROCESS, 0, 19);
   Queue &q = queue();
   std::unique_lock<std::mutex> hold(q.lock);
   for (;;) {

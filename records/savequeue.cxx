@@ -3,7 +3,6 @@
 
 #include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -35,11 +34,11 @@ struct Queue {
   std::mutex lock;
   std::condition_variable changed;
   std::deque<std::vector<SaveImage>> saves;
-  bool writing = false;  // the worker holds a save taken off the queue
+  bool writing = false;  // a save taken off the queue is being written
   std::vector<std::string> failures;
   long written = 0;
   bool started = false;
-  // The worker's own, touched by no other thread: what it last wrote, by path.
+  // Touched only by the one thread writing a save: what was last written, by path.
   std::map<std::string, Written> lastWritten;
 };
 Queue &queue() {
@@ -77,26 +76,33 @@ std::vector<std::string> writeSave(const std::vector<SaveImage> &save, long &cou
   return failures;
 }
 
+// Takes the next save off the queue and writes it; the caller holds `hold`
+// and sees that no save is being written. One writer at a time, in order.
+void writeNext(Queue &q, std::unique_lock<std::mutex> &hold) {
+  std::vector<SaveImage> save = std::move(q.saves.front());
+  q.saves.pop_front();
+  q.writing = true;
+  hold.unlock();
+  long count = 0;
+  std::vector<std::string> failures = writeSave(save, count);
+  hold.lock();
+  q.written += count;
+  q.failures.insert(q.failures.end(), failures.begin(), failures.end());
+  q.writing = false;
+  q.changed.notify_all();
+}
+
 void work() {
-  // The worker yields the processor to the program's own thread: a save is
-  // never urgent, a click always is.
+  // The worker takes the processor only when the program's own thread does
+  // not want it: a save is never urgent, a click always is. On a second
+  // core it runs at once.
   struct sched_param idle = {};
-  if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle) != 0) setpriority(PRIO_PROCESS, 0, 19);
+  pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
   Queue &q = queue();
   std::unique_lock<std::mutex> hold(q.lock);
   for (;;) {
-    q.changed.wait(hold, [&] { return !q.saves.empty(); });
-    std::vector<SaveImage> save = std::move(q.saves.front());
-    q.saves.pop_front();
-    q.writing = true;
-    hold.unlock();
-    long count = 0;
-    std::vector<std::string> failures = writeSave(save, count);
-    hold.lock();
-    q.written += count;
-    q.failures.insert(q.failures.end(), failures.begin(), failures.end());
-    q.writing = false;
-    q.changed.notify_all();
+    q.changed.wait(hold, [&] { return !q.saves.empty() && !q.writing; });
+    writeNext(q, hold);
   }
 }
 }  // namespace
@@ -115,7 +121,13 @@ void queueSave(std::vector<SaveImage> images) {
 std::vector<std::string> waitForSaves() {
   Queue &q = queue();
   std::unique_lock<std::mutex> hold(q.lock);
-  q.changed.wait(hold, [&] { return q.saves.empty() && !q.writing; });
+  // The waiting thread writes the saves the worker has not begun, so that a
+  // wait never depends on the worker getting the processor.
+  for (;;) {
+    if (!q.saves.empty() && !q.writing) writeNext(q, hold);
+    else if (q.saves.empty() && !q.writing) break;
+    else q.changed.wait(hold);
+  }
   std::vector<std::string> failures;
   failures.swap(q.failures);
   return failures;

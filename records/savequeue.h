@@ -15,11 +15,12 @@
 
 #include "records/vornfiles.h"
 
-// Queues the files of one save; returns at once.
+// Queues the files of one save; returns at once. The worker runs only when
+// the program's own thread leaves the processor free.
 void queueSave(std::vector<SaveImage> images);
-// Waits until every queued save has been written (or has failed), then
-// returns the failure messages not yet handed out, in the order the files
-// were saved.
+// Waits until every queued save has been written (or has failed), writing
+// those the worker has not begun itself, then returns the failure messages
+// not yet handed out, in the order the files were saved.
 std::vector<std::string> waitForSaves();
 // The failure messages of the saves finished since the last hand-out, in
 // order; never waits.

@@ -3,11 +3,18 @@
 
 #include "bench/benchutil.h"
 #include "records/startup.h"
+#include "records/vornrecords.h"
 
 static void BM_SaveAll(benchmark::State &state) {
   benchSetUp();
   benchFillCreatures();
-  for (auto _ : state) benchmark::DoNotOptimize(saveAllData());
+  int round = 0;
+  for (auto _ : state) {
+    config.i_roundCount = ++round;  // a save of unchanged data writes nothing
+    players[0].i_hp[HP_CUR] = round % 40;
+    players[FIRST_MONSTER].i_hp[HP_CUR] = round % 40;
+    benchmark::DoNotOptimize(saveAllData());
+  }
 }
 BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
 

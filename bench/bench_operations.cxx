@@ -12,6 +12,9 @@
 #include "combat/lists.h"
 #include "editing/qkmonsters.h"
 #include "effects/hptotals.h"
+#include "records/operation.h"
+#include "records/rules.h"
+#include "records/savequeue.h"
 #include "records/vornrecords.h"
 #include "tools/vorntreasure.h"
 #include "ui/edit_library.h"
@@ -19,7 +22,11 @@
 
 static void BM_QuickMonsterSearch(benchmark::State &state) {
   benchSetUp();
-  for (auto _ : state) searchQkMonsters("");  // every entry passes the text test
+  // The library's last entry in use: every entry before it is compared.
+  char last[32] = "";
+  for (int e = 0; e < QKMONSTERS_IN_FILE; e++)
+    if (!isFreeSlotName(nameOf(qkmonsters[e]).text)) copyText(last, nameOf(qkmonsters[e]).text);
+  for (auto _ : state) searchQkMonsters(last);
 }
 BENCHMARK(BM_QuickMonsterSearch)->Unit(benchmark::kMicrosecond);
 
@@ -79,6 +86,8 @@ static void fillRound() {
   benchFillCreatures();
   benchFillAdjustments();
   for (int s = 0; s < NUM_CREATURES; s++) {
+    players[s].i_hp[HP_MAX] = 400;  // nobody drops: no alert window
+    players[s].i_hp[HP_CUR] = 300;
     players[s].i_bleeding = 1;
     players[s].i_doneAttacks = players[s].i_noAttacks;
   }
@@ -91,23 +100,27 @@ static void fillRound() {
     memset(&d, 0, sizeof d);
     snprintf(d.c_description, sizeof d.c_description, "Burning oil %d", i);
     d.i_initiatorID = -1;
-    for (int s = 0; s < 20; s++) d.i_whom[s] = (s * 5 + i) % NUM_CREATURES;
-    d.i_whom[20] = -1;
+    for (int s = 0; s < NUM_CREATURES; s++) d.i_whom[s] = s;
+    d.i_whom[NUM_CREATURES] = -1;
     copyText(d.c_damage, "1d6 1d4 2");
     d.i_noRounds = 50;
     d.flags.f_flag3 = -1;  // a roll for each receiver
   }
   for (int i = 0; i < 20; i++) config.action_mods[i].i_noRounds = 50;
   config.i_whenBleed = 1;
-  config.i_roundsSave = 0;
+  config.i_roundsSave = 1;  // the periodic save every round
+  config.flags.f_logfile = -1;
 }
 
 static void BM_EndOfRoundFullTables(benchmark::State &state) {
   benchSetUp();
   for (auto _ : state) {
     state.PauseTiming();
+    waitForSaves();  // the round before is saved: clicks come seconds apart
     fillRound();
+    players[0].i_hp[HP_CUR] = 290 + static_cast<int>(state.iterations() % 7);  // every file changes
     state.ResumeTiming();
+    OperationScope click;  // its log lines written at its end
     endOfRound();
   }
 }

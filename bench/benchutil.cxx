@@ -1,5 +1,6 @@
 #include "bench/benchutil.h"
 
+#include <ftw.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,9 +8,23 @@
 #include <cstring>
 #include <string>
 
+#include "records/savequeue.h"
 #include "records/startup.h"
+#include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/vornnew.h"
+
+namespace {
+std::string gameDir;
+int removeEntry(const char *path, const struct stat *, int, struct FTW *) { return remove(path); }
+// The game directory goes when the run ends.
+void removeGameDir() {
+  waitForSaves();
+  closeLog();
+  if (gameDir.empty() || chdir("/") != 0) return;
+  nftw(gameDir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+}  // namespace
 
 void benchSetUp() {
   static bool done = false;
@@ -18,6 +33,8 @@ void benchSetUp() {
   make_window();
   char tmpl[] = "/tmp/vornbench.XXXXXX";
   if (!mkdtemp(tmpl) || chdir(tmpl) != 0) abort();
+  gameDir = tmpl;
+  atexit(removeGameDir);
   std::string copy = std::string("cp -r ") + VORN_SOURCE_DIR + "/data/. . 2>/dev/null";
   if (system(copy.c_str()) != 0) fprintf(stderr, "no shipped data copied\n");
   initialiseSystem(0, nullptr);
@@ -50,10 +67,9 @@ void benchFillAdjustments() {
     snprintf(m.c_message, sizeof m.c_message, "Effect %d", i);
     m.i_noRounds = 5;
     m.i_idFollows = NO_CREATURE;
-    int n = 0;
-    m.i_whom[n++] = -1;
-    m.i_whom[n++] = -2;
-    for (int s = i; s < NUM_CREATURES && n < 50; s += 2) m.i_whom[n++] = s;
+    int n = 0;  // 51 creatures by name: all but one
+    for (int s = 0; s < NUM_CREATURES && n < 51; s++)
+      if (s != i) m.i_whom[n++] = s;
     m.i_whom[n] = NO_CREATURE;
     for (int k = 0; k < 5; k++) {
       m.i_data[k][0] = (i + k) % 4 + 1;

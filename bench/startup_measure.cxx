@@ -1,46 +1,74 @@
-// Runs the two start-up programs alternately, many times, and prints the
-// median wall time and the median peak memory of each, and their ratios.
+// Runs the two start-up programs alternately, many times, and prints for
+// each the median time from launch to its first window's pixels on the X
+// server and its peak memory at that moment (what the program reports on
+// file descriptor 3, bench/drawnreport.h), the same to the process's exit,
+// and the ratios.
 //   startup_measure VORN-PROGRAM BARE-PROGRAM GAME-DIR [RUNS]
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
 struct Run {
-  double ms;
-  long maxrssKb;
+  double drawnMs, exitMs;
+  long drawnPeakKb, exitPeakKb;
 };
 
+long long nowNs() {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
 Run runOnce(const char *program, const char *dir) {
-  auto start = std::chrono::steady_clock::now();
+  int report[2];
+  if (pipe(report) != 0) exit(1);
+  long long start = nowNs();
   pid_t pid = fork();
   if (pid == 0) {
-    if (chdir(dir) != 0) _exit(127);
+    close(report[0]);
+    if (chdir(dir) != 0 || dup2(report[1], 3) < 0) _exit(127);
+    if (report[1] != 3) close(report[1]);
     if (!freopen("/dev/null", "w", stdout)) _exit(127);
     execl(program, program, static_cast<char *>(nullptr));
     _exit(127);
   }
+  close(report[1]);
+  std::string text;
+  char chunk[256];
+  ssize_t n;
+  while ((n = read(report[0], chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<size_t>(n));
+  close(report[0]);
   int status = 0;
   struct rusage ru;
   wait4(pid, &status, 0, &ru);
-  auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    fprintf(stderr, "%s failed (status %d)\n", program, status);
+  long long end = nowNs();
+  long long drawnAt = 0;
+  long drawnPeak = 0;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || sscanf(text.c_str(), "%lld %ld", &drawnAt, &drawnPeak) != 2) {
+    fprintf(stderr, "%s failed (status %d) or reported no drawn window\n", program, status);
     exit(1);
   }
-  return {std::chrono::duration<double, std::milli>(end - start).count(), ru.ru_maxrss};
+  return {(drawnAt - start) / 1e6, (end - start) / 1e6, drawnPeak, ru.ru_maxrss};
 }
 
 template <class T>
 T median(std::vector<T> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
+}
+template <class T>
+T p90(std::vector<T> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() * 9 / 10];
 }
 }  // namespace
 
@@ -50,23 +78,30 @@ int main(int argc, char **argv) {
     return 2;
   }
   int runs = argc > 4 ? atoi(argv[4]) : 30;
-  std::vector<double> vt, bt;
-  std::vector<long> vm, bm;
+  std::vector<double> vd, bd, ve, be;
+  std::vector<long> vm, bm, vx, bx;
   runOnce(argv[1], argv[3]);  // warm the file cache for both
   runOnce(argv[2], argv[3]);
   for (int i = 0; i < runs; i++) {
     Run v = runOnce(argv[1], argv[3]);
     Run b = runOnce(argv[2], argv[3]);
-    vt.push_back(v.ms);
-    vm.push_back(v.maxrssKb);
-    bt.push_back(b.ms);
-    bm.push_back(b.maxrssKb);
+    vd.push_back(v.drawnMs);
+    ve.push_back(v.exitMs);
+    vm.push_back(v.drawnPeakKb);
+    vx.push_back(v.exitPeakKb);
+    bd.push_back(b.drawnMs);
+    be.push_back(b.exitMs);
+    bm.push_back(b.drawnPeakKb);
+    bx.push_back(b.exitPeakKb);
   }
-  double mvt = median(vt), mbt = median(bt);
-  long mvm = median(vm), mbm = median(bm);
-  printf("start-up to the first drawn window, median of %d runs\n", runs);
-  printf("  VORN        %8.1f ms  %8ld KiB peak\n", mvt, mvm);
-  printf("  bare window %8.1f ms  %8ld KiB peak\n", mbt, mbm);
-  printf("  ratio       %8.2f x   %8.2f x\n", mvt / mbt, static_cast<double>(mvm) / mbm);
+  printf("start-up, %d alternate runs each: median (90th percentile)\n", runs);
+  printf("                   to drawn pixels                  to exit\n");
+  printf("  VORN        %6.1f ms (%6.1f) %7ld KiB peak   %6.1f ms %7ld KiB peak\n", median(vd), p90(vd), median(vm),
+         median(ve), median(vx));
+  printf("  bare window %6.1f ms (%6.1f) %7ld KiB peak   %6.1f ms %7ld KiB peak\n", median(bd), p90(bd), median(bm),
+         median(be), median(bx));
+  printf("  ratio       %6.2f x            %7.2f x        %6.2f x %7.2f x\n", median(vd) / median(bd),
+         static_cast<double>(median(vm)) / median(bm), median(ve) / median(be),
+         static_cast<double>(median(vx)) / median(bx));
   return 0;
 }

@@ -1,9 +1,9 @@
 // VORN's start-up up to its first drawn main window, then the end: the
-// program's own main, stopped once the window is on the screen.
+// program's own main, stopped once the window's pixels are on the screen.
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
-#include <FL/x.H>
 
+#include "bench/drawnreport.h"
 #include "records/startup.h"
 #include "ui/vornnew.h"
 
@@ -11,7 +11,6 @@ int main(int argc, char **argv) {
   Fl_Double_Window *w = make_window();
   w->show(argc, argv);
   initialiseSystem(argc, argv);
-  Fl::flush();
-  XSync(fl_display, False);
+  reportDrawn(w);
   return 0;
 }

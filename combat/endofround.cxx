@@ -216,7 +216,7 @@ void endOfRound() {
     if (p.i_stun > 0) p.i_stun--;
   }
 
-  if (config.i_roundsSave > 0 && config.i_roundCount % config.i_roundsSave == 0) saveAllData();
+  if (config.i_roundsSave > 0 && config.i_roundCount % config.i_roundsSave == 0) saveAllDataLater();
 
   if (config.flags.f_rollInitEveryRnd) doInitiativeAction(IA_NEW_COMBAT);
   doInitiativeAction(IA_REFRESH);

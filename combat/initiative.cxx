@@ -42,6 +42,7 @@ void retireInput(int position) {
 }
 
 void showCreatures(int action) {
+  AdjustmentTotalsScope totals;
   int *row = config.i_idList[IDL_INITINPUTS];
 
   int j = 0;

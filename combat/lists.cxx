@@ -99,6 +99,7 @@ void initiatorLine(int s, char *out, size_t size) {
 }
 
 void reloadInitiators() {
+  AdjustmentTotalsScope totals;
   a_CBInitiators->clear();
   const int *row = config.i_idList[IDL_INITIATORS];
   char line[160];
@@ -145,6 +146,7 @@ void reloadNames(int type) {
 }
 
 void buildCombatTargets() {
+  AdjustmentTotalsScope totals;
   a_CTSpellEffects->clear();
   a_CTSpellSaved->clear();
   a_CTDefender->clear();

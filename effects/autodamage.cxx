@@ -175,12 +175,10 @@ std::string autoDamagePiece(const char (&damage)[32], int doneRounds) {
   return n <= count ? pieces[n - 1] : pieces[0];
 }
 
-int calcAutoDamage(int adID, int recvID) {
-  if (adID < 0 || adID >= SLOTS) return 0;
-  VORNdamage &d = config.auto_damage[adID];
-  if (d.i_noRounds <= 0 || d.flags.f_flag2) return 0;
-
-  std::string text = autoDamagePiece(d.c_damage, d.i_doneRounds);
+namespace {
+// Strikes entry d's receivers (recvID: one of them, -1: all) with `text`,
+// the entry's damage for this round, split from it once by the caller.
+void strikeReceivers(VORNdamage &d, const std::string &text, int recvID) {
   // One roll serves every receiver unless each is to be rolled again; it is
   // made when the first receiver is met.
   int amount = 0;
@@ -205,6 +203,15 @@ int calcAutoDamage(int adID, int recvID) {
     hitPointAlert(p, before, getHPs(r), alert, sizeof alert);
     if (alert[0]) doSystemAlert(alert);
   }
+}
+}  // namespace
+
+int calcAutoDamage(int adID, int recvID) {
+  if (adID < 0 || adID >= SLOTS) return 0;
+  VORNdamage &d = config.auto_damage[adID];
+  if (d.i_noRounds <= 0 || d.flags.f_flag2) return 0;
+  AdjustmentTotalsScope totals;  // striking changes hit points, not adjustments
+  strikeReceivers(d, autoDamagePiece(d.c_damage, d.i_doneRounds), recvID);
   return 0;
 }
 
@@ -220,6 +227,7 @@ void autoDamageStrikeOnInitiative(int adID) {
 
 int endOfRoundAutoDamage(std::vector<std::string> &expired) {
   int n = 0;
+  AdjustmentTotalsScope totals;  // striking changes hit points, not adjustments
   for (int i = 0; i < SLOTS; i++) {
     VORNdamage &d = config.auto_damage[i];
     // An entry that made its last strike on an initiative this round runs
@@ -230,8 +238,9 @@ int endOfRoundAutoDamage(std::vector<std::string> &expired) {
       // Applied to each listed creature in turn, so every receiver gets a
       // roll of its own.
       if (d.i_doneRounds < INT_MAX) d.i_doneRounds++;
+      std::string text = autoDamagePiece(d.c_damage, d.i_doneRounds);
       for (int k = 0; k < NUM_CREATURES; k++)
-        if (players[k].c_name[0] && players[k].i_hp[HP_MAX] > 0) calcAutoDamage(i, k);
+        if (players[k].c_name[0] && players[k].i_hp[HP_MAX] > 0) strikeReceivers(d, text, k);
       d.i_noRounds--;
     }
     d.flags.f_flag2 = 0;

@@ -3,6 +3,8 @@
 // hold anything, so sums are taken wide and saturated to int.
 #include "effects/hptotals.h"
 
+#include <cstring>
+
 #include "records/rules.h"
 #include "records/vornrecords.h"
 
@@ -35,8 +37,55 @@ bool designatesAny(const VORNmodifiers &m, int plyr) {
 }
 }  // namespace
 
+namespace {
+AdjustmentTotals heldTotals;
+int totalsHeld = 0;  // open AdjustmentTotalsScope objects
+}  // namespace
+
+AdjustmentTotalsScope::AdjustmentTotalsScope() {
+  if (totalsHeld++ == 0) computeAdjustmentTotals(heldTotals);
+}
+AdjustmentTotalsScope::~AdjustmentTotalsScope() { totalsHeld--; }
+
+void computeAdjustmentTotals(AdjustmentTotals &out) {
+  static_assert(sizeof out.total / sizeof out.total[0] == MAX_PLAYERS, "one row per slot");
+  // The same rule as getAdjustment, for every slot at once.
+  static long long stacked[MAX_PLAYERS][ADJUSTMENT_KINDS];
+  static int largest[MAX_PLAYERS][ADJUSTMENT_KINDS][EFFECT_ITEMS + 1];
+  memset(stacked, 0, sizeof stacked);
+  memset(largest, 0, sizeof largest);
+  for (const VORNmodifiers &m : config.action_mods) {
+    if (m.i_noRounds <= 0) continue;
+    // An adjustment counts once, however many of its entries name the creature.
+    bool named[MAX_PLAYERS] = {};
+    for (int w = 0; w < 52 && m.i_whom[w] != NO_CREATURE; w++) {
+      int e = m.i_whom[w];
+      if (validSlot(e)) named[e] = true;
+      else if (e == -1) for (int p = 0; p < FIRST_MONSTER; p++) named[p] = true;
+      else if (e == -2) for (int p = FIRST_MONSTER; p < NUM_CREATURES; p++) named[p] = true;
+    }
+    for (const auto &part : m.i_data) {
+      int value = part[0], kind = adjustmentKind(part[1]), effectItem = part[2];
+      if (kind < 0 || effectItem < 1 || effectItem > EFFECT_ITEMS) continue;
+      bool stacks = value < 0 || effectItem == DODGE_ITEM || effectItem == OTHER_ITEM;
+      for (int p = 0; p < MAX_PLAYERS; p++) {
+        if (!named[p]) continue;
+        if (stacks) stacked[p][kind] += value;
+        else if (value > largest[p][kind][effectItem]) largest[p][kind][effectItem] = value;
+      }
+    }
+  }
+  for (int p = 0; p < MAX_PLAYERS; p++)
+    for (int kind = 0; kind < ADJUSTMENT_KINDS; kind++) {
+      long long total = stacked[p][kind];
+      for (int k : largest[p][kind]) total += k;
+      out.total[p][kind] = clampToInt(total);
+    }
+}
+
 int getAdjustment(int plyr, int type) {
   if (!validSlot(plyr) || type < 0 || type >= ADJUSTMENT_KINDS) return 0;
+  if (totalsHeld > 0) return heldTotals.total[plyr][type];
   // Penalties, Dodge bonuses and untyped ("Other") values add up; of the
   // bonuses of any other effect type only the largest counts.
   long long stacked = 0;

@@ -38,6 +38,24 @@ extern const char *const adjusteffecttype[9];
 // for a slot or kind out of range.
 int getAdjustment(int plyr, int type);
 
+// The totals of every kind for every creature slot, computed in one pass
+// over the adjustments in force: what getAdjustment gives, for all at once.
+struct AdjustmentTotals {
+  int total[54][ADJUSTMENT_KINDS];
+};
+void computeAdjustmentTotals(AdjustmentTotals &out);
+// While one of these is alive, getAdjustment and the hit-point helpers read
+// the totals computed when the first one was made. A list rebuild holds one,
+// so each creature's totals are computed once, not once per line and per
+// figure; nothing it covers may change the adjustments. Nests.
+class AdjustmentTotalsScope {
+ public:
+  AdjustmentTotalsScope();
+  ~AdjustmentTotalsScope();
+  AdjustmentTotalsScope(const AdjustmentTotalsScope &) = delete;
+  AdjustmentTotalsScope &operator=(const AdjustmentTotalsScope &) = delete;
+};
+
 // Maximum hit points: maximum + temporary + hit-point adjustments.
 int getMaxHPs(int p);
 // Effective hit points: current + temporary - non-lethal + adjustments.

@@ -37,6 +37,7 @@
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
 #include "records/rules.h"
+#include "records/savequeue.h"
 #include "records/settings.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -157,6 +158,7 @@ static bool loadCreatureFile(const char *what, const char *path, int first, size
 }
 
 void loadAllData() {
+  finishSaves();  // a save still being written must not be read half-done
   char path[sizeof systemDir + 64];
   init16();
   if (config.flags.f_debug) printf("lAD: %.43s %.43s\n", config.c_partyFilename, config.c_monstFilename);
@@ -225,11 +227,40 @@ static std::vector<SaveImage> saveImages() {
   return images;
 }
 
-int saveAllData() {
-  std::vector<std::string> failures = writeSaveImages(saveImages());
-  if (config.flags.f_debug) printf("sAD - %zu file(s) not saved\n", failures.size());
+// The failures of saves written meanwhile are shown as a save shows them.
+static void showSaveFailures(const std::vector<std::string> &failures) {
+  if (config.flags.f_debug && !failures.empty()) printf("sAD - %zu file(s) not saved\n", failures.size());
   for (const std::string &failure : failures) doSystemAlert(failure.c_str());
+}
+
+// While a save is being written, the main thread looks for its outcome
+// every few frames; widgets are only ever touched here, never by the worker.
+static bool watchingSaves = false;
+static void watchSaves(void *) {
+  showSaveFailures(takeSaveFailures());
+  if (savesPending()) {
+    Fl::repeat_timeout(0.02, watchSaves);
+  } else {
+    watchingSaves = false;
+  }
+}
+
+void saveAllDataLater() {
+  queueSave(saveImages());
+  if (watchingSaves) return;
+  watchingSaves = true;
+  Fl::add_timeout(0.02, watchSaves);
+}
+
+int finishSaves() {
+  std::vector<std::string> failures = waitForSaves();
+  showSaveFailures(failures);
   return static_cast<int>(failures.size());
+}
+
+int saveAllData() {
+  queueSave(saveImages());
+  return finishSaves();
 }
 
 // Asks for a data file, starting at the one in use; false when cancelled.
@@ -245,6 +276,7 @@ static bool pickDataFile(const char *title, const char *current, std::string &pi
 void loadPlayerFile() {
   std::string picked;
   if (!pickDataFile("Player Load", config.c_partyFilename, picked)) return;
+  finishSaves();
   if (!nameFits(picked)) doSystemAlert("Player Load file name is too long ... it may not SAVE !!!!");
 
   if (config.flags.f_debug) printf("lPF: %s %d\n", picked.c_str(), 0);
@@ -265,6 +297,7 @@ void loadPlayerFile() {
 void loadMonsterFile() {
   std::string picked;
   if (!pickDataFile("Monster Load", config.c_monstFilename, picked)) return;
+  finishSaves();
   if (!nameFits(picked)) doSystemAlert("Monster Load file name is too long ... it may not SAVE !!!!");
 
   int listed = 0;
@@ -315,8 +348,13 @@ void loadMonsterFile() {
 void saveMonsterFile() {
   std::string picked;
   if (!pickDataFile("Monster Save", config.c_monstFilename, picked)) return;
-  if (!writeFileAtomic(picked.c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES))
-    doSystemAlertf("Unable to save Monster File (%s)", picked.c_str());
+  // Written after the saves before it, never overtaken by them.
+  SaveImage image;
+  image.path = picked;
+  image.bytes.assign(reinterpret_cast<const char *>(&players[FIRST_MONSTER]), MONSTER_FILE_BYTES);
+  image.failure = "Unable to save Monster File (" + picked + ")";
+  queueSave({image});
+  finishSaves();
   pickedFileName(config.c_monstFilename, picked.c_str());
   aSys_monsterFilename->value(config.c_monstFilename);
 }
@@ -334,6 +372,7 @@ void doSystemExit() {
       continue;
     }
     if (w == a_EBExit) {
+      finishSaves();  // a save already made is not cut off
       closeLog();
       vornExit(0);
       return;

@@ -9,9 +9,19 @@
 // files, the lists, the text buffers and the help.
 void initialiseSystem(int argc, char **argv);
 
+// Waits for the saves still being written, then reads every data file.
 void loadAllData();
-// Returns the number of files that could not be saved (0 = all saved).
+// Saves the system record, the party, the monsters and the notes, and waits
+// until they are on disk: returns the number of files that could not be
+// saved (0 = all saved), this save's and those of earlier saves still being
+// written, each failure shown.
 int saveAllData();
+// The same save, written by the save worker: the tables are copied now and
+// the call returns at once; a failure is shown when the worker reports it.
+void saveAllDataLater();
+// Waits for every save still being written and shows its failures;
+// returns their number.
+int finishSaves();
 void loadPlayerFile();
 void loadMonsterFile();
 void saveMonsterFile();

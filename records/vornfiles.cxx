@@ -4,10 +4,12 @@
 #include "records/vornfiles.h"
 
 #include <FL/Fl_Text_Buffer.H>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "records/operation.h"
 #include "records/vornrecords.h"
 
 char systemDir[4100] = "./";
@@ -25,8 +28,6 @@ Fl_Text_Buffer *defender_details_buffer = nullptr;
 
 static void alertOnStandardError(const char *message) { fprintf(stderr, "%s\n", message); }
 void (*vornFileAlert)(const char *) = alertOnStandardError;
-
-static FILE *logStream = nullptr;
 
 // ---------------------------------------------------------------- paths
 void setSystemDir() {
@@ -202,8 +203,47 @@ bool saveTextBuffer(Fl_Text_Buffer *buffer, const char *path) {
 }
 
 // ---------------------------------------------------------------- log
+// The log file, opened for appending at its first line. The lines of one
+// operation are collected and written with one write call when it ends, so
+// that a round's hundreds of lines cost one system call and a crash loses at
+// most the lines of the click in progress. Lines logged outside an
+// operation (start-up, code run directly) are written at once.
+static int logFd = -1;
+static std::string operationLines;
 static bool logHeld = false;
 static std::vector<std::string> heldLines;
+
+// Appends text to the file, one write call unless the system takes it in parts.
+static void appendToLog(const std::string &text) {
+  if (logFd < 0) {
+    char path[sizeof systemDir + 16];
+    systemPath(path, sizeof path, "logfile.txt");
+    logFd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (logFd < 0) {
+      vornFileAlert("Unable to open the logfile.txt .... !!!");
+      return;
+    }
+  }
+  const char *p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = write(logFd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      vornFileAlert("Unable to log the logfile.txt .... !!!");
+      return;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+static void writeOperationLines() {
+  if (operationLines.empty()) return;
+  std::string text;
+  text.swap(operationLines);  // a failure alert runs operations of its own
+  appendToLog(text);
+}
 
 void holdLog() { logHeld = true; }
 
@@ -221,17 +261,17 @@ void writeLog(const char *text) {
     heldLines.push_back(text ? text : "");
     return;
   }
-  if (!logStream) {
-    char path[sizeof systemDir + 16];
-    systemPath(path, sizeof path, "logfile.txt");
-    logStream = fopen(path, "a");
-    if (!logStream) {
-      vornFileAlert("Unable to open the logfile.txt .... !!!");
-      return;
-    }
+  if (inOperation()) {
+    static bool hooked = false;
+    if (!hooked) onOperationEnd(writeOperationLines);
+    hooked = true;
+    operationLines += text ? text : "";
+    operationLines += '\n';
+    return;
   }
-  if (fprintf(logStream, "%s\n", text ? text : "") < 0 || fflush(logStream) != 0)
-    vornFileAlert("Unable to log the logfile.txt .... !!!");
+  std::string line = text ? text : "";
+  line += '\n';
+  appendToLog(line);
 }
 
 void writeLogf(const char *fmt, ...) {
@@ -244,6 +284,7 @@ void writeLogf(const char *fmt, ...) {
 }
 
 void closeLog() {
-  if (logStream) fclose(logStream);
-  logStream = nullptr;
+  writeOperationLines();
+  if (logFd >= 0) close(logFd);
+  logFd = -1;
 }

@@ -35,9 +35,12 @@ const size_t QKMONST_FILE_BYTES = 1288872;
 const size_t WEAPON_FILE_BYTES = 7392;
 
 // Appends a line to logfile.txt in the system directory when the log is
-// switched on; a log that cannot be opened or written is reported.
+// switched on; a log that cannot be opened or written is reported. During an
+// operation (operation.h) the lines wait for its end and are then written
+// with one write call; outside one they are written at once.
 void writeLog(const char *text);
 void writeLogf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+// Writes the lines waiting for the end of the operation and closes the file.
 void closeLog();
 // Lines logged while the log is held wait; releasing it writes them, or
 // drops them when what they tell was taken back.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "dice/vorndice.h"
+#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "tests/effectstest.h"
 #include "ui/dialogs.h"
@@ -336,6 +337,7 @@ TEST_F(EndOfRound, AllDataAreSavedEveryFewRounds) {
   for (int r = 0; r < 4; r++) {
     remove(system.c_str());
     pressEndOfRound();
+    EXPECT_EQ(finishSaves(), 0);  // written by the save worker
     saved.push_back(fileExists(system));
     if (!fileExists(system)) continue;
     VORNsystem stored;
@@ -347,6 +349,7 @@ TEST_F(EndOfRound, AllDataAreSavedEveryFewRounds) {
 
   config.i_roundsSave = 0;
   pressEndOfRound();
+  EXPECT_EQ(finishSaves(), 0);
   EXPECT_FALSE(fileExists(system));
 }
 

@@ -1,5 +1,7 @@
 // The data files: round trips, the file-name rules, loading and merging
 // monster files, and saving that never destroys the previous file.
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Window.H>
@@ -10,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "records/operation.h"
+#include "records/savequeue.h"
 #include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -539,4 +543,123 @@ TEST_F(Files, LogLinesAndTheStartBanner) {
   std::string log = readFile(gamePath("logfile.txt"));
   EXPECT_EQ(log.find("       ********************\nVORN Started ("), 0u) << log;
   EXPECT_NE(log.find(") in " + std::string(systemDir) + "\n\n100%s hits @B88\n"), std::string::npos) << log;
+}
+
+TEST_F(Files, TheLinesOfAnOperationReachTheLogTogetherWhenItEnds) {
+  config.flags.f_logfile = -1;
+  {
+    OperationScope click;
+    writeLog("first");
+    holdLog();
+    writeLog("taken back");
+    releaseLog(false);
+    holdLog();
+    writeLog("kept");
+    releaseLog(true);
+    {
+      OperationScope dialogAnswer;  // a dialog's events inside the click
+      writeLog("second");
+    }
+    EXPECT_FALSE(fileExists(gamePath("logfile.txt")));
+  }
+  EXPECT_EQ(readFile(gamePath("logfile.txt")), "first\nkept\nsecond\n");
+  writeLog("outside any operation");  // written at once
+  EXPECT_EQ(readFile(gamePath("logfile.txt")), "first\nkept\nsecond\noutside any operation\n");
+  {
+    OperationScope exitClick;
+    writeLog("last words");
+    closeLog();  // the program ends inside the click
+    EXPECT_EQ(readFile(gamePath("logfile.txt")).substr(40), "last words\n");
+  }
+}
+
+namespace {
+VORNplayer storedHero() {
+  VORNplayer party[10];
+  memset(party, 0, sizeof party);
+  readFileInto("player.dat", party, sizeof party);
+  return party[0];
+}
+struct stat fileStat(const std::string &path) {
+  struct stat st;
+  memset(&st, 0, sizeof st);
+  stat(path.c_str(), &st);
+  return st;
+}
+bool sameFile(const struct stat &a, const struct stat &b) {
+  return a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+}  // namespace
+
+// "Save All" copies the tables at the click and returns; the worker writes
+// the saves in the order they were made, the last one last.
+TEST_F(Files, SaveAllWritesTheTablesOfItsClickInTheOrderClicked) {
+  makeMonster(players[0], 0, "Hero", 40);
+  press(aSys_SaveAll);
+  players[0].i_hp[HP_CUR] = 1;  // after the click
+  EXPECT_EQ(finishSaves(), 0);
+  EXPECT_EQ(storedHero().i_hp[HP_CUR], 40);
+
+  for (int hp = 30; hp >= 10; hp--) {
+    players[0].i_hp[HP_CUR] = hp;
+    press(aSys_SaveAll);
+  }
+  players[0].i_hp[HP_CUR] = 2;  // never saved
+  EXPECT_EQ(finishSaves(), 0);
+  EXPECT_EQ(storedHero().i_hp[HP_CUR], 10);
+  EXPECT_FALSE(savesPending());
+}
+
+TEST_F(Files, ASaveOfUnchangedDataWritesNothing) {
+  makeMonster(players[0], 0, "Hero", 12);
+  ASSERT_EQ(saveAllData(), 0);
+  const long written = filesWrittenBySaves();
+  const struct stat system = fileStat(gamePath("system.dat")), party = fileStat(gamePath("player.dat"));
+  ASSERT_EQ(saveAllData(), 0);
+  press(aSys_SaveAll);
+  EXPECT_EQ(finishSaves(), 0);
+  EXPECT_EQ(filesWrittenBySaves(), written);
+  EXPECT_TRUE(sameFile(fileStat(gamePath("player.dat")), party));
+
+  // Only what changed is written.
+  players[0].i_hp[HP_CUR] = 3;
+  ASSERT_EQ(saveAllData(), 0);
+  EXPECT_EQ(filesWrittenBySaves(), written + 1);
+  EXPECT_FALSE(sameFile(fileStat(gamePath("player.dat")), party));
+  EXPECT_TRUE(sameFile(fileStat(gamePath("system.dat")), system));
+  EXPECT_EQ(storedHero().i_hp[HP_CUR], 3);
+
+  // A file removed or replaced behind the program's back is written again.
+  remove(gamePath("monst.dat").c_str());
+  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), "x", 1));
+  ASSERT_EQ(saveAllData(), 0);
+  EXPECT_EQ(filesWrittenBySaves(), written + 3);
+  EXPECT_EQ(readFile(gamePath("monst.dat")).size(), 81648u);
+  EXPECT_EQ(readFile(gamePath("system.dat")).size(), 22272u);
+
+  // The monster file saved under its own name after a save-all of the same
+  // file is written, and the next save-all of other monsters too.
+  makeMonster(players[20], 20, "Orc", 6);
+  chooseFile(gamePath("monst.dat").c_str());
+  saveMonsterFile();
+  VORNplayer monsters[42];
+  ASSERT_EQ(readFileInto(gamePath("monst.dat").c_str(), monsters, sizeof monsters), (long)sizeof monsters);
+  EXPECT_EQ(monsters[10].i_hp[HP_MAX], 6);
+  memset(&players[20], 0, sizeof players[20]);
+  ASSERT_EQ(saveAllData(), 0);
+  ASSERT_EQ(readFileInto(gamePath("monst.dat").c_str(), monsters, sizeof monsters), (long)sizeof monsters);
+  EXPECT_EQ(monsters[10].i_hp[HP_MAX], 0);
+}
+
+// A save that fails on the worker is shown on the main thread, in the words
+// of a save made in the click.
+TEST_F(Files, AFailedSaveOffTheClickIsShownWhenTheWorkerReports) {
+  const std::string party = gamePath("no/such/dir/p.dat");
+  aSys_playerFilename->value("no/such/dir/p.dat");
+  press(aSys_SaveAll);
+  for (int i = 0; i < 200 && alertText().empty(); i++) Fl::wait(0.05);
+  EXPECT_EQ(alertText(), "Party File Save Failed (" + party + ")");
+  EXPECT_FALSE(savesPending());
+  // The other files of that save were written.
+  EXPECT_EQ(readFile(gamePath("monst.dat")).size(), 81648u);
 }

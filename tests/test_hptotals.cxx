@@ -95,7 +95,54 @@ TEST_F(HPTotals, BonusesOfOneEffectTypeDoNotStack) {
     clearAdjustments();
     for (size_t i = 0; i < c.active.size(); i++) place(static_cast<int>(i) * 3 + 1, c.active[i]);
     EXPECT_EQ(getAdjustment(c.slot, c.kind), c.total) << c.what;
+    // The totals of a list rebuild, computed for every slot at once, agree.
+    AdjustmentTotalsScope held;
+    EXPECT_EQ(getAdjustment(c.slot, c.kind), c.total) << c.what << " (held totals)";
   }
+}
+
+// The one-pass totals give what getAdjustment gives, for every slot and
+// kind, over tables full of adjustments naming every kind of entry.
+TEST_F(HPTotals, TotalsOfEverySlotAtOnceAgreeWithEachAsked) {
+  unsigned seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  const int entries[] = {-1, -2, -3, 52, 53, 54, 200, NO_CREATURE};
+  for (int table = 0; table < 30; table++) {
+    for (int slot = 0; slot < 20; slot++) {
+      Adjustment a{next(4) - 1, {}, {}};
+      int named = next(53);
+      for (int w = 0; w < named; w++) a.whom.push_back(next(5) == 0 ? entries[next(8)] : next(52));
+      for (int k = 0; k < 5; k++) a.parts.push_back({next(13) - 6, next(9), next(11)});
+      place(slot, a);
+    }
+    AdjustmentTotals all;
+    computeAdjustmentTotals(all);
+    for (int s = 0; s < MAX_PLAYERS; s++)
+      for (int kind = 0; kind < ADJUSTMENT_KINDS; kind++)
+        ASSERT_EQ(all.total[s][kind], getAdjustment(s, kind)) << "table " << table << " slot " << s << " kind " << kind;
+  }
+}
+
+// A list rebuild reads the totals of when it began; they are computed once
+// for nested holders and again for the next rebuild.
+TEST_F(HPTotals, HeldTotalsLastUntilTheLastHolderEnds) {
+  place(0, {3, {4}, {{2, TO_HIT, MORALE}}});
+  {
+    AdjustmentTotalsScope rebuild;
+    EXPECT_EQ(getAdjustment(4, ADJ_TO_HIT), 2);
+    config.action_mods[0].i_data[0][0] = 5;
+    {
+      AdjustmentTotalsScope inner;
+      EXPECT_EQ(getAdjustment(4, ADJ_TO_HIT), 2);
+    }
+    EXPECT_EQ(getAdjustment(4, ADJ_TO_HIT), 2);
+  }
+  EXPECT_EQ(getAdjustment(4, ADJ_TO_HIT), 5);
+  AdjustmentTotalsScope next;
+  EXPECT_EQ(getAdjustment(4, ADJ_TO_HIT), 5);
 }
 
 // A stored type item is the row of the "Type" list, and that row's title is

@@ -80,6 +80,8 @@ TEST_F(Settings, SaveAllDoesWhatItsTooltipSays) {
   EXPECT_EQ(tip, "This will save the settings (system.dat), the player & monster files and the notes (notes.txt).");
   notes_buffer->text("The dragon sleeps.\n");
   press(aSys_SaveAll);
+  notes_buffer->text("Typed after the click.\n");  // the click copied what was there
+  EXPECT_EQ(finishSaves(), 0);                      // written by the save worker
   // Every file it names is written.
   struct Named {
     const char *file, *word;
@@ -115,12 +117,13 @@ TEST_F(Settings, StartUpShowsTheStoredSettings) {
 TEST_F(Settings, SaveAllAndLoadAllButtons) {
   typeInto(aSys_Rounds, "5");
   press(aSys_SaveAll);
+  config.i_roundCount = 9;
+  // The load waits for the save the click made, and reads what it copied.
+  press(aSys_LoadAll);
+  EXPECT_EQ(config.i_roundCount, 5);
   EXPECT_TRUE(fileExists(gamePath("system.dat")));
   EXPECT_TRUE(fileExists(gamePath("player.dat")));
   EXPECT_TRUE(fileExists(gamePath("monst.dat")));
-  config.i_roundCount = 9;
-  press(aSys_LoadAll);
-  EXPECT_EQ(config.i_roundCount, 5);
 }
 
 namespace {

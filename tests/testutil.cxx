@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "records/savequeue.h"
 #include "records/startup.h"
 #include "records/vornfiles.h"
 #include "combat/lists.h"
@@ -80,6 +81,7 @@ void VornTest::SetUp() {
   oldCwd = cwd;
   ASSERT_EQ(chdir(dir.c_str()), 0);
   setSystemDir();
+  waitForSaves();  // failures of another test's saves are not this test's
   memset(players, 0, sizeof players);
   memset(qkmonsters, 0, sizeof qkmonsters);
   memset(stdweapons, 0, sizeof stdweapons);
@@ -99,6 +101,7 @@ void VornTest::SetUp() {
 }
 
 void VornTest::TearDown() {
+  waitForSaves();  // nothing is written into the directory once it is gone
   cancelAnswers();
   hideModalWindows();
   closeLog();

@@ -54,7 +54,7 @@ static void cb_aSys_saveRounds(Fl_Input *w, void *) {
 }
 static void cb_aSys_playerFilename(Fl_Input *w, void *) { copyText(config.c_partyFilename, w->value()); }
 static void cb_aSys_monsterFilename(Fl_Input *w, void *) { copyText(config.c_monstFilename, w->value()); }
-static void cb_aSys_SaveAll(Fl_Button *, void *) { saveAllData(); }
+static void cb_aSys_SaveAll(Fl_Button *, void *) { saveAllDataLater(); }
 static void cb_aSys_LoadAll(Fl_Button *, void *) { loadAllData(); }
 static void cb_aSys_LoadMonster(Fl_Button *, void *) { loadMonsterFile(); }
 static void cb_aSys_SaveMonster(Fl_Button *, void *) { saveMonsterFile(); }

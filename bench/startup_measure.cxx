@@ -1,8 +1,9 @@
 // Runs the two start-up programs alternately, many times, and prints for
 // each the median time from launch to its first window's pixels on the X
 // server and its peak memory at that moment (what the program reports on
-// file descriptor 3, bench/drawnreport.h), the same to the process's exit,
-// and the ratios.
+// file descriptor 3, bench/drawnreport.h), the time to the process's exit,
+// the processor time it used (which the load of other programs on the
+// machine does not change), and the ratios.
 //   startup_measure VORN-PROGRAM BARE-PROGRAM GAME-DIR [RUNS]
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -18,7 +19,7 @@
 
 namespace {
 struct Run {
-  double drawnMs, exitMs;
+  double drawnMs, exitMs, cpuMs;
   long drawnPeakKb, exitPeakKb;
 };
 
@@ -57,7 +58,8 @@ Run runOnce(const char *program, const char *dir) {
     fprintf(stderr, "%s failed (status %d) or reported no drawn window\n", program, status);
     exit(1);
   }
-  return {(drawnAt - start) / 1e6, (end - start) / 1e6, drawnPeak, ru.ru_maxrss};
+  double cpu = (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
+  return {(drawnAt - start) / 1e6, (end - start) / 1e6, cpu, drawnPeak, ru.ru_maxrss};
 }
 
 template <class T>
@@ -78,7 +80,7 @@ int main(int argc, char **argv) {
     return 2;
   }
   int runs = argc > 4 ? atoi(argv[4]) : 30;
-  std::vector<double> vd, bd, ve, be;
+  std::vector<double> vd, bd, ve, be, vc, bc;
   std::vector<long> vm, bm, vx, bx;
   runOnce(argv[1], argv[3]);  // warm the file cache for both
   runOnce(argv[2], argv[3]);
@@ -86,6 +88,8 @@ int main(int argc, char **argv) {
     Run v = runOnce(argv[1], argv[3]);
     Run b = runOnce(argv[2], argv[3]);
     vd.push_back(v.drawnMs);
+    vc.push_back(v.cpuMs);
+    bc.push_back(b.cpuMs);
     ve.push_back(v.exitMs);
     vm.push_back(v.drawnPeakKb);
     vx.push_back(v.exitPeakKb);
@@ -95,13 +99,13 @@ int main(int argc, char **argv) {
     bx.push_back(b.exitPeakKb);
   }
   printf("start-up, %d alternate runs each: median (90th percentile)\n", runs);
-  printf("                   to drawn pixels                  to exit\n");
-  printf("  VORN        %6.1f ms (%6.1f) %7ld KiB peak   %6.1f ms %7ld KiB peak\n", median(vd), p90(vd), median(vm),
-         median(ve), median(vx));
-  printf("  bare window %6.1f ms (%6.1f) %7ld KiB peak   %6.1f ms %7ld KiB peak\n", median(bd), p90(bd), median(bm),
-         median(be), median(bx));
-  printf("  ratio       %6.2f x            %7.2f x        %6.2f x %7.2f x\n", median(vd) / median(bd),
-         static_cast<double>(median(vm)) / median(bm), median(ve) / median(be),
-         static_cast<double>(median(vx)) / median(bx));
+  printf("              to drawn pixels     peak memory    to exit     processor time (user + system)\n");
+  printf("  VORN        %6.1f ms (%6.1f)  %7ld KiB    %6.1f ms   %6.1f ms\n", median(vd), p90(vd), median(vm), median(ve),
+         median(vc));
+  printf("  bare window %6.1f ms (%6.1f)  %7ld KiB    %6.1f ms   %6.1f ms\n", median(bd), p90(bd), median(bm), median(be),
+         median(bc));
+  printf("  ratio       %6.2f x             %7.2f x      %6.2f x    %6.2f x\n", median(vd) / median(bd),
+         static_cast<double>(median(vm)) / median(bm), median(ve) / median(be), median(vc) / median(bc));
+  printf("  (peak memory at exit: VORN %ld KiB, bare %ld KiB)\n", median(vx), median(bx));
   return 0;
 }

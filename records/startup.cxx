@@ -229,7 +229,6 @@ static std::vector<SaveImage> saveImages() {
 
 // The failures of saves written meanwhile are shown as a save shows them.
 static void showSaveFailures(const std::vector<std::string> &failures) {
-  if (config.flags.f_debug && !failures.empty()) printf("sAD - %zu file(s) not saved\n", failures.size());
   for (const std::string &failure : failures) doSystemAlert(failure.c_str());
 }
 
@@ -254,6 +253,7 @@ void saveAllDataLater() {
 
 int finishSaves() {
   std::vector<std::string> failures = waitForSaves();
+  if (config.flags.f_debug) printf("sAD - %zu file(s) not saved\n", failures.size());
   showSaveFailures(failures);
   return static_cast<int>(failures.size());
 }

@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "records/savequeue.h"
 #include "records/startup.h"
 #include "records/vornfiles.h"
 #include "ui/notes_page.h"
+#include "ui/system_page.h"
 #include "ui/vornnew.h"
 
 namespace {
@@ -80,6 +82,24 @@ TEST_F(Notes, SaveAndSaveAllWriteTheWholeBuffer) {
   notes_buffer->text("");
   press(a_NotesLoad);
   EXPECT_EQ(notesText(), "After the fight.\n");
+}
+
+// The notes' own Save and Load come after a save-all clicked before them,
+// which the save worker may still be writing.
+TEST_F(Notes, SaveAndLoadComeAfterTheSaveAllBeforeThem) {
+  startUp();
+  notes_buffer->text("Before the fight.\n");
+  press(aSys_SaveAll);
+  notes_buffer->text("After the fight.\n");
+  press(a_NotesSave);  // never overtaken by the older notes of the save-all
+  EXPECT_FALSE(savesPending());
+  EXPECT_EQ(readFile(gamePath("notes.txt")), "After the fight.\n");
+
+  notes_buffer->text("Typed later.\n");
+  press(aSys_SaveAll);
+  notes_buffer->text("");
+  press(a_NotesLoad);  // reads what that save-all copied
+  EXPECT_EQ(notesText(), "Typed later.\n");
 }
 
 TEST_F(Notes, AFailedSaveIsToldAndKeepsTheNotes) {

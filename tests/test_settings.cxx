@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "records/savequeue.h"
 #include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -160,6 +161,26 @@ TEST_F(Settings, ExitDialog) {
   EXPECT_EQ(exitStatus, 0);
   EXPECT_TRUE(fileExists(gamePath("system.dat")));
   EXPECT_TRUE(fileExists(gamePath("monst.dat")));
+}
+
+// A save made before the exit is on disk when the program ends, whichever
+// way it ends.
+TEST_F(Settings, ExitWaitsForTheSavesAlreadyMade) {
+  for (Fl_Widget *button : {(Fl_Widget *)a_EBExit, (Fl_Widget *)a_EBSaveExit}) {
+    remove(gamePath("system.dat").c_str());
+    config.i_roundCount = button == a_EBExit ? 11 : 12;
+    press(aSys_SaveAll);
+    config.i_roundCount = 99;  // after the click
+    exitStatus = -1;
+    answerExit(button);
+    doSystemExit();
+    EXPECT_EQ(exitStatus, 0);
+    EXPECT_FALSE(savesPending());
+    VORNsystem stored;
+    ASSERT_EQ(readFileInto(gamePath("system.dat").c_str(), &stored, sizeof stored), static_cast<long>(sizeof stored));
+    // "Yes, Exit" keeps what the click saved; "Save && Exit" saves again.
+    EXPECT_EQ(stored.i_roundCount, button == a_EBExit ? 11 : 99);
+  }
 }
 
 TEST_F(Settings, SaveAndExitKeepsTheProgramWhenTheSaveFails) {

@@ -71,6 +71,7 @@ const char *(*vornFileChooser)(const char *, const char *, const char *) = defau
 static void listSystemModifiers();
 static void giveStandardModifiers();
 
+
 // What the game master is told about a data file that holds bytes beyond its
 // whole records: "" when every byte was taken. Such a file was cut short or
 // is not a data file; a copy is kept beside it before a save replaces it.
@@ -83,6 +84,12 @@ static std::string damagedFileReport(const char *what, const std::string &path, 
   std::string report = text;
   report += kept.empty() ? "\nNo copy of it could be kept" : "\nA copy is kept as " + kept;
   return report;
+}
+
+// A monster file's size: whole records, one to the 42 of the encounter.
+static bool monsterFileSize(long bytes) {
+  const long record = static_cast<long>(sizeof(VORNplayer));
+  return bytes >= record && bytes <= static_cast<long>(MONSTER_FILE_BYTES) && bytes % record == 0;
 }
 
 // The name stored for a picked file fits the record whole: a longer one is
@@ -124,6 +131,7 @@ static void loadSystemFile() {
   systemPath(path, sizeof path, "system.dat");
   static VORNsystem read;
   RecordsRead r = readRecordsInto(path, &read, sizeof read, sizeof read);
+  noteUnreadFile(path, r.fileBytes < 0 && existsButUnreadable(path));
   if (r.taken == static_cast<long>(sizeof read)) {
     config = read;
     if (config.flags.f_debug) printf("lAD - system file load OK (%s) !!!\n", path);
@@ -150,6 +158,7 @@ static void loadSystemFile() {
 // slot `first`; false when the file cannot be opened.
 static bool loadCreatureFile(const char *what, const char *path, int first, size_t bytes) {
   RecordsRead r = readRecordsInto(path, &players[first], sizeof(VORNplayer), bytes);
+  noteUnreadFile(path, r.fileBytes < 0 && existsButUnreadable(path));
   if (r.fileBytes < 0) return false;
   std::string report = damagedFileReport(what, path, r);
   if (!report.empty()) doSystemAlert(report.c_str());
@@ -192,12 +201,22 @@ void loadAllData() {
   showLoadedCreatures();
 }
 
+// Why files of the last save were left alone: they exist but could not be
+// read (one line each).
+static std::vector<std::string> skippedSaves;
+
 // The files of one save, copied from the tables as they are now. The
 // settings record is copied before the file names below are refreshed in it.
+// A file that could not be read is not part of the save (skippedSaves).
 static std::vector<SaveImage> saveImages() {
   std::vector<SaveImage> images;
+  skippedSaves.clear();
   char path[sizeof systemDir + 64];
   auto add = [&](const void *data, size_t size, const char *failure) {
+    if (unreadAtLoad(path)) {
+      skippedSaves.push_back(notSavedReport(path));
+      return;
+    }
     SaveImage image;
     image.path = path;
     image.bytes.assign(static_cast<const char *>(data), size);
@@ -227,6 +246,7 @@ static std::vector<SaveImage> saveImages() {
 
 int saveAllData() {
   std::vector<std::string> failures = writeSaveImages(saveImages());
+  failures.insert(failures.end(), skippedSaves.begin(), skippedSaves.end());
   if (config.flags.f_debug) printf("sAD - %zu file(s) not saved\n", failures.size());
   for (const std::string &failure : failures) doSystemAlert(failure.c_str());
   return static_cast<int>(failures.size());
@@ -248,15 +268,25 @@ void loadPlayerFile() {
   if (!nameFits(picked)) doSystemAlert("Player Load file name is too long ... it may not SAVE !!!!");
 
   if (config.flags.f_debug) printf("lPF: %s %d\n", picked.c_str(), 0);
-  // Only the whole records the file holds replace the party.
-  RecordsRead r = readRecordsInto(picked.c_str(), &players[0], sizeof(VORNplayer), PARTY_FILE_BYTES);
-  if (r.fileBytes >= 0) {
+  // A party file is exactly its ten records: anything else (a monster file,
+  // a cut or foreign file) is refused before the party is touched.
+  static VORNplayer read[10];
+  static_assert(sizeof read == PARTY_FILE_BYTES, "ten records");
+  RecordsRead r = readRecordsInto(picked.c_str(), read, sizeof(VORNplayer), PARTY_FILE_BYTES);
+  if (r.fileBytes < 0) {
+    doSystemAlertf("Unable to load Party File (%s)", picked.c_str());
+  } else if (r.fileBytes != static_cast<long>(PARTY_FILE_BYTES)) {
+    doSystemAlertf("Party Load refused (%s): the file holds %ld bytes; a party file holds %zu (10 records of %zu)",
+                   picked.c_str(), r.fileBytes, PARTY_FILE_BYTES, sizeof(VORNplayer));
+    return;
+  } else {
+    memcpy(&players[0], read, sizeof read);
+    char path[sizeof systemDir + 64];
+    dataFilePath(path, sizeof path, nameToStore(picked.c_str()));
+    noteUnreadFile(picked.c_str(), false);
+    noteUnreadFile(path, false);
     pickedFileName(config.c_partyFilename, picked.c_str());
     aSys_playerFilename->value(config.c_partyFilename);
-    std::string report = damagedFileReport("Party Load", picked, r);
-    if (!report.empty()) doSystemAlert(report.c_str());
-  } else {
-    doSystemAlertf("Unable to load Party File (%s)", picked.c_str());
   }
   if (config.flags.f_debug) printf("lPF: %s\n", picked.c_str());
   showLoadedCreatures();
@@ -278,8 +308,20 @@ void loadMonsterFile() {
   memset(read, 0, sizeof read);
   RecordsRead r = readRecordsInto(picked.c_str(), read, sizeof(VORNplayer), MONSTER_FILE_BYTES);
   if (r.fileBytes < 0) return;
+  // A monster file is whole records, one to 42 of them: anything else is
+  // refused before the encounter is touched.
+  if (!monsterFileSize(r.fileBytes)) {
+    doSystemAlertf("Monster Load refused (%s): the file holds %ld bytes; a monster file holds whole records of %zu "
+                   "bytes, %zu to %zu (1 to 42 records)",
+                   picked.c_str(), r.fileBytes, sizeof(VORNplayer), sizeof(VORNplayer), MONSTER_FILE_BYTES);
+    return;
+  }
   int records = static_cast<int>(r.taken / static_cast<long>(sizeof(VORNplayer)));
-  std::string report = damagedFileReport("Monster Load", picked, r);
+  std::string report;
+  char path[sizeof systemDir + 64];
+  dataFilePath(path, sizeof path, nameToStore(picked.c_str()));
+  noteUnreadFile(picked.c_str(), false);
+  noteUnreadFile(path, false);
 
   pickedFileName(config.c_monstFilename, picked.c_str());
   aSys_monsterFilename->value(config.c_monstFilename);
@@ -315,6 +357,10 @@ void loadMonsterFile() {
 void saveMonsterFile() {
   std::string picked;
   if (!pickDataFile("Monster Save", config.c_monstFilename, picked)) return;
+  if (unreadAtLoad(picked.c_str())) {
+    doSystemAlert(notSavedReport(picked.c_str()).c_str());
+    return;
+  }
   if (!writeFileAtomic(picked.c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES))
     doSystemAlertf("Unable to save Monster File (%s)", picked.c_str());
   pickedFileName(config.c_monstFilename, picked.c_str());
@@ -516,7 +562,9 @@ static void createTextBuffers() {
 static void loadNotesAndHelp() {
   char path[sizeof systemDir + 64];
   systemPath(path, sizeof path, "notes.txt");
-  loadTextFile(notes_buffer, path);
+  bool read = loadTextFile(notes_buffer, path);
+  noteUnreadFile(path, !read);
+  if (!read) doSystemAlertf("Notes Load Failed (%s)", path);
 
   loadSrdStartPage();
   systemPath(path, sizeof path, "help.txt");

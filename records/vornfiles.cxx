@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -105,6 +106,14 @@ RecordsRead readRecordsInto(const char *path, void *data, size_t record, size_t 
   if (!f) return r;
   std::string image(size, '\0');
   size_t n = fread(&image[0], 1, size, f);
+  if (ferror(f)) {
+    // An I/O error, a folder, a file the system cannot deliver: nothing of
+    // it is data, and it counts as a file that could not be read.
+    int error = errno;
+    fclose(f);
+    errno = error;
+    return r;
+  }
   struct stat st;
   // A folder or a device has no size of its own: what could be read counts.
   r.fileBytes = (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(n))
@@ -144,16 +153,36 @@ std::string keepDamagedFile(const char *path) {
   return "";
 }
 
-void loadTextFile(Fl_Text_Buffer *buffer, const char *path) {
+// Main thread only: the loads and the building of a save use it.
+static std::vector<std::string> unreadFiles;
+
+void noteUnreadFile(const char *path, bool unread) {
+  for (size_t i = 0; i < unreadFiles.size(); i++)
+    if (unreadFiles[i] == path) unreadFiles.erase(unreadFiles.begin() + i--);
+  if (unread) unreadFiles.push_back(path);
+}
+
+bool unreadAtLoad(const char *path) {
+  for (const std::string &p : unreadFiles)
+    if (p == path) return true;
+  return false;
+}
+
+std::string notSavedReport(const char *path) {
+  return std::string(path) + " was not saved: it exists but could not be read at start-up; nothing was overwritten";
+}
+
+bool existsButUnreadable(const char *path) {
+  struct stat st;
+  return stat(path, &st) == 0 || errno != ENOENT;
+}
+
+bool loadTextFile(Fl_Text_Buffer *buffer, const char *path) {
   buffer->text("");
-  FILE *f = fopen(path, "rb");
-  if (!f) return;
   std::string text;
-  char chunk[131072];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
-  fclose(f);
+  if (!readWhole(path, text)) return !existsButUnreadable(path);
   setBufferText(buffer, text);
+  return true;
 }
 
 std::string validUtf8(const std::string &text) {

@@ -88,7 +88,8 @@ struct RecordsRead {
 };
 // Reads the whole records of path that fit in size bytes into data; a part
 // record at the end is not data and is not copied, and the table beyond
-// what was taken keeps its content.
+// what was taken keeps its content. A read error takes nothing and counts
+// as a file that cannot be opened.
 RecordsRead readRecordsInto(const char *path, void *data, size_t record, size_t size);
 // Keeps a copy of a damaged data file beside it before a save replaces it:
 // path + ".damaged", or ".damaged.2", ".damaged.3" ... when that name holds
@@ -96,7 +97,18 @@ RecordsRead readRecordsInto(const char *path, void *data, size_t record, size_t 
 // Returns the name of the copy, "" when none could be made.
 std::string keepDamagedFile(const char *path);
 // Loads a whole text file into a buffer; a missing file leaves it empty.
-void loadTextFile(Fl_Text_Buffer *buffer, const char *path);
+// False when the file exists but could not be read (the buffer is empty).
+bool loadTextFile(Fl_Text_Buffer *buffer, const char *path);
+// Files that exist but could not be read when they were loaded: what the
+// program holds for them is not their content, so no save may replace them
+// until a load of the file succeeds (another file picked has another path).
+void noteUnreadFile(const char *path, bool unread);
+bool unreadAtLoad(const char *path);
+// What the game master is told about such a file at a save.
+std::string notSavedReport(const char *path);
+// After a failed open or read of path: whether something is there all the
+// same (no permission, an I/O error, a folder), as opposed to nothing.
+bool existsButUnreadable(const char *path);
 // Writes a whole buffer to path (as writeFileAtomic); true when it is on disk.
 bool saveTextBuffer(Fl_Text_Buffer *buffer, const char *path);
 

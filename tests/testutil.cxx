@@ -264,7 +264,11 @@ int lineY(Fl_Browser_ *b, int line, int size) {
 void typeInto(Fl_Input *in, const char *text) {
   ASSERT_NE(in, nullptr);
   ASSERT_TRUE(in->active_r()) << "typed into an inactive field: " << (in->label() ? in->label() : "(no label)");
-  in->value(text);
+  // Typed text goes where a key press puts it, so an input takes no more
+  // characters than it may hold.
+  in->value("");
+  in->position(0);
+  in->replace(0, 0, text);
   in->do_callback();
 }
 

@@ -61,7 +61,8 @@ void checkLine(Fl_Check_Browser *b, int line, bool on);
 // takes it as its value(), and the callback runs as the widget's when()
 // says, exactly as for a real click.
 void clickLine(Fl_Browser_ *b, int line);
-// Types text into an input (replacing it) and runs the callback.
+// Types text into an input (replacing it) and runs the callback; as with
+// the keyboard, the input takes no more than its maximum size.
 void typeInto(Fl_Input *in, const char *text);
 
 // The lines of a list from the first, with their format codes.

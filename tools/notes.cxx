@@ -10,13 +10,19 @@ void loadNotes() {
   if (!notes_buffer) return;
   char path[sizeof systemDir + 16];
   systemPath(path, sizeof path, "notes.txt");
-  loadTextFile(notes_buffer, path);
+  bool read = loadTextFile(notes_buffer, path);
+  noteUnreadFile(path, !read);
+  if (!read) doSystemAlertf("Notes Load Failed (%s)", path);
 }
 
 bool saveNotes() {
   if (!notes_buffer) return false;
   char path[sizeof systemDir + 16];
   systemPath(path, sizeof path, "notes.txt");
+  if (unreadAtLoad(path)) {
+    doSystemAlert(notSavedReport(path).c_str());
+    return false;
+  }
   // The save-all reports a failed notes file in the same words.
   if (!saveTextBuffer(notes_buffer, path)) {
     doSystemAlertf("Notes Save Failed (%s)", path);

@@ -1,0 +1,216 @@
+// Files a hostile world hands the program: campaign files that exist but
+// cannot be read, files of the wrong kind picked for "Load ...".
+#include <FL/Fl_Browser.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Output.H>
+#include <FL/Fl_Window.H>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "records/startup.h"
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+#include "tests/testutil.h"
+#include "tools/notes.h"
+#include "ui/adjust_page.h"
+#include "ui/autodamage_page.h"
+#include "ui/dialogs.h"
+#include "ui/edit_page.h"
+#include "ui/system_page.h"
+#include "ui/triggers_page.h"
+
+namespace {
+void makeCreature(VORNplayer &p, int slot, const char *name, int hp) {
+  memset(&p, 0, sizeof p);
+  setCreatureName(p, slot, name);
+  p.i_hp[HP_MAX] = hp;
+  p.i_hp[HP_CUR] = hp;
+}
+
+std::string alertText() { return alertWindow && alertWindow->shown() ? alertMessage->value() : ""; }
+
+bool writeBytes(const std::string &path, const std::string &bytes) {
+  return writeFileAtomic(path.c_str(), bytes.data(), bytes.size());
+}
+}  // namespace
+
+class HostileFiles : public VornTest {};
+
+// A campaign file that exists but cannot be read is never replaced by a
+// save: the program holds empty records for it, not its content. Without
+// root, a file nobody may read; as root (who reads everything), a folder
+// where the file should be, whose read fails with an I/O error.
+TEST_F(HostileFiles, AFileThatCouldNotBeReadIsNeverOverwritten) {
+  const bool root = geteuid() == 0;
+  const std::string party = gamePath("player.dat");
+  std::string real(PARTY_FILE_BYTES, '\0');
+  makeCreature(*reinterpret_cast<VORNplayer *>(&real[0]), 0, "Hero", 12);
+  if (root) {
+    ASSERT_EQ(mkdir(party.c_str(), 0755), 0);
+  } else {
+    ASSERT_TRUE(writeBytes(party, real));
+    ASSERT_EQ(chmod(party.c_str(), 0), 0);
+  }
+  ASSERT_TRUE(writeBytes(gamePath("notes.txt"), "Keep me.\n"));
+  startUp();
+  EXPECT_FALSE(isListed(players[0]));
+
+  const std::string told = party + " was not saved: it exists but could not be read at start-up; nothing was overwritten";
+  alertWindow->hide();
+  EXPECT_EQ(saveAllData(), 1);
+  EXPECT_EQ(alertText(), told);
+  // The other files of the save are written.
+  EXPECT_EQ(readFile(gamePath("system.dat")).size(), SYSTEM_FILE_BYTES);
+  EXPECT_EQ(readFile(gamePath("monst.dat")).size(), MONSTER_FILE_BYTES);
+  struct stat st;
+  ASSERT_EQ(stat(party.c_str(), &st), 0);
+  if (root) {
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+  } else {
+    EXPECT_EQ(st.st_mode & 07777, 0u);
+    ASSERT_EQ(chmod(party.c_str(), 0644), 0);
+    EXPECT_EQ(readFile(party), real);
+  }
+
+  // Once the file can be read, a load of it makes it the party's file again.
+  if (root) {
+    ASSERT_EQ(rmdir(party.c_str()), 0);
+  }
+  ASSERT_TRUE(writeBytes(party, real));
+  chooseFile(party.c_str());
+  loadPlayerFile();
+  EXPECT_STREQ(players[0].c_name, "0 - Hero");
+  players[0].i_hp[HP_CUR] = 5;
+  alertWindow->hide();
+  EXPECT_EQ(saveAllData(), 0) << alertText();
+  VORNplayer back[10];
+  ASSERT_EQ(readFileInto(party.c_str(), back, sizeof back), (long)sizeof back);
+  EXPECT_EQ(back[0].i_hp[HP_CUR], 5);
+}
+
+TEST_F(HostileFiles, AnUnreadableFileIsLeftAloneUntilAnotherIsPicked) {
+  // The monster file and the notes, each unreadable as a folder is.
+  ASSERT_EQ(mkdir(gamePath("monst.dat").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir(gamePath("notes.txt").c_str(), 0755), 0);
+  startUp();
+  alertWindow->hide();
+  EXPECT_EQ(saveAllData(), 2);
+  EXPECT_FALSE(saveNotes());
+  EXPECT_EQ(alertText(), gamePath("notes.txt") +
+                             " was not saved: it exists but could not be read at start-up; nothing was overwritten");
+
+  // Another monster file named in the settings is saved as usual.
+  aSys_monsterFilename->value("other.dat");
+  aSys_monsterFilename->do_callback();
+  alertWindow->hide();
+  EXPECT_EQ(saveAllData(), 1);  // the notes still are not
+  EXPECT_EQ(readFile(gamePath("other.dat")).size(), MONSTER_FILE_BYTES);
+}
+
+// "Load ..." takes only a file of the right size; anything else is refused,
+// saying the size found and the size expected, and nothing changes.
+TEST_F(HostileFiles, LoadRefusesAFileOfTheWrongSize) {
+  const long record = sizeof(VORNplayer);
+  struct Case {
+    bool party;
+    long bytes;
+    bool taken;
+  } cases[] = {
+      {true, (long)PARTY_FILE_BYTES, true},
+      {true, (long)MONSTER_FILE_BYTES, false},  // the monster file picked as the party
+      {true, (long)PARTY_FILE_BYTES - 1, false},
+      {true, (long)PARTY_FILE_BYTES + 1, false},
+      {true, 0, false},
+      {true, 9 * record, false},
+      {false, (long)MONSTER_FILE_BYTES, true},
+      {false, record, true},
+      {false, 10 * record, true},
+      {false, (long)MONSTER_FILE_BYTES + record, false},
+      {false, record + 700, false},
+      {false, 0, false},
+      {false, 123, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.party ? "party " : "monsters ") + std::to_string(c.bytes));
+    memset(players, 0, sizeof players);
+    makeCreature(players[0], 0, "Hero", 12);
+    makeCreature(players[10], 10, "Orc", 6);
+    copyText(config.c_partyFilename, "player.dat");
+    copyText(config.c_monstFilename, "monst.dat");
+    std::string bytes(c.bytes, '\0');
+    for (long r = 0; r + record <= c.bytes; r += record) {
+      VORNplayer &p = *reinterpret_cast<VORNplayer *>(&bytes[r]);
+      makeCreature(p, c.party ? 0 : 10, "Ghoul", 9);
+    }
+    const std::string path = gamePath("picked.dat");
+    ASSERT_TRUE(writeBytes(path, bytes));
+    alertWindow->hide();
+    chooseFile(path.c_str());
+    if (!c.party && c.taken) answerAreYouSure(1);  // "No": the file replaces the encounter
+    if (c.party) loadPlayerFile();
+    else loadMonsterFile();
+    const int slot = c.party ? 0 : 10;
+    if (c.taken) {
+      EXPECT_STREQ(players[slot].c_name, c.party ? "0 - Ghoul" : "A - Ghoul");
+      EXPECT_STREQ(c.party ? config.c_partyFilename : config.c_monstFilename, "picked.dat");
+      EXPECT_EQ(alertText(), "");
+      continue;
+    }
+    EXPECT_STREQ(players[0].c_name, "0 - Hero");
+    EXPECT_STREQ(players[10].c_name, "A - Orc");
+    EXPECT_STREQ(config.c_partyFilename, "player.dat");
+    EXPECT_STREQ(config.c_monstFilename, "monst.dat");
+    const std::string found = "the file holds " + std::to_string(c.bytes) + " bytes";
+    EXPECT_NE(alertText().find(found), std::string::npos) << alertText();
+    EXPECT_NE(alertText().find(c.party ? "a party file holds 19440 (10 records of 1944)"
+                                       : "a monster file holds whole records of 1944 bytes, 1944 to 81648"),
+              std::string::npos)
+        << alertText();
+    EXPECT_EQ(alertText().find(c.party ? "Party Load refused (" + path + ")" : "Monster Load refused (" + path + ")"),
+              0u)
+        << alertText();
+  }
+}
+
+// Every input bound to a text field of a record takes no more characters
+// than the field stores: what the game master sees is what is kept.
+TEST_F(HostileFiles, RecordTextInputsTakeNoMoreThanTheFieldKeeps) {
+  struct Case {
+    Fl_Input *input;
+    size_t kept;  // characters the record keeps
+  } cases[] = {
+      {aEdit_Name, sizeof(VORNplayer::c_name) - 1},
+      {aEdit_HitDice, sizeof(VORNplayer::c_hitDice) - 1},
+      {aEdit_WeaponName, sizeof(VORNweapon::c_description) - 1},
+      {aEdit_WeaponDamage, sizeof(VORNweapon::c_damage) - 1},
+      {aEdit_WeaponCritical, sizeof(VORNweapon::c_critical) - 1},
+      {aEdit_WeaponSpecialMessage, sizeof(VORNweapon::c_message) - 1},
+      {a_OTTriggerMessage, sizeof(VORNtriggers::c_message) - 1},
+      {a_OTAdjustMessage, sizeof(VORNmodifiers::c_message) - 1},
+      {a_OTADDescription, sizeof(VORNdamage::c_description) - 1},
+      {a_OTADDamage, sizeof(VORNdamage::c_damage) - 1},
+      {aSys_playerFilename, sizeof(VORNsystem::c_partyFilename) - 1},
+      {aSys_monsterFilename, sizeof(VORNsystem::c_monstFilename) - 1},
+  };
+  const std::string longText(100, '7');
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.input->label() ? c.input->label() : "(no label)");
+    c.input->value("");
+    c.input->position(0);
+    c.input->replace(0, 0, longText.c_str());  // as typing or pasting inserts
+    EXPECT_EQ(strlen(c.input->value()), c.kept);
+  }
+
+  // The weapon damage of the report: what the field shows is what is stored.
+  makeCreature(players[0], 0, "Hero", 12);
+  openEditSlot(0);
+  selectLine(aEdit_WeaponSelector, 1);
+  typeInto(aEdit_WeaponDamage, "1d8+3 + 1d6");
+  EXPECT_STREQ(aEdit_WeaponDamage->value(), "1d8+3 + 1");
+  press(aEdt_Accept);
+  EXPECT_STREQ(players[0].w_weapons[0].c_damage, "1d8+3 + 1");
+}

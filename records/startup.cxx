@@ -9,6 +9,7 @@
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Window.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
@@ -240,6 +241,7 @@ static std::vector<SaveImage> saveImages() {
     char *text = notes_buffer->text();
     add(text, strlen(text), "Notes Save Failed");
     free(text);
+    if (!images.empty() && images.back().path == path) images.back().text = true;
   }
   return images;
 }
@@ -587,10 +589,31 @@ static void openOnStartPages() {
   a_OTabs->value(a_OTTriggers);
 }
 
+// One program per game directory: a second start on the same campaign says
+// which program holds it and ends, before it reads or writes anything.
+static bool holdTheCampaign() {
+  long holder = holdGameDirectory(systemDir);
+  if (holder == 0) return true;
+  char text[160];
+  snprintf(text, sizeof text, "This campaign is already open in another VORN window (pid %ld)", holder);
+  fprintf(stderr, "%s\n", text);
+  std::vector<Fl_Window *> shown;
+  for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w)) shown.push_back(w);
+  for (Fl_Window *w : shown) w->hide();
+  doSystemAlert(text);
+  while (alertWindow->shown()) Fl::wait();
+  vornExit(1);
+  return false;
+}
+
 void initialiseSystem(int, char **) {
   vornFileAlert = doSystemAlert;
   init16();
   findSystemDirectory();
+  if (!holdTheCampaign()) return;
+  // A save cut short by a crash is completed or its leftovers removed.
+  int completed = recoverInterruptedSave(systemDir);
+  if (completed > 0) printf("Completed a save cut short: %d file(s)\n", completed);
   openOnCombatPage();
   setTextSizes();
   loadGame();

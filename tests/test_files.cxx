@@ -503,16 +503,22 @@ TEST_F(Files, FailedSaveLeavesThePreviousFileIntact) {
   std::string before = readFile(gamePath("player.dat"));
   ASSERT_EQ(before.size(), 19440u);
 
-  // A full disk under the party file's temporary file.
-  ASSERT_EQ(symlink("/dev/full", gamePath("player.dat.tmp").c_str()), 0);
+  std::string monstersBefore = readFile(gamePath("monst.dat"));
+  // A disk that fills up between the party file and the monster file.
   players[0].i_hp[HP_CUR] = 1;
-  EXPECT_EQ(saveAllData(), 1);
-  EXPECT_EQ(alertText(), "Party File Save Failed (" + gamePath("player.dat") + ")");
-  EXPECT_EQ(readFile(gamePath("player.dat")), before);
-  EXPECT_FALSE(fileExists(gamePath("player.dat.tmp")));
-  // The other files were still saved.
-  VORNplayer monsters[42];
-  ASSERT_EQ(readFileInto(gamePath("monst.dat").c_str(), monsters, sizeof monsters), (long)sizeof monsters);
+  players[10].i_hp[HP_CUR] = 1;
+  {
+    DiskFullBeyond full(30000);
+    EXPECT_EQ(saveAllData(), 1);
+  }
+  EXPECT_EQ(alertText(), "Monster File Save Failed (" + gamePath("monst.dat") + ")");
+  EXPECT_EQ(readFile(gamePath("monst.dat")), monstersBefore);
+  // No temporary file is left beside it, and the other files were saved.
+  EXPECT_EQ(runCommand("ls " + dir + " | grep -c tmp"), "0\n");
+  VORNplayer party[10];
+  ASSERT_EQ(readFileInto(gamePath("player.dat").c_str(), party, sizeof party), (long)sizeof party);
+  EXPECT_EQ(party[0].i_hp[HP_CUR], 1);
+  EXPECT_NE(readFile(gamePath("player.dat")), before);
 }
 
 TEST_F(Files, EmptyPartyFileFieldFailsAndSaysSo) {

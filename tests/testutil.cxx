@@ -11,6 +11,8 @@
 #include <FL/Fl_Window.H>
 #include <ftw.h>
 #include <sys/stat.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -270,6 +272,25 @@ void typeInto(Fl_Input *in, const char *text) {
   in->position(0);
   in->replace(0, 0, text);
   in->do_callback();
+}
+
+DiskFullBeyond::DiskFullBeyond(unsigned long bytes) {
+  struct rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  oldSoft_ = old.rlim_cur;
+  oldHard_ = old.rlim_max;
+  oldSignal_ = signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing
+  struct rlimit limit = old;
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+DiskFullBeyond::~DiskFullBeyond() {
+  struct rlimit old;
+  old.rlim_cur = oldSoft_;
+  old.rlim_max = oldHard_;
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldSignal_);
 }
 
 // ---------------------------------------------------------------- dialogs

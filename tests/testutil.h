@@ -121,6 +121,18 @@ VORNplayer &setUpCreature(int slot, const char *name, int max, int cur);
 // Opens a listed slot in the edit form by clicking its line in the edit lists.
 void openEditSlot(int slot);
 
+// A full disk for this process while it lives: no file can grow beyond
+// `bytes` (a write past it fails with "File too large"), root included.
+class DiskFullBeyond {
+ public:
+  explicit DiskFullBeyond(unsigned long bytes);
+  ~DiskFullBeyond();
+
+ private:
+  unsigned long oldSoft_ = 0, oldHard_ = 0;
+  void (*oldSignal_)(int) = nullptr;
+};
+
 // Reads a whole file; empty when missing.
 std::string readFile(const std::string &path);
 bool fileExists(const std::string &path);

@@ -87,6 +87,7 @@ static const size_t TEMP_UNIQUE = 6;
 // completed at the next start.
 static const char SAVE_MARKER[] = "vorn-save.journal";
 static const char SAVE_MARKER_HEAD[] = "VORN save 1";
+static const char NOT_REGULAR[] = "it is not a regular file";
 
 static std::string systemMessage(int error) {
   char buffer[256];
@@ -114,7 +115,7 @@ static std::string saveTarget(const char *path, std::string &why) {
     }
     if (S_ISREG(st.st_mode)) return at;
     if (!S_ISLNK(st.st_mode)) {
-      why = "it is not a regular file";
+      why = NOT_REGULAR;
       return "";
     }
     std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
@@ -230,7 +231,7 @@ std::vector<std::string> writeSaveImages(const std::vector<SaveImage> &images) {
     if (image.text && !keepOriginalText(image.path.c_str())) why = "its original could not be kept";
     else why = stage(image.path.c_str(), image.bytes.data(), image.bytes.size(), s);
     if (why.empty()) staged.push_back(s);
-    else failures.push_back(image.failure);
+    else failures.push_back(image.failure + (why == NOT_REGULAR ? std::string(": ") + NOT_REGULAR : ""));
   }
   if (staged.empty()) return failures;
   // Then all are renamed in one go under a marker: a save cut between the

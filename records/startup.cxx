@@ -166,12 +166,36 @@ static bool loadCreatureFile(const char *what, const char *path, int first, size
   return true;
 }
 
+// A campaign folder from someone else may name, in its system.dat, a party
+// or monster file anywhere ("../../.bashrc"): such a name is used only when
+// the game master says so, once a run; otherwise the default name in the
+// game directory is used.
+static void confirmOutsideName(char (&name)[44], Fl_Input *field, const char *what, const char *fallback) {
+  static std::vector<std::string> confirmed;
+  char stored[sizeof name];
+  copyText(stored, name);
+  char path[sizeof systemDir + 64];
+  dataFilePath(path, sizeof path, stored);
+  if (!leadsOutside(path, systemDir)) return;
+  for (const std::string &c : confirmed)
+    if (c == path) return;
+  std::string question = std::string("This campaign's ") + what + " file lies outside its folder: " + path + ". Use it?";
+  if (doAreYouSure(question.c_str(), AYS_DEFAULT_NO) == 1) {
+    confirmed.push_back(path);
+    return;
+  }
+  copyText(name, fallback);
+  if (field) field->value(name);
+}
+
 void loadAllData() {
   char path[sizeof systemDir + 64];
   init16();
   if (config.flags.f_debug) printf("lAD: %.43s %.43s\n", config.c_partyFilename, config.c_monstFilename);
 
   loadSystemFile();
+  confirmOutsideName(config.c_partyFilename, aSys_playerFilename, "party", "player.dat");
+  confirmOutsideName(config.c_monstFilename, aSys_monsterFilename, "monster", "monst.dat");
 
   dataFilePath(path, sizeof path, config.c_partyFilename);
   if (loadCreatureFile("Party Load", path, 0, PARTY_FILE_BYTES)) {

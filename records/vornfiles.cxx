@@ -64,6 +64,34 @@ void dataFilePath(char *out, size_t size, const char *stored) {
   else snprintf(out, size, "%s%s", systemDir, name);
 }
 
+// The path with "." and ".." taken away and no double "/", without
+// looking at the file system.
+static std::string lexicalPath(const std::string &path) {
+  std::vector<std::string> parts;
+  size_t at = 0;
+  while (at <= path.size()) {
+    size_t end = path.find('/', at);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(at, end - at);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    at = end + 1;
+  }
+  std::string out;
+  for (const std::string &p : parts) out += "/" + p;
+  return out.empty() ? "/" : out;
+}
+
+bool leadsOutside(const char *path, const char *dir) {
+  std::string inside = lexicalPath(dir);
+  if (inside != "/") inside += "/";
+  std::string target = lexicalPath(path[0] == '/' ? path : std::string(dir) + "/" + path);
+  return target.compare(0, inside.size(), inside) != 0;
+}
+
 const char *nameToStore(const char *picked) {
   // Inside the game directory means the whole directory, its final "/"
   // included: "<game>2/party.dat" is a sibling folder, not a file in it.

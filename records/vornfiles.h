@@ -58,6 +58,10 @@ void systemPath(char *out, size_t size, const char *name);
 // already begins with the system directory (compared case-insensitively), or
 // an absolute path, is used as it stands; any other is relative to it.
 void dataFilePath(char *out, size_t size, const char *stored);
+// Whether a data file path leads outside the directory dir (both taken as
+// written: "." and ".." resolved, links not followed). A relative path is
+// taken from dir.
+bool leadsOutside(const char *path, const char *dir);
 // The name to store for a picked file (the chooser gives absolute paths):
 // relative to the system directory when it lies inside it, otherwise the
 // picked path as it stands. The whole name, however long.

@@ -524,7 +524,8 @@ TEST_F(Files, FailedSaveLeavesThePreviousFileIntact) {
 TEST_F(Files, EmptyPartyFileFieldFailsAndSaysSo) {
   aSys_playerFilename->value("");
   EXPECT_EQ(saveAllData(), 1);
-  EXPECT_EQ(alertText(), "Party File Save Failed (" + std::string(systemDir) + ")");
+  // The empty name is the game folder itself, which is no file to save over.
+  EXPECT_EQ(alertText(), "Party File Save Failed (" + std::string(systemDir) + "): it is not a regular file");
 }
 
 TEST_F(Files, SaveMonsterFileUnderAChosenName) {

@@ -214,3 +214,62 @@ TEST_F(HostileFiles, RecordTextInputsTakeNoMoreThanTheFieldKeeps) {
   press(aEdt_Accept);
   EXPECT_STREQ(players[0].w_weapons[0].c_damage, "1d8+3 + 1");
 }
+
+TEST(OutsideNames, WhichNamesLeadOutsideTheGameDirectory) {
+  struct Case {
+    const char *path;
+    bool outside;
+  } cases[] = {
+      {"player.dat", false},         {"sub/../player.dat", false},    {"./sub/p.dat", false},
+      {"../player.dat", true},       {"../../.bashrc", true},         {"sub/../../x.dat", true},
+      {"/games/orcs/p.dat", false},  {"/games/orcs2/p.dat", true},     {"/etc/passwd", true},
+      {"/games/orcs/../x", true},    {"/games/orcs", true},            {"a/b/../../c", false},
+  };
+  for (const Case &c : cases) EXPECT_EQ(leadsOutside(c.path, "/games/orcs/"), c.outside) << c.path;
+}
+
+// A system.dat from someone else names a party file outside the game
+// directory: it is used only when the game master says so.
+TEST_F(HostileFiles, AStoredNameOutsideTheFolderIsUsedOnlyWhenConfirmed) {
+  const std::string elsewhere = dir + "-elsewhere";
+  ASSERT_EQ(mkdir(elsewhere.c_str(), 0755), 0);
+  struct Remove {
+    std::string folder;
+    ~Remove() { runCommand("rm -rf '" + folder + "'"); }
+  } remove{elsewhere};
+  std::string theirs(PARTY_FILE_BYTES, '\0');
+  makeCreature(*reinterpret_cast<VORNplayer *>(&theirs[0]), 0, "Stranger", 5);
+  const std::string outside = elsewhere + "/party.dat";
+  ASSERT_TRUE(writeBytes(outside, theirs));
+  const std::string relative = "../" + elsewhere.substr(elsewhere.rfind('/') + 1) + "/party.dat";
+
+  for (int answer : {1, 0}) {  // "No", then "Yes"
+    SCOPED_TRACE(answer == 0 ? "Yes" : "No");
+    resetConfig();
+    copyText(config.c_partyFilename, relative.c_str());
+    ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, sizeof config));
+    std::string asked;
+    answerDialog([&] {
+      if (!AYSWindow || !AYSWindow->shown()) return false;
+      asked = AYSMessage->value();
+      AYSButton[answer]->do_callback();
+      return true;
+    });
+    startUp();
+    EXPECT_EQ(asked, "This campaign's party file lies outside its folder: " + dir + "/" + relative + ". Use it?");
+    players[0].i_hp[HP_CUR] = 1;
+    saveAllData();
+    if (answer == 1) {
+      EXPECT_STREQ(config.c_partyFilename, "player.dat");
+      EXPECT_STREQ(aSys_playerFilename->value(), "player.dat");
+      EXPECT_FALSE(isListed(players[0]));
+      EXPECT_EQ(readFile(outside), theirs);  // never written
+      EXPECT_EQ(readFile(gamePath("player.dat")).size(), PARTY_FILE_BYTES);
+    } else {
+      EXPECT_STREQ(players[0].c_name, "0 - Stranger");
+      VORNplayer back[10];
+      ASSERT_EQ(readFileInto(outside.c_str(), back, sizeof back), (long)sizeof back);
+      EXPECT_EQ(back[0].i_hp[HP_CUR], 1);
+    }
+  }
+}

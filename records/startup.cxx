@@ -39,6 +39,7 @@
 #include "effects/hptotals.h"
 #include "records/rules.h"
 #include "records/settings.h"
+#include "records/textlines.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tools/srdviewer.h"
@@ -55,6 +56,10 @@
 #include "ui/system_page.h"
 #include "ui/triggers_page.h"
 #include "ui/windows.h"
+
+// The longest line the help list is given: a longer one is split (the X
+// server refuses to draw a text of hundreds of thousands of characters).
+static const size_t HELP_LINE_BYTES = 1000;
 
 // The toolkit builds its chooser on first use from the default text size:
 // it keeps the toolkit's own 14, not the 12 of the program's windows.
@@ -583,6 +588,29 @@ static void createTextBuffers() {
   aEdit_Notes->buffer(edit_notes_buffer);
   a_EDInitiatorDetails2->buffer(initiator_details_buffer);
   a_EDDefenderDetails2->buffer(defender_details_buffer);
+  // Lines are wrapped at the edge for display (the files keep them): the X
+  // server refuses to draw a line of hundreds of thousands of characters.
+  for (Fl_Text_Display *d : {(Fl_Text_Display *)a_NotesArea, (Fl_Text_Display *)aEdit_Notes,
+                             (Fl_Text_Display *)a_EDInitiatorDetails2, (Fl_Text_Display *)a_EDDefenderDetails2})
+    d->wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
+}
+
+// The help text: its lines as the list shows them, with only the format
+// codes the toolkit handles soundly; a long line is split over several
+// list lines, the pieces after the first shown as they are.
+static void loadHelpText(const char *path) {
+  a_HelpList->clear();
+  FILE *f = fopen(path, "rb");
+  if (!f) return;
+  std::string bytes;
+  char chunk[65536];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+  fclose(f);
+  std::vector<bool> continued;
+  std::vector<std::string> lines = displayLines(textFromFile(bytes), HELP_LINE_BYTES, &continued);
+  for (size_t i = 0; i < lines.size(); i++)
+    a_HelpList->add((continued[i] ? "@." + lines[i] : safeFormatLine(lines[i])).c_str());
 }
 
 static void loadNotesAndHelp() {
@@ -594,7 +622,7 @@ static void loadNotesAndHelp() {
 
   loadSrdStartPage();
   systemPath(path, sizeof path, "help.txt");
-  a_HelpList->load(path);
+  loadHelpText(path);
 }
 
 // The auto-damage list shows the loaded game (the creature lists already

@@ -1,6 +1,14 @@
 // Files a hostile world hands the program: campaign files that exist but
 // cannot be read, files of the wrong kind picked for "Load ...".
+#include "tests/testutil.h"
+
+#include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Help_View.H>
+#include <FL/Fl_Tabs.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Editor.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
@@ -12,14 +20,18 @@
 #include <string>
 
 #include "records/startup.h"
+#include "records/textlines.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
-#include "tests/testutil.h"
 #include "tools/notes.h"
 #include "ui/adjust_page.h"
 #include "ui/autodamage_page.h"
 #include "ui/dialogs.h"
 #include "ui/edit_page.h"
+#include "ui/notes_page.h"
+#include "ui/srd_page.h"
+#include "ui/vornnew.h"
+#include "ui/windows.h"
 #include "ui/system_page.h"
 #include "ui/triggers_page.h"
 
@@ -272,4 +284,103 @@ TEST_F(HostileFiles, AStoredNameOutsideTheFolderIsUsedOnlyWhenConfirmed) {
       EXPECT_EQ(back[0].i_hp[HP_CUR], 1);
     }
   }
+}
+
+TEST(FormatCodes, OnlyTheSafeSetIsKept) {
+  struct Case {
+    const char *line, *shown;
+  } cases[] = {
+      {"plain text", "plain text"},
+      {"@b@c@.Title", "@b@c@.Title"},
+      {"@F15@S72@C255@B0text", "@F15@S72@C255@B0text"},
+      {"@F16", "@.@F16"},                // the font of the report: no such font
+      {"@S100000", "@.@S100000"},
+      {"@S0x", "@.@S0x"},
+      {"@Sbig", "@.@Sbig"},              // a size without a number is 0
+      {"@F-1", "@.@F-1"},
+      {"@F 3", "@.@F 3"},
+      {"@C256", "@.@C256"},
+      {"@B99999999999999999999", "@.@B99999999999999999999"},
+      {"@z", "@.@z"},                    // unknown: shown as written
+      {"@@ two at signs", "@@ two at signs"},
+      {"@.@F99 after the end", "@.@F99 after the end"},
+      {"a @F99 inside", "a @F99 inside"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(safeFormatLine(c.line), c.shown) << c.line;
+}
+
+TEST(DisplayLines, LongLinesAreSplitNeverInsideACharacter) {
+  std::vector<bool> continued;
+  EXPECT_EQ(displayLines("ab\r\ncd\n\nef", 10, &continued), (std::vector<std::string>{"ab", "cd", "", "ef"}));
+  EXPECT_EQ(continued, (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(displayLines("abcdefghij", 4, &continued), (std::vector<std::string>{"abcd", "efgh", "ij"}));
+  EXPECT_EQ(continued, (std::vector<bool>{false, true, true}));
+  // "é" is two bytes: a piece of four holds "abc" when "é" would straddle.
+  EXPECT_EQ(displayLines("abc\xc3\xa9" "d", 4), (std::vector<std::string>{"abc", "\xc3\xa9" "d"}));
+  std::string huge(300000, 'x');
+  std::vector<std::string> pieces = displayLines(huge, 1000);
+  ASSERT_EQ(pieces.size(), 300u);
+  for (const std::string &p : pieces) EXPECT_EQ(p.size(), 1000u);
+}
+
+TEST(RulesPages, TooLargeOrTooDeepIsRefused) {
+  EXPECT_EQ(rulesPageProblem("<html><body><table><tr><td>Orc</td></tr></table></body></html>"), "");
+  EXPECT_EQ(rulesPageProblem(std::string(3 * 1024 * 1024, 'x')), "it is larger than 2 MB");
+  std::string words;
+  for (int i = 0; i < 100000; i++) words += "word ";
+  EXPECT_EQ(rulesPageProblem(words), "");  // long, but made of words the view wraps
+  EXPECT_EQ(rulesPageProblem("<p>" + std::string(5000, 'x') + "</p>"), "it holds a line too long to show");
+  std::string nested;
+  for (int i = 0; i < 3000; i++) nested += "<table><tr><td>";
+  EXPECT_EQ(rulesPageProblem(nested), "its tables or lists are nested too deeply");
+  std::string sane;
+  for (int i = 0; i < 200; i++) sane += "<TABLE><tr><td>x</td></tr></TABLE>";
+  EXPECT_EQ(rulesPageProblem(sane), "");
+  EXPECT_EQ(rulesPageProblem("<tablet><tablet><tablet>"), "");
+}
+
+// File content never aborts the program: a help.txt with a font or size
+// the toolkit has not, a notes line of 300,000 characters, a rules page of
+// a 3 MB line or 3,000 nested tables. The window is shown and drawn.
+TEST_F(HostileFiles, HostileTextsAreShownOrRefusedWithoutAnAbort) {
+  std::string help = "@F16\n@S100000\n@b@.Fine\n" + std::string(300000, 'h') + "\n";
+  ASSERT_TRUE(writeBytes(gamePath("help.txt"), help));
+  ASSERT_TRUE(writeBytes(gamePath("notes.txt"), std::string(300000, 'n') + "\nsecond line\n"));
+  ASSERT_EQ(mkdir(gamePath("srd").c_str(), 0755), 0);
+  ASSERT_TRUE(writeBytes(gamePath("srd/index.html"), "<html><body><a href=\"big.html\">big</a> "
+                                                     "<a href=\"deep.html\">deep</a></body></html>"));
+  ASSERT_TRUE(writeBytes(gamePath("srd/big.html"), "<p>" + std::string(3 * 1024 * 1024, 'b') + "</p>"));
+  std::string deep;
+  for (int i = 0; i < 3000; i++) deep += "<table><tr><td>";
+  ASSERT_TRUE(writeBytes(gamePath("srd/deep.html"), deep));
+  startUp();
+
+  std::vector<std::string> lines = browserLines(a_HelpList);
+  ASSERT_GE(lines.size(), 303u);
+  EXPECT_EQ(lines[0], "@.@F16");
+  EXPECT_EQ(lines[1], "@.@S100000");
+  EXPECT_EQ(lines[2], "@b@.Fine");
+  EXPECT_EQ(lines[3], std::string(1000, 'h'));
+  EXPECT_EQ(lines[4], "@." + std::string(1000, 'h'));
+  // The notes keep their long line whole; the editor wraps it for display.
+  EXPECT_EQ(notes_buffer->length(), 300000 + 13);
+  Fl_Double_Window *main = testWindow();
+  main->show();
+  a_TMain->value(a_NotesArea->parent());
+  a_HelpWindow->show();
+  for (int i = 0; i < 20; i++) Fl::wait(0.01);
+  Fl::flush();
+  EXPECT_TRUE(main->shown());
+
+  for (const char *page : {"big.html", "deep.html"}) {
+    alertWindow->hide();
+    a_SRDText->load(gamePath("srd/index.html").c_str());
+    a_SRDText->load(gamePath(std::string("srd/") + page).c_str());
+    EXPECT_EQ(std::string(a_SRDText->filename()), gamePath("srd/index.html")) << page;
+    EXPECT_NE(alertText().find("The rules page " + gamePath(std::string("srd/") + page) + " cannot be shown: "),
+              std::string::npos)
+        << alertText();
+  }
+  a_HelpWindow->hide();
+  main->hide();
 }

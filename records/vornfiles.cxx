@@ -615,15 +615,27 @@ void releaseLog(bool write) {
     for (const std::string &l : lines) writeLog(l.c_str());
 }
 
+bool rotateLog(const char *path, long most) {
+  struct stat st;
+  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= most) return false;
+  // One old generation is kept: the one before it goes.
+  std::string old = path;
+  size_t dot = old.rfind('.');
+  old = dot == std::string::npos || old.find('/', dot) != std::string::npos ? old + ".1" : old.insert(dot, ".1");
+  return rename(path, old.c_str()) == 0;
+}
+
 void writeLog(const char *text) {
   if (!config.flags.f_logfile) return;
   if (logHeld) {
     heldLines.push_back(text ? text : "");
     return;
   }
+  if (logStream && ftell(logStream) > LOG_MOST_BYTES) closeLog();  // rotated at the open below
   if (!logStream) {
     char path[sizeof systemDir + 16];
     systemPath(path, sizeof path, "logfile.txt");
+    rotateLog(path, LOG_MOST_BYTES);
     logStream = fopen(path, "a");
     if (!logStream) {
       vornFileAlert("Unable to open the logfile.txt .... !!!");

@@ -43,6 +43,12 @@ const size_t WEAPON_FILE_BYTES = 7392;
 // Appends a line to logfile.txt in the system directory when the log is
 // switched on; a log that cannot be opened or written is reported.
 void writeLog(const char *text);
+// The log is rotated when it grows over this: logfile.txt becomes
+// logfile.1.txt (replacing the older one) and a new logfile.txt starts.
+const long LOG_MOST_BYTES = 5L * 1024 * 1024;
+// Rotates the log file at path when it is larger than `most` bytes:
+// "logfile.txt" becomes "logfile.1.txt". True when it was rotated.
+bool rotateLog(const char *path, long most);
 void writeLogf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void closeLog();
 // Lines logged while the log is held wait; releasing it writes them, or

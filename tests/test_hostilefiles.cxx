@@ -384,3 +384,25 @@ TEST_F(HostileFiles, HostileTextsAreShownOrRefusedWithoutAnAbort) {
   a_HelpWindow->hide();
   main->hide();
 }
+
+// The log grew without end over long play: over 5 MB it becomes
+// logfile.1.txt, one old generation kept.
+TEST_F(HostileFiles, TheLogIsRotatedOverFiveMegabytes) {
+  config.flags.f_logfile = -1;
+  const std::string log = gamePath("logfile.txt"), old = gamePath("logfile.1.txt");
+  ASSERT_TRUE(writeBytes(log, std::string(LOG_MOST_BYTES, 'a')));
+  writeLog("still the first log");  // not over yet
+  EXPECT_FALSE(fileExists(old));
+  writeLog("rotated before this line");
+  EXPECT_EQ(readFile(log), "rotated before this line\n");
+  EXPECT_TRUE(readFile(old) == std::string(LOG_MOST_BYTES, 'a') + "still the first log\n");
+
+  // A log that grows past the size while open is rotated at the next line,
+  // and the generation before goes.
+  const std::string big(1024 * 1024, 'b');
+  for (int i = 0; i < 5; i++) writeLog(big.c_str());  // 25 + 5 * (1 MB + 1) bytes: just over
+  writeLog("third");
+  EXPECT_TRUE(readFile(log) == "third\n");
+  EXPECT_EQ(readFile(old).size(), std::string("rotated before this line\n").size() + 5 * (big.size() + 1));
+  closeLog();
+}

@@ -17,6 +17,10 @@ int getRND(int val);
 // A die of no faces: a random number of faces (1..20), and the warning in a
 // blocking message box.
 int zeroFacesGuard();
+// How the warning about a die of no faces is given: a blocking message box
+// by default (the text is shown as it is); the fuzz target, which must not
+// wait for anybody, replaces it.
+extern void (*vornNoFacesWarning)(const char *message);
 // minvalue..maxvalue-1; minvalue when the range is empty.
 int rolldie(int minvalue, int maxvalue);
 

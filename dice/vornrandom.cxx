@@ -61,9 +61,12 @@ double uniform16() {
   return z * 3.0899e-5;
 }
 
+static void alertNoFaces(const char *message) { fl_alert("%s", message); }
+void (*vornNoFacesWarning)(const char *message) = alertNoFaces;
+
 int zeroFacesGuard() {
   int faces = getRND(20);
-  fl_alert("%s", "Possible data issue ... 0 in GET-RND");
+  vornNoFacesWarning("Possible data issue ... 0 in GET-RND");
   return faces;
 }
 

@@ -12,6 +12,7 @@
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Tile.H>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include "records/vornrecords.h"
 #include "tools/challengerating.h"
 #include "ui/edit_library.h"
+#include "ui/dialogs.h"
 #include "ui/edit_page.h"
 #include "ui/widgetutil.h"
 
@@ -366,10 +368,12 @@ void savePlayer(int pid) {
     char path[sizeof systemDir + 64];
     noteFilePath(path, sizeof path, nameOf(p).text);
     char *text = edit_notes_buffer->text();
-    writeFileAtomic(path, text, strlen(text));  // a note that cannot be written is let go
+    if (!saveTextFile(path, text)) doSystemAlertf("Note Save Failed (%s)", path);
     free(text);
   } else if (edit_notes_buffer && pid == shownNoteSlot) {
-    remove(shownNoteFile.c_str());  // no file, nothing to remove
+    // No file, nothing to remove; a note that stays is told.
+    if (remove(shownNoteFile.c_str()) != 0 && errno != ENOENT)
+      doSystemAlertf("Note Save Failed (%s)", shownNoteFile.c_str());
   }
   shownNoteSlot = -1;
   if (config.flags.f_debug) printf("savePlayer: slot %d %.29s\n", pid, p.c_name);

@@ -7,7 +7,11 @@
 #include "fuzz/fuzzutil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  fuzzSetUp();  // a die of no faces warns in a message box
+  fuzzSetUp();
+  // A die of no faces warns in a blocking message box; here nobody reads
+  // it, and the target runs at full speed.
+  static int warnings = 0;
+  vornNoFacesWarning = [](const char *) { warnings++; };
   std::string text = fuzzText(data, size);
   seed1 = seed2 = seed3 = 1;
   parseDice(text.c_str());

@@ -9,6 +9,7 @@
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Window.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
@@ -39,6 +40,7 @@
 #include "records/rules.h"
 #include "records/savequeue.h"
 #include "records/settings.h"
+#include "records/textlines.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tools/srdviewer.h"
@@ -56,6 +58,10 @@
 #include "ui/triggers_page.h"
 #include "ui/windows.h"
 
+// The longest line the help list is given: a longer one is split (the X
+// server refuses to draw a text of hundreds of thousands of characters).
+static const size_t HELP_LINE_BYTES = 1000;
+
 // The toolkit builds its chooser on first use from the default text size:
 // it keeps the toolkit's own 14, not the 12 of the program's windows.
 static const char *defaultFileChooser(const char *title, const char *pattern, const char *start) {
@@ -72,6 +78,7 @@ const char *(*vornFileChooser)(const char *, const char *, const char *) = defau
 static void listSystemModifiers();
 static void giveStandardModifiers();
 
+
 // What the game master is told about a data file that holds bytes beyond its
 // whole records: "" when every byte was taken. Such a file was cut short or
 // is not a data file; a copy is kept beside it before a save replaces it.
@@ -84,6 +91,12 @@ static std::string damagedFileReport(const char *what, const std::string &path, 
   std::string report = text;
   report += kept.empty() ? "\nNo copy of it could be kept" : "\nA copy is kept as " + kept;
   return report;
+}
+
+// A monster file's size: whole records, one to the 42 of the encounter.
+static bool monsterFileSize(long bytes) {
+  const long record = static_cast<long>(sizeof(VORNplayer));
+  return bytes >= record && bytes <= static_cast<long>(MONSTER_FILE_BYTES) && bytes % record == 0;
 }
 
 // The name stored for a picked file fits the record whole: a longer one is
@@ -125,6 +138,7 @@ static void loadSystemFile() {
   systemPath(path, sizeof path, "system.dat");
   static VORNsystem read;
   RecordsRead r = readRecordsInto(path, &read, sizeof read, sizeof read);
+  noteUnreadFile(path, r.fileBytes < 0 && existsButUnreadable(path));
   if (r.taken == static_cast<long>(sizeof read)) {
     config = read;
     if (config.flags.f_debug) printf("lAD - system file load OK (%s) !!!\n", path);
@@ -151,10 +165,33 @@ static void loadSystemFile() {
 // slot `first`; false when the file cannot be opened.
 static bool loadCreatureFile(const char *what, const char *path, int first, size_t bytes) {
   RecordsRead r = readRecordsInto(path, &players[first], sizeof(VORNplayer), bytes);
+  noteUnreadFile(path, r.fileBytes < 0 && existsButUnreadable(path));
   if (r.fileBytes < 0) return false;
   std::string report = damagedFileReport(what, path, r);
   if (!report.empty()) doSystemAlert(report.c_str());
   return true;
+}
+
+// A campaign folder from someone else may name, in its system.dat, a party
+// or monster file anywhere ("../../.bashrc"): such a name is used only when
+// the game master says so, once a run; otherwise the default name in the
+// game directory is used.
+static void confirmOutsideName(char (&name)[44], Fl_Input *field, const char *what, const char *fallback) {
+  static std::vector<std::string> confirmed;
+  char stored[sizeof name];
+  copyText(stored, name);
+  char path[sizeof systemDir + 64];
+  dataFilePath(path, sizeof path, stored);
+  if (!leadsOutside(path, systemDir)) return;
+  for (const std::string &c : confirmed)
+    if (c == path) return;
+  std::string question = std::string("This campaign's ") + what + " file lies outside its folder: " + path + ". Use it?";
+  if (doAreYouSure(question.c_str(), AYS_DEFAULT_NO) == 1) {
+    confirmed.push_back(path);
+    return;
+  }
+  copyText(name, fallback);
+  if (field) field->value(name);
 }
 
 void loadAllData() {
@@ -164,6 +201,8 @@ void loadAllData() {
   if (config.flags.f_debug) printf("lAD: %.43s %.43s\n", config.c_partyFilename, config.c_monstFilename);
 
   loadSystemFile();
+  confirmOutsideName(config.c_partyFilename, aSys_playerFilename, "party", "player.dat");
+  confirmOutsideName(config.c_monstFilename, aSys_monsterFilename, "monster", "monst.dat");
 
   dataFilePath(path, sizeof path, config.c_partyFilename);
   if (loadCreatureFile("Party Load", path, 0, PARTY_FILE_BYTES)) {
@@ -194,12 +233,22 @@ void loadAllData() {
   showLoadedCreatures();
 }
 
+// Why files of the last save were left alone: they exist but could not be
+// read (one line each).
+static std::vector<std::string> skippedSaves;
+
 // The files of one save, copied from the tables as they are now. The
 // settings record is copied before the file names below are refreshed in it.
+// A file that could not be read is not part of the save (skippedSaves).
 static std::vector<SaveImage> saveImages() {
   std::vector<SaveImage> images;
+  skippedSaves.clear();
   char path[sizeof systemDir + 64];
   auto add = [&](const void *data, size_t size, const char *failure) {
+    if (unreadAtLoad(path)) {
+      skippedSaves.push_back(notSavedReport(path));
+      return;
+    }
     SaveImage image;
     image.path = path;
     image.bytes.assign(static_cast<const char *>(data), size);
@@ -223,6 +272,7 @@ static std::vector<SaveImage> saveImages() {
     char *text = notes_buffer->text();
     add(text, strlen(text), "Notes Save Failed");
     free(text);
+    if (!images.empty() && images.back().path == path) images.back().text = true;
   }
   return images;
 }
@@ -246,6 +296,7 @@ static void watchSaves(void *) {
 
 void saveAllDataLater() {
   queueSave(saveImages());
+  showSaveFailures(skippedSaves);  // the files left out are told at once
   if (watchingSaves) return;
   watchingSaves = true;
   Fl::add_timeout(0.02, watchSaves);
@@ -260,7 +311,10 @@ int finishSaves() {
 
 int saveAllData() {
   queueSave(saveImages());
-  return finishSaves();
+  std::vector<std::string> skipped = skippedSaves;
+  int failed = finishSaves();
+  showSaveFailures(skipped);
+  return failed + static_cast<int>(skipped.size());
 }
 
 // Asks for a data file, starting at the one in use; false when cancelled.
@@ -280,15 +334,25 @@ void loadPlayerFile() {
   if (!nameFits(picked)) doSystemAlert("Player Load file name is too long ... it may not SAVE !!!!");
 
   if (config.flags.f_debug) printf("lPF: %s %d\n", picked.c_str(), 0);
-  // Only the whole records the file holds replace the party.
-  RecordsRead r = readRecordsInto(picked.c_str(), &players[0], sizeof(VORNplayer), PARTY_FILE_BYTES);
-  if (r.fileBytes >= 0) {
+  // A party file is exactly its ten records: anything else (a monster file,
+  // a cut or foreign file) is refused before the party is touched.
+  static VORNplayer read[10];
+  static_assert(sizeof read == PARTY_FILE_BYTES, "ten records");
+  RecordsRead r = readRecordsInto(picked.c_str(), read, sizeof(VORNplayer), PARTY_FILE_BYTES);
+  if (r.fileBytes < 0) {
+    doSystemAlertf("Unable to load Party File (%s)", picked.c_str());
+  } else if (r.fileBytes != static_cast<long>(PARTY_FILE_BYTES)) {
+    doSystemAlertf("Party Load refused (%s): the file holds %ld bytes; a party file holds %zu (10 records of %zu)",
+                   picked.c_str(), r.fileBytes, PARTY_FILE_BYTES, sizeof(VORNplayer));
+    return;
+  } else {
+    memcpy(&players[0], read, sizeof read);
+    char path[sizeof systemDir + 64];
+    dataFilePath(path, sizeof path, nameToStore(picked.c_str()));
+    noteUnreadFile(picked.c_str(), false);
+    noteUnreadFile(path, false);
     pickedFileName(config.c_partyFilename, picked.c_str());
     aSys_playerFilename->value(config.c_partyFilename);
-    std::string report = damagedFileReport("Party Load", picked, r);
-    if (!report.empty()) doSystemAlert(report.c_str());
-  } else {
-    doSystemAlertf("Unable to load Party File (%s)", picked.c_str());
   }
   if (config.flags.f_debug) printf("lPF: %s\n", picked.c_str());
   showLoadedCreatures();
@@ -311,8 +375,20 @@ void loadMonsterFile() {
   memset(read, 0, sizeof read);
   RecordsRead r = readRecordsInto(picked.c_str(), read, sizeof(VORNplayer), MONSTER_FILE_BYTES);
   if (r.fileBytes < 0) return;
+  // A monster file is whole records, one to 42 of them: anything else is
+  // refused before the encounter is touched.
+  if (!monsterFileSize(r.fileBytes)) {
+    doSystemAlertf("Monster Load refused (%s): the file holds %ld bytes; a monster file holds whole records of %zu "
+                   "bytes, %zu to %zu (1 to 42 records)",
+                   picked.c_str(), r.fileBytes, sizeof(VORNplayer), sizeof(VORNplayer), MONSTER_FILE_BYTES);
+    return;
+  }
   int records = static_cast<int>(r.taken / static_cast<long>(sizeof(VORNplayer)));
-  std::string report = damagedFileReport("Monster Load", picked, r);
+  std::string report;
+  char path[sizeof systemDir + 64];
+  dataFilePath(path, sizeof path, nameToStore(picked.c_str()));
+  noteUnreadFile(picked.c_str(), false);
+  noteUnreadFile(path, false);
 
   pickedFileName(config.c_monstFilename, picked.c_str());
   aSys_monsterFilename->value(config.c_monstFilename);
@@ -348,6 +424,10 @@ void loadMonsterFile() {
 void saveMonsterFile() {
   std::string picked;
   if (!pickDataFile("Monster Save", config.c_monstFilename, picked)) return;
+  if (unreadAtLoad(picked.c_str())) {
+    doSystemAlert(notSavedReport(picked.c_str()).c_str());
+    return;
+  }
   // Written after the saves before it, never overtaken by them.
   SaveImage image;
   image.path = picked;
@@ -550,16 +630,41 @@ static void createTextBuffers() {
   aEdit_Notes->buffer(edit_notes_buffer);
   a_EDInitiatorDetails2->buffer(initiator_details_buffer);
   a_EDDefenderDetails2->buffer(defender_details_buffer);
+  // Lines are wrapped at the edge for display (the files keep them): the X
+  // server refuses to draw a line of hundreds of thousands of characters.
+  for (Fl_Text_Display *d : {(Fl_Text_Display *)a_NotesArea, (Fl_Text_Display *)aEdit_Notes,
+                             (Fl_Text_Display *)a_EDInitiatorDetails2, (Fl_Text_Display *)a_EDDefenderDetails2})
+    d->wrap_mode(Fl_Text_Display::WRAP_AT_BOUNDS, 0);
+}
+
+// The help text: its lines as the list shows them, with only the format
+// codes the toolkit handles soundly; a long line is split over several
+// list lines, the pieces after the first shown as they are.
+static void loadHelpText(const char *path) {
+  a_HelpList->clear();
+  FILE *f = fopen(path, "rb");
+  if (!f) return;
+  std::string bytes;
+  char chunk[65536];
+  size_t n;
+  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+  fclose(f);
+  std::vector<bool> continued;
+  std::vector<std::string> lines = displayLines(textFromFile(bytes), HELP_LINE_BYTES, &continued);
+  for (size_t i = 0; i < lines.size(); i++)
+    a_HelpList->add((continued[i] ? "@." + lines[i] : safeFormatLine(lines[i])).c_str());
 }
 
 static void loadNotesAndHelp() {
   char path[sizeof systemDir + 64];
   systemPath(path, sizeof path, "notes.txt");
-  loadTextFile(notes_buffer, path);
+  bool read = loadTextFile(notes_buffer, path);
+  noteUnreadFile(path, !read);
+  if (!read) doSystemAlertf("Notes Load Failed (%s)", path);
 
   loadSrdStartPage();
   systemPath(path, sizeof path, "help.txt");
-  a_HelpList->load(path);
+  loadHelpText(path);
 }
 
 // The auto-damage list shows the loaded game (the creature lists already
@@ -578,10 +683,31 @@ static void openOnStartPages() {
   a_OTabs->value(a_OTTriggers);
 }
 
+// One program per game directory: a second start on the same campaign says
+// which program holds it and ends, before it reads or writes anything.
+static bool holdTheCampaign() {
+  long holder = holdGameDirectory(systemDir);
+  if (holder == 0) return true;
+  char text[160];
+  snprintf(text, sizeof text, "This campaign is already open in another VORN window (pid %ld)", holder);
+  fprintf(stderr, "%s\n", text);
+  std::vector<Fl_Window *> shown;
+  for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w)) shown.push_back(w);
+  for (Fl_Window *w : shown) w->hide();
+  doSystemAlert(text);
+  while (alertWindow->shown()) Fl::wait();
+  vornExit(1);
+  return false;
+}
+
 void initialiseSystem(int, char **) {
   vornFileAlert = doSystemAlert;
   init16();
   findSystemDirectory();
+  if (!holdTheCampaign()) return;
+  // A save cut short by a crash is completed or its leftovers removed.
+  int completed = recoverInterruptedSave(systemDir);
+  if (completed > 0) printf("Completed a save cut short: %d file(s)\n", completed);
   openOnCombatPage();
   setTextSizes();
   loadGame();

@@ -192,7 +192,9 @@ TEST_F(Files, DamagedPartyAndMonsterFilesAreReportedAndKeptAside) {
   }
 }
 
-TEST_F(Files, APickedPartyFileTakesWholeRecordsAndKeepsADamagedFileAside) {
+TEST_F(Files, APickedPartyFileThatIsCutShortIsRefused) {
+  // A party file is its ten records: a cut one is refused whole, and the
+  // party keeps every record it had.
   VORNplayer party[3];
   memset(party, 0, sizeof party);
   makeMonster(party[0], 0, "Hero", 12);
@@ -200,14 +202,15 @@ TEST_F(Files, APickedPartyFileTakesWholeRecordsAndKeepsADamagedFileAside) {
   makeMonster(party[2], 2, "Thief", 9);
   std::string path = gamePath("cut-party.dat");
   ASSERT_TRUE(writeFileAtomic(path.c_str(), party, 2 * sizeof(VORNplayer) + 500));
+  makeMonster(players[1], 1, "Bard", 7);
   makeMonster(players[2], 2, "Old", 3);
   chooseFile(path.c_str());
   loadPlayerFile();
-  EXPECT_STREQ(players[1].c_name, "1 - Sage");
-  EXPECT_STREQ(players[2].c_name, "2 - Old");  // not the front of a part record
-  EXPECT_EQ(alertText(), "Party Load (" + path + "): the file is damaged, its last 500 bytes were ignored\nA copy is kept as " +
-                             path + ".damaged");
-  EXPECT_EQ(readFile(path + ".damaged").size(), 2 * sizeof(VORNplayer) + 500);
+  EXPECT_STREQ(players[1].c_name, "1 - Bard");
+  EXPECT_STREQ(players[2].c_name, "2 - Old");
+  EXPECT_EQ(alertText(), "Party Load refused (" + path + "): the file holds " + std::to_string(2 * sizeof(VORNplayer) + 500) +
+                             " bytes; a party file holds 19440 (10 records of 1944)");
+  EXPECT_STREQ(config.c_partyFilename, "player.dat");
 }
 
 TEST_F(Files, FirstStartReportsTheLibraryLastAndNamesTheEmptySlots) {
@@ -365,8 +368,8 @@ TEST_F(Files, ShortMonsterFileMergesOnlyWhatWasRead) {
   VORNplayer two[2];
   makeMonster(two[0], 10, "Orc", 6);
   makeMonster(two[1], 11, "Ogre", 29);
-  // One and a half records: the half record is not a creature.
-  ASSERT_TRUE(writeFileAtomic(gamePath("short.dat").c_str(), two, sizeof(VORNplayer) + 700));
+  // One record: what lies beyond it in memory is not a creature.
+  ASSERT_TRUE(writeFileAtomic(gamePath("short.dat").c_str(), two, sizeof(VORNplayer)));
   chooseFile(gamePath("short.dat").c_str());
   answerAreYouSure(0);
   loadMonsterFile();
@@ -374,9 +377,11 @@ TEST_F(Files, ShortMonsterFileMergesOnlyWhatWasRead) {
   for (int s = 12; s < 52; s++) EXPECT_TRUE(isFree(players[s])) << s;
 }
 
-TEST_F(Files, ShortMonsterFileTakesOnlyWholeRecordsOnEveryPath) {
+TEST_F(Files, MonsterFileWithAPartRecordIsRefusedOnEveryPath) {
   // Two records and 500 bytes of a third: the name and hit points of the
-  // third are in those bytes, its armour class and weapons are not.
+  // third are in those bytes, its armour class and weapons are not. A file
+  // that is not whole records is no monster file: "Load ..." takes none of
+  // it, on every path.
   static VORNplayer file[3];
   memset(file, 0, sizeof file);
   makeMonster(file[0], 10, "Orc", 6);
@@ -386,8 +391,9 @@ TEST_F(Files, ShortMonsterFileTakesOnlyWholeRecordsOnEveryPath) {
   ASSERT_LT(offsetof(VORNplayer, i_hp) + sizeof file[2].i_hp, 500u);
   std::string path = gamePath("cut.dat");
   ASSERT_TRUE(writeFileAtomic(path.c_str(), file, 2 * sizeof(VORNplayer) + 500));
-  const std::string told = "Monster Load (" + path + "): the file is damaged, its last 500 bytes were ignored\nA copy is kept as " +
-                           path + ".damaged";
+  const std::string told = "Monster Load refused (" + path + "): the file holds " +
+                           std::to_string(2 * sizeof(VORNplayer) + 500) +
+                           " bytes; a monster file holds whole records of 1944 bytes, 1944 to 81648 (1 to 42 records)";
 
   struct Case {
     const char *path;
@@ -395,26 +401,25 @@ TEST_F(Files, ShortMonsterFileTakesOnlyWholeRecordsOnEveryPath) {
     const char *first, *second;
     int firstSlot;
   } cases[] = {
-      {"empty encounter", -2, "A - Orc", "B - Ogre", 10},
-      {"\"No\" to the merge", 1, "A - Orc", "B - Ogre", 10},
-      {"merge", 0, "B - Orc", "C - Ogre", 11},
+      {"empty encounter", -2, nullptr, nullptr, 10},
+      {"an encounter to merge into", 0, "A - Kobold", nullptr, 10},
   };
   for (const Case &c : cases) {
     memset(players, 0, sizeof players);
     alertWindow->hide();
-    if (c.answer != -2) {
-      makeMonster(players[10], 10, "Kobold", 4);
-      answerAreYouSure(c.answer);
-    }
+    if (c.first) makeMonster(players[10], 10, "Kobold", 4);
     chooseFile(path.c_str());
-    loadMonsterFile();
-    EXPECT_STREQ(players[c.firstSlot].c_name, c.first) << c.path;
-    EXPECT_STREQ(players[c.firstSlot + 1].c_name, c.second) << c.path;
-    for (int s = c.firstSlot + 2; s < NUM_CREATURES; s++) {
+    loadMonsterFile();  // refused before any merge question
+    if (c.first) {
+      EXPECT_STREQ(players[c.firstSlot].c_name, c.first) << c.path;
+    }
+    for (int s = c.first ? c.firstSlot + 1 : 0; s < NUM_CREATURES; s++) {
       EXPECT_TRUE(isFree(players[s])) << c.path << " slot " << s;
       EXPECT_EQ(players[s].i_hp[HP_MAX], 0) << c.path << " slot " << s;
     }
     EXPECT_EQ(alertText(), told) << c.path;
+    EXPECT_STREQ(config.c_monstFilename, "monst.dat") << c.path;
+    EXPECT_FALSE(fileExists(path + ".damaged")) << c.path;
   }
 
   // A file of whole records is taken without a word.
@@ -502,22 +507,29 @@ TEST_F(Files, FailedSaveLeavesThePreviousFileIntact) {
   std::string before = readFile(gamePath("player.dat"));
   ASSERT_EQ(before.size(), 19440u);
 
-  // A full disk under the party file's temporary file.
-  ASSERT_EQ(symlink("/dev/full", gamePath("player.dat.tmp").c_str()), 0);
+  std::string monstersBefore = readFile(gamePath("monst.dat"));
+  // A disk that fills up between the party file and the monster file.
   players[0].i_hp[HP_CUR] = 1;
-  EXPECT_EQ(saveAllData(), 1);
-  EXPECT_EQ(alertText(), "Party File Save Failed (" + gamePath("player.dat") + ")");
-  EXPECT_EQ(readFile(gamePath("player.dat")), before);
-  EXPECT_FALSE(fileExists(gamePath("player.dat.tmp")));
-  // The other files were still saved.
-  VORNplayer monsters[42];
-  ASSERT_EQ(readFileInto(gamePath("monst.dat").c_str(), monsters, sizeof monsters), (long)sizeof monsters);
+  players[10].i_hp[HP_CUR] = 1;
+  {
+    DiskFullBeyond full(30000);
+    EXPECT_EQ(saveAllData(), 1);
+  }
+  EXPECT_EQ(alertText(), "Monster File Save Failed (" + gamePath("monst.dat") + ")");
+  EXPECT_EQ(readFile(gamePath("monst.dat")), monstersBefore);
+  // No temporary file is left beside it, and the other files were saved.
+  EXPECT_EQ(runCommand("ls " + dir + " | grep -c tmp"), "0\n");
+  VORNplayer party[10];
+  ASSERT_EQ(readFileInto(gamePath("player.dat").c_str(), party, sizeof party), (long)sizeof party);
+  EXPECT_EQ(party[0].i_hp[HP_CUR], 1);
+  EXPECT_NE(readFile(gamePath("player.dat")), before);
 }
 
 TEST_F(Files, EmptyPartyFileFieldFailsAndSaysSo) {
   aSys_playerFilename->value("");
   EXPECT_EQ(saveAllData(), 1);
-  EXPECT_EQ(alertText(), "Party File Save Failed (" + std::string(systemDir) + ")");
+  // The empty name is the game folder itself, which is no file to save over.
+  EXPECT_EQ(alertText(), "Party File Save Failed (" + std::string(systemDir) + "): it is not a regular file");
 }
 
 TEST_F(Files, SaveMonsterFileUnderAChosenName) {

@@ -424,13 +424,15 @@ TEST_F(Library, FractionalRatingsAreShownAndStoredExactly) {
 }
 
 TEST_F(Library, AFailedWriteLeavesTheOldFileAndSaysSo) {
-  ASSERT_EQ(mkdir(gamePath("qkmonst.dat.tmp").c_str(), 0700), 0);  // the temporary file cannot be made
   typeInto(a_EdtQkMonstSearch, "Orc");
   selectLine(a_EdtQkMonList, 1);
   int e = qkMonsterAtLine(1);
   press(aEdit_EditQkMonsters);
   typeInto(aEdit_HPMax, "77");
-  press(aEdt_Accept);
+  {
+    DiskFullBeyond full(100000);  // the temporary file cannot be written whole
+    press(aEdt_Accept);
+  }
   EXPECT_EQ(qkmonsters[e].i_hp[HP_MAX], 77);  // kept in memory
   EXPECT_TRUE(readFile(gamePath("qkmonst.dat")) == shipped);
   EXPECT_EQ(std::string(alertMessage->value()),

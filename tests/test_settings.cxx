@@ -40,7 +40,8 @@ TEST_F(Settings, FieldsStoreIntoTheRecordAsTyped) {
   const char *fifty = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWX";
   typeInto(aSys_playerFilename, fifty);
   EXPECT_EQ(std::string(config.c_partyFilename), std::string(fifty).substr(0, 43));
-  EXPECT_STREQ(aSys_playerFilename->value(), fifty);
+  // The field takes only what the record keeps: what is seen is stored.
+  EXPECT_EQ(std::string(aSys_playerFilename->value()), std::string(fifty).substr(0, 43));
   typeInto(aSys_monsterFilename, "orcs.dat");
   EXPECT_STREQ(config.c_monstFilename, "orcs.dat");
 

@@ -112,7 +112,7 @@ TEST_F(Weapons, PickingAnotherSlotWritesTheOpenOne) {
   Fl_Input *bonusFields[4] = {aEdit_WeaponAttkBonus1, aEdit_WeaponAttkBonus2, aEdit_WeaponAttkBonus3,
                               aEdit_WeaponAttkBonus4};
   for (int b = 0; b < 4; b++) typeInto(bonusFields[b], bonuses[b]);
-  typeInto(aEdit_WeaponDamage, "1d6+10+d4x");  // ten characters: nine kept
+  typeInto(aEdit_WeaponDamage, "1d6+10+d4x");  // ten characters: the field takes nine
   typeInto(aEdit_WeaponCritical, "19-20/x2");
   typeInto(aEdit_WeaponMagicBonus, "2");
   typeInto(aEdit_WeaponRange, "10");

@@ -11,6 +11,8 @@
 #include <FL/Fl_Window.H>
 #include <ftw.h>
 #include <sys/stat.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -282,8 +284,31 @@ int lineY(Fl_Browser_ *b, int line, int size) {
 void typeInto(Fl_Input *in, const char *text) {
   ASSERT_NE(in, nullptr);
   ASSERT_TRUE(in->active_r()) << "typed into an inactive field: " << (in->label() ? in->label() : "(no label)");
-  in->value(text);
+  // Typed text goes where a key press puts it, so an input takes no more
+  // characters than it may hold.
+  in->value("");
+  in->position(0);
+  in->replace(0, 0, text);
   in->do_callback();
+}
+
+DiskFullBeyond::DiskFullBeyond(unsigned long bytes) {
+  struct rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  oldSoft_ = old.rlim_cur;
+  oldHard_ = old.rlim_max;
+  oldSignal_ = signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing
+  struct rlimit limit = old;
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+DiskFullBeyond::~DiskFullBeyond() {
+  struct rlimit old;
+  old.rlim_cur = oldSoft_;
+  old.rlim_max = oldHard_;
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldSignal_);
 }
 
 // ---------------------------------------------------------------- dialogs

@@ -67,7 +67,8 @@ void mouseClick(Fl_Widget *w, int x, int y);
 // takes it as its value(), and the callback runs as the widget's when()
 // says, exactly as for a real click.
 void clickLine(Fl_Browser_ *b, int line);
-// Types text into an input (replacing it) and runs the callback.
+// Types text into an input (replacing it) and runs the callback; as with
+// the keyboard, the input takes no more than its maximum size.
 void typeInto(Fl_Input *in, const char *text);
 
 // The lines of a list from the first, with their format codes.
@@ -125,6 +126,18 @@ VORNplayer &setUpCreature(int slot, const char *name, int max);
 VORNplayer &setUpCreature(int slot, const char *name, int max, int cur);
 // Opens a listed slot in the edit form by clicking its line in the edit lists.
 void openEditSlot(int slot);
+
+// A full disk for this process while it lives: no file can grow beyond
+// `bytes` (a write past it fails with "File too large"), root included.
+class DiskFullBeyond {
+ public:
+  explicit DiskFullBeyond(unsigned long bytes);
+  ~DiskFullBeyond();
+
+ private:
+  unsigned long oldSoft_ = 0, oldHard_ = 0;
+  void (*oldSignal_)(int) = nullptr;
+};
 
 // Reads a whole file; empty when missing.
 std::string readFile(const std::string &path);

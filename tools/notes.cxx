@@ -20,13 +20,19 @@ void loadNotes() {
   systemPath(path, sizeof path, "notes.txt");
   // A save still writing the notes finishes first.
   for (const std::string &failure : waitForSaves()) doSystemAlert(failure.c_str());
-  loadTextFile(notes_buffer, path);
+  bool read = loadTextFile(notes_buffer, path);
+  noteUnreadFile(path, !read);
+  if (!read) doSystemAlertf("Notes Load Failed (%s)", path);
 }
 
 bool saveNotes() {
   if (!notes_buffer) return false;
   char path[sizeof systemDir + 16];
   systemPath(path, sizeof path, "notes.txt");
+  if (unreadAtLoad(path)) {
+    doSystemAlert(notSavedReport(path).c_str());
+    return false;
+  }
   // Written after the saves before it (a save-all also writes the notes,
   // and reports a failed notes file in the same words), never overtaken.
   SaveImage image;
@@ -35,6 +41,7 @@ bool saveNotes() {
   image.bytes.assign(text, strlen(text));
   free(text);
   image.failure = "Notes Save Failed (" + image.path + ")";
+  image.text = true;
   queueSave({image});
   std::vector<std::string> failures = waitForSaves();
   for (const std::string &failure : failures) doSystemAlert(failure.c_str());

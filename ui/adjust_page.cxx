@@ -10,6 +10,7 @@
 #include "effects/adjustments.h"
 #include "ui/pages.h"
 #include "ui/widgets.h"
+#include "records/vornrecords.h"
 
 Fl_Check_Browser *a_OTAdjustList = nullptr;
 Fl_Check_Browser *a_OTAdjustSystemList = nullptr;
@@ -50,6 +51,7 @@ void build_adjust_page(int x, int y, int, int) {
       "If it is a spell that ends on someones INITIATIVE, select them. Add ONE to the Round count as well.");
 
   a_OTAdjustMessage = makeInput(x + 565, y + 25, 230, 25, "Message");
+  a_OTAdjustMessage->maximum_size(sizeof VORNmodifiers::c_message - 1);  // no more than the record keeps
   a_OTAdjustRounds = makeIntInput(x + 565, y + 60, 60, 25, "# Rounds");
 
   a_OTAdjustPartSelect =

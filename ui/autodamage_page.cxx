@@ -13,6 +13,7 @@
 #include "effects/autodamage.h"
 #include "ui/pages.h"
 #include "ui/widgets.h"
+#include "records/vornrecords.h"
 
 Fl_Check_Browser *a_OTADList = nullptr;
 Fl_Button *a_OTADAccept = nullptr;
@@ -43,8 +44,10 @@ void build_autodamage_page(int x, int y, int, int) {
   a_OTADReceiveList = makeCheckBrowser(x + 540, y + 25, 258, 330, "Who Receives it", nullptr);
 
   a_OTADDescription = makeInput(x + 100, y + 380, 250, 25, "Description:");
+  a_OTADDescription->maximum_size(sizeof VORNdamage::c_description - 1);  // no more than the record keeps
   a_OTADDescription->tooltip("What to 'call' this auto-damage");
   a_OTADDamage = makeInput(x + 100, y + 415, 250, 25, "Damage:");
+  a_OTADDamage->maximum_size(sizeof VORNdamage::c_damage - 1);  // no more than the record keeps
   a_OTADDamage->tooltip("This can either be a dice roll or a value. If you preroll them, separate then with a SPACE");
   a_OTADRounds = makeIntInput(x + 100, y + 450, 60, 25, "No Rounds:");
   a_OTADRounds->tooltip("How many rounds to last. If this follows someone's INITIATIVE, add 1 to this");

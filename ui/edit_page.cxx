@@ -117,6 +117,7 @@ void inputRow(Fl_Input **fields[], int n, int x, int y, int w, int step, const c
 void build_main_tab(int x, int y) {
   int r = y + 10;
   aEdit_Name = textField(x + 45, r, 200, "Name:");
+  aEdit_Name->maximum_size(sizeof VORNplayer::c_name - 1);  // no more than the record keeps
   aEdit_Race = makeChoice(x + 290, r, 100, "Race:", races);
   aEdit_Alignment = makeChoice(x + 470, r, 60, "Alignment:", alignment);
   r += ROW;
@@ -179,6 +180,7 @@ void build_weapons_tab(int x, int y) {
   aEdit_WeaponAvailable = new Fl_Check_Button(fx, r, 100, 25, "Available");
   r += ROW;
   aEdit_WeaponName = textField(fx, r, 200, "Name");
+  aEdit_WeaponName->maximum_size(sizeof VORNweapon::c_description - 1);  // no more than the record keeps
   aEdit_WeaponSearch = makeButton(fx + 210, r, 90, 25, "Search ...", (Fl_Callback *)cb_aEdit_WeaponSearch);
   r += ROW;
   Fl_Input **bonuses[] = {&aEdit_WeaponAttkBonus1, &aEdit_WeaponAttkBonus2, &aEdit_WeaponAttkBonus3,
@@ -186,8 +188,10 @@ void build_weapons_tab(int x, int y) {
   for (int i = 0; i < 4; i++) *bonuses[i] = intField(fx + 45 * i, r, 35, i == 0 ? "Attk Bonuses" : nullptr);
   r += ROW;
   aEdit_WeaponDamage = textField(fx, r, 90, "Damage");
+  aEdit_WeaponDamage->maximum_size(sizeof VORNweapon::c_damage - 1);  // no more than the record keeps
   aEdit_WeaponDamage->tooltip("Up to 10 characters describing the damage ie. 1d8+3");
   aEdit_WeaponCritical = textField(fx + 160, r, 90, "Critical");
+  aEdit_WeaponCritical->maximum_size(sizeof VORNweapon::c_critical - 1);  // no more than the record keeps
   aEdit_WeaponCritical->tooltip("Up to 10 characters describing the critical ie. 19-20/*3");
   r += ROW;
   aEdit_WeaponMagicBonus = intField(fx, r, 40, "Magic Bonus");
@@ -201,6 +205,7 @@ void build_weapons_tab(int x, int y) {
   aEdit_WeaponType = makeChoice(fx + 100, r, 90, "Type", attackTypes);
   r += ROW;
   aEdit_WeaponSpecialMessage = textField(fx, r, 200, "Special Message");
+  aEdit_WeaponSpecialMessage->maximum_size(sizeof VORNweapon::c_message - 1);  // no more than the record keeps
 }
 
 void build_other_tab(int x, int y) {
@@ -250,6 +255,7 @@ void build_other_tab(int x, int y) {
   aEdit_SkillHide = intField(x + 95, r, 30, "Hide:");
   aEdit_SkillConcentration = intField(x + 240, r, 30, "Concentration:");
   aEdit_HitDice = textField(x + 325, r, 100, "HD:");
+  aEdit_HitDice->maximum_size(sizeof VORNplayer::c_hitDice - 1);  // no more than the record keeps
   r += ROW;
 
   // Spell slots: levels 0-5 on one row, 6-9 on the next.

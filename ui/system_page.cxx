@@ -118,12 +118,14 @@ void build_system_page(int x, int y, int, int) {
 
   aSys_playerFilename = makeInput(fx, y + 285, 300, 25, "Player File");
   aSys_playerFilename->value("player.dat");
+  aSys_playerFilename->maximum_size(sizeof VORNsystem::c_partyFilename - 1);  // no more than the record keeps
   aSys_playerFilename->when(FL_WHEN_CHANGED);
   aSys_playerFilename->callback((Fl_Callback *)cb_aSys_playerFilename);
   copyText(config.c_partyFilename, "player.dat");
 
   aSys_monsterFilename = makeInput(fx, y + 320, 300, 25, "Monster File");
   aSys_monsterFilename->value("monst.dat");
+  aSys_monsterFilename->maximum_size(sizeof VORNsystem::c_monstFilename - 1);  // no more than the record keeps
   aSys_monsterFilename->when(FL_WHEN_CHANGED);
   aSys_monsterFilename->callback((Fl_Callback *)cb_aSys_monsterFilename);
   copyText(config.c_monstFilename, "monst.dat");

@@ -12,6 +12,7 @@
 #include "effects/triggers.h"
 #include "ui/pages.h"
 #include "ui/widgets.h"
+#include "records/vornrecords.h"
 
 Fl_Check_Browser *a_OTTriggerList = nullptr;
 Fl_Input *a_OTTriggerRounds = nullptr;
@@ -29,6 +30,7 @@ void build_triggers_page(int x, int y, int, int) {
 
   a_OTTriggerRounds = makeIntInput(x + 490, y + 25, 60, 25, "#Rounds");
   a_OTTriggerMessage = makeInput(x + 490, y + 60, 305, 25, "Message");
+  a_OTTriggerMessage->maximum_size(sizeof VORNtriggers::c_message - 1);  // no more than the record keeps
   a_OTTriggerEveryRound = new Fl_Check_Button(x + 490, y + 95, 150, 25, "Display every Rnd");
   a_OTTriggerEveryRound->tooltip("If marked, it will display the message every round");
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "records/journal.h"
 #include "records/vornrecords.h"
 
 char systemDir[4100] = "./";
@@ -216,11 +217,12 @@ void releaseLog(bool write) {
 }
 
 void writeLog(const char *text) {
-  if (!config.flags.f_logfile) return;
   if (logHeld) {
     heldLines.push_back(text ? text : "");
     return;
   }
+  journalNoteLogLine(text);  // the journal names the change by its log lines, log file or not
+  if (!config.flags.f_logfile) return;
   if (!logStream) {
     char path[sizeof systemDir + 16];
     systemPath(path, sizeof path, "logfile.txt");

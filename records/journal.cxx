@@ -52,7 +52,13 @@ std::vector<Range> viewRanges() {
     v.push_back({at, at + sizeof config.i_idList[0]});
   }
   v.push_back({sizeof(VORNplayer) * NUM_CREATURES, sizeof players});
-  return v;
+  // Neighbours join: a changed range may run from one row into the next.
+  std::vector<Range> joined;
+  for (const Range &r : v) {
+    if (!joined.empty() && joined.back().to == r.from) joined.back().to = r.to;
+    else joined.push_back(r);
+  }
+  return joined;
 }
 const std::vector<Range> views = viewRanges();
 
@@ -66,6 +72,7 @@ std::vector<unsigned char> shadow;
 std::deque<std::string> entries;
 size_t applied = 0;
 size_t totalBytes = 0;
+unsigned long version = 0;
 
 // What the running operation is called.
 std::string named;
@@ -141,6 +148,9 @@ template <class F> void eachRange(const std::string &e, F f) {
 
 // Writes the old (or new) bytes of an entry into the tables and the shadow.
 void apply(const std::string &e, bool newBytes) {
+  // The view state as of the last entry first: the tables become exactly
+  // what they were at an entry, selection and list maps included.
+  for (const Range &r : views) memcpy(liveAt(r.from), &shadow[r.from], r.to - r.from);
   eachRange(e, [&](uint32_t offset, uint32_t length, size_t old) {
     const char *bytes = e.data() + old + (newBytes ? length : 0);
     memcpy(&shadow[offset], bytes, length);
@@ -172,6 +182,7 @@ void journalStart() {
   entries.clear();
   applied = 0;
   totalBytes = 0;
+  version++;
   forgetOperation();
 }
 
@@ -241,8 +252,26 @@ bool journalRecord() {
   entries.push_back(std::move(e));
   applied = entries.size();
   dropOldest();
+  version++;
   return true;
 }
+
+std::string journalViewState() {
+  std::string view;
+  for (const Range &r : views) view.append(reinterpret_cast<const char *>(liveAt(r.from)), r.to - r.from);
+  return view;
+}
+
+void journalSetViewState(const std::string &view) {
+  size_t at = 0;
+  for (const Range &r : views) {
+    if (at + (r.to - r.from) > view.size()) return;
+    memcpy(liveAt(r.from), view.data() + at, r.to - r.from);
+    at += r.to - r.from;
+  }
+}
+
+unsigned long journalVersion() { return version; }
 
 size_t journalSize() { return entries.size(); }
 size_t journalApplied() { return applied; }
@@ -286,12 +315,14 @@ bool journalEntryTouches(size_t index, size_t offset, size_t length) {
 bool journalUndo() {
   if (applied == 0 || shadow.size() != TOTAL) return false;
   apply(entries[--applied], false);
+  version++;
   return true;
 }
 
 bool journalRedo() {
   if (applied >= entries.size() || shadow.size() != TOTAL) return false;
   apply(entries[applied++], true);
+  version++;
   return true;
 }
 

@@ -73,9 +73,18 @@ const std::string &journalEntryBytes(size_t index);
 // the table space.
 bool journalEntryTouches(size_t index, size_t offset, size_t length);
 
+// The view state (see journalRecord) as it is now, and putting it back: an
+// undo from the window keeps what the window shows selected.
+std::string journalViewState();
+void journalSetViewState(const std::string &view);
+// Counts every change of the journal (an entry added, undone, redone or
+// dropped, a start): a view of the journal is up to date while it is the
+// same.
+unsigned long journalVersion();
+
 // Undoes the last entry in force / redoes the first undone one; false when
-// there is none. Tables and shadow get the bytes back. Any view-state drift
-// since the last entry is kept as it is.
+// there is none. Tables and shadow get the bytes back: the tables are then
+// byte for byte as they were at that point, view state included.
 bool journalUndo();
 bool journalRedo();
 // Brings the tables to just after entry `index` (undoing or redoing as many

@@ -33,6 +33,7 @@
 #include "combat/specialactions.h"
 #include "dice/vorndice.h"
 #include "editing/qkmonsters.h"
+#include "editing/undo.h"
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
@@ -556,4 +557,5 @@ void initialiseSystem(int, char **) {
   refreshEffectsAndLists();
   openOnStartPages();
   rollRNDDice();
+  startUndo();  // the game as loaded is where undoing stops
 }

@@ -151,7 +151,7 @@ std::string historyFallbackName() {
   std::string name;
   if (const char *page = pageOnShow()) name = shownLabel(page);
   Fl_Widget *focus = Fl::focus();
-  if (focus && dynamic_cast<Fl_Button *>(focus) && focus->label() && focus->label()[0])
+  if (focus && !focus->as_window() && focus->label() && focus->label()[0])
     name += (name.empty() ? "" : ": ") + shownLabel(focus->label());
   return name.empty() ? "Change" : name;
 }

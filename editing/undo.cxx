@@ -174,4 +174,5 @@ void installUndo() {
   journalInstall();
   onOperationEnd(showUndoHook);
   journalFallbackName = historyFallbackName;
+  rememberHistoryWidget();
 }

@@ -2,6 +2,7 @@
 #include "ui/history_page.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Browser.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Tabs.H>
@@ -13,6 +14,7 @@
 
 #include "editing/undo.h"
 #include "records/journal.h"
+#include "records/operation.h"
 #include "ui/pages.h"
 #include "ui/widgets.h"
 #include "ui/windows.h"
@@ -73,6 +75,18 @@ void showButton(Fl_Button *b, const char *verb, bool usable, size_t index) {
     b->deactivate();
     b->copy_tooltip((std::string("Nothing to ") + (verb[0] == 'U' ? "undo" : "redo")).c_str());
   }
+}
+
+// The widget the running operation began on: the one pressed for a click
+// (a button made inactive by its own callback has lost the pointer and the
+// focus by the end), the one with the focus for a key. Widgets live as long
+// as the program.
+Fl_Widget *operationWidget = nullptr;
+void rememberOperationWidget() {
+  int e = Fl::event();
+  if (e == FL_RELEASE || e == FL_DRAG) operationWidget = Fl::pushed();
+  else if (e == FL_PUSH) operationWidget = Fl::belowmouse();
+  else operationWidget = Fl::focus();
 }
 
 // A label as shown: "&&" is one "&", a lone "&" marks the shortcut letter.
@@ -148,11 +162,27 @@ long historyEntryAt(int line) {
   return static_cast<long>(reinterpret_cast<intptr_t>(a_OHistoryList->data(line)));
 }
 
+void rememberHistoryWidget() { onOperationBegin(rememberOperationWidget); }
+
 std::string historyFallbackName() {
   std::string name;
   if (const char *page = pageOnShow()) name = shownLabel(page);
-  Fl_Widget *focus = Fl::focus();
-  if (focus && !focus->as_window() && focus->label() && focus->label()[0])
-    name += (name.empty() ? "" : ": ") + shownLabel(focus->label());
+  Fl_Widget *focus = operationWidget;
+  std::string what;
+  Fl_Browser *list = dynamic_cast<Fl_Browser *>(focus);
+  if (list && list->value() > 0 && list->text(list->value())) {
+    // A line chosen in a list ("Accept Initiatives"): its text without the
+    // format codes in front.
+    const char *line = list->text(list->value());
+    while (line[0] == '@' && line[1] && line[1] != '.' && line[1] != '@') {
+      line += 2;
+      while (*line >= '0' && *line <= '9') line++;
+    }
+    if (line[0] == '@' && line[1] == '.') line += 2;
+    what = line;
+  } else if (focus && !focus->as_window() && focus->label() && focus->label()[0]) {
+    what = shownLabel(focus->label());
+  }
+  if (!what.empty()) name += (name.empty() ? "" : ": ") + what;
   return name.empty() ? "Change" : name;
 }

@@ -143,9 +143,17 @@ void build_history_page(int x, int y, int w, int h) {
 }
 
 void showUndoState() {
-  size_t applied = journalApplied();
-  showButton(a_CTUndo, "Undo", applied > 0, applied - 1);
-  showButton(a_CTRedo, "Redo", applied < journalSize(), applied);
+  // Most clicks change nothing: the buttons are set again only after a
+  // change of the journal.
+  static unsigned long shown = ~0ul;
+  static Fl_Button *shownOn = nullptr;
+  if (shown != journalVersion() || shownOn != a_CTUndo) {
+    shown = journalVersion();
+    shownOn = a_CTUndo;
+    size_t applied = journalApplied();
+    showButton(a_CTUndo, "Undo", applied > 0, applied - 1);
+    showButton(a_CTRedo, "Redo", applied < journalSize(), applied);
+  }
   if (a_OHistoryList && a_OHistoryList->visible_r() && listed != journalVersion()) fillHistory();
 }
 

@@ -24,6 +24,7 @@
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/triggers.h"
+#include "records/journal.h"
 #include "records/rules.h"
 #include "records/startup.h"
 #include "records/vornfiles.h"
@@ -200,6 +201,9 @@ void endOfRound() {
     return;
   }
   releaseLog(true);
+  char ended[32];
+  snprintf(ended, sizeof ended, "End of round %d", config.i_roundCount);
+  journalName(ended);
 
   if (config.i_roundCount < INT_MAX) config.i_roundCount++;
   char round[16];

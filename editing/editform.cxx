@@ -22,6 +22,7 @@
 #include "dice/vorndice.h"
 #include "editing/qkmonsters.h"
 #include "editing/weapons.h"
+#include "records/journal.h"
 #include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -377,6 +378,7 @@ void savePlayer(int pid) {
   }
   shownNoteSlot = -1;
   if (config.flags.f_debug) printf("savePlayer: slot %d %.29s\n", pid, p.c_name);
+  journalNamef(pid == SCRATCH_SLOT ? "Library entry: %s" : "Edit: %s", nameOf(p).text);
 
   reloadNames(RN_EDIT_LISTS);
   closeForm();

@@ -34,6 +34,7 @@
 #include "combat/specialactions.h"
 #include "dice/vorndice.h"
 #include "editing/qkmonsters.h"
+#include "editing/undo.h"
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
@@ -721,4 +722,5 @@ void initialiseSystem(int, char **) {
   refreshEffectsAndLists();
   openOnStartPages();
   rollRNDDice();
+  startUndo();  // the game as loaded is where undoing stops
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "records/journal.h"
 #include "records/operation.h"
 #include "records/vornrecords.h"
 
@@ -671,11 +672,12 @@ bool rotateLog(const char *path, long most) {
 }
 
 void writeLog(const char *text) {
-  if (!config.flags.f_logfile) return;
   if (logHeld) {
     heldLines.push_back(text ? text : "");
     return;
   }
+  journalNoteLogLine(text);  // the journal names the change by its log lines, log file or not
+  if (!config.flags.f_logfile) return;
   if (inOperation()) {
     static bool hooked = false;
     if (!hooked) onOperationEnd(writeOperationLines);

@@ -167,7 +167,7 @@ TEST_F(MainKeys, CtrlPageKeysStepThroughTheSubTabsOfThePageOnShow) {
   key(FL_Page_Up, FL_CTRL);
   EXPECT_EQ(a_OTabs->value(), a_OTTriggers);
   key(FL_Page_Up, FL_CTRL);  // round to the last
-  EXPECT_EQ(a_OTabs->value(), a_TMassSkillCheck);
+  EXPECT_EQ(a_OTabs->value(), a_OTHistory);
   EXPECT_EQ(a_TMain->value(), a_TOther) << "the main tab stays";
 
   // The action sub-tabs step only over the pages the action left usable.

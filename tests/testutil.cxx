@@ -26,6 +26,7 @@
 #include "records/startup.h"
 #include "records/vornfiles.h"
 #include "combat/lists.h"
+#include "editing/undo.h"
 #include "records/vornrecords.h"
 #include "ui/edit_page.h"
 #include "ui/vornnew.h"
@@ -100,6 +101,7 @@ void VornTest::SetUp() {
   hideModalWindows();
   while (Fl::readqueue()) {
   }
+  startUndo();  // nothing from an earlier test can be undone
 }
 
 void VornTest::TearDown() {

@@ -17,6 +17,7 @@
 #include "combat/combattab.h"
 #include "combat/endofround.h"
 #include "combat/spells.h"
+#include "ui/history_page.h"
 #include "ui/pages.h"
 #include "ui/vornpage.h"
 #include "ui/widgets.h"
@@ -276,6 +277,7 @@ void build_combat_page(int x, int y, int, int) {
   a_CTHelp = makeButton(x + 5, y + 575, 97, 40, "HELP", (Fl_Callback *)cb_a_CTHelp, FL_CYAN);
   aCB_MoreDetails = makeButton(x + 108, y + 575, 40, 40, ">>", (Fl_Callback *)cb_aCB_MoreDetails);
   aCB_MoreDetails->tooltip("Show more details about the Initiators and Defenders");
+  makeUndoButtons(x + 5, y + 622, 200, 25);
 
   // The sub-tabs take the right of the page, the details and messages the
   // space below them.

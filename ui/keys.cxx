@@ -10,9 +10,11 @@
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Tabs.H>
+#include <FL/Fl_Text_Editor.H>
 #include <FL/Fl_Tile.H>
 
 #include "combat/lists.h"
+#include "editing/undo.h"
 #include "effects/hptotals.h"
 #include "records/operation.h"
 #include "records/rules.h"
@@ -30,6 +32,8 @@ const char *const keyHelpLines[] = {
     "                           Attack\" / \"Accept this Spell\"; on the \"Other\" sub-tab \"Accept Action\"",
     "  Ctrl+D                   \"All Attacks done\" / \"All Spells Done\"",
     "  Ctrl+E                   \"End Of Round\"",
+    "  Ctrl+Z / Ctrl+Y          \"Undo\" / \"Redo\" of the last accepted change (also Ctrl+Shift+Z);",
+    "                           in a text field they undo and redo the typing",
     "  Tab / Shift+Tab          the next / previous field; read-only fields are passed by",
     "  Enter in Roll or Damage  moves on as Tab does",
     "  Enter / Escape           the default button / the cancel answer of every dialog",
@@ -162,11 +166,23 @@ bool chooseNextCreature() {
   return true;
 }
 
+// Ctrl+Z / Ctrl+Y undo and redo the last change, except in a text field:
+// there they are the field's own undo of typing.
+bool undoKey(int action) {
+  Fl_Widget *focus = Fl::focus();
+  Fl_Input_ *input = dynamic_cast<Fl_Input_ *>(focus);
+  if ((input && !input->readonly()) || dynamic_cast<Fl_Text_Editor *>(focus)) return false;
+  doUndoAction(action);
+  return true;
+}
+
 // A shortcut of the main window; true when it was one.
 bool shortcut() {
   int key = Fl::event_key();
   int mods = Fl::event_state(FL_CTRL | FL_ALT | FL_SHIFT | FL_META);
   if (mods == FL_ALT && key >= '0' && key <= '9') return selectMainTab(key == '0' ? 9 : key - '1');
+  if ((mods == FL_CTRL && (key == 'z' || key == 'y')) || (mods == (FL_CTRL | FL_SHIFT) && key == 'z'))
+    return undoKey(key == 'z' && mods == FL_CTRL ? UA_UNDO : UA_REDO);
   if (mods != FL_CTRL) return false;
   switch (key) {
     case FL_Page_Up:

@@ -27,6 +27,7 @@ void build_autodamage_page(int x, int y, int w, int h);  // ui/autodamage_page.c
 void build_names_page(int x, int y, int w, int h);       // ui/names_page.cxx
 void build_treasure_page(int x, int y, int w, int h);    // ui/treasure_page.cxx
 void build_massskill_page(int x, int y, int w, int h);   // ui/massskill_page.cxx
+void build_history_page(int x, int y, int w, int h);     // ui/history_page.cxx
 
 void build_system_page(int x, int y, int w, int h);  // ui/system_page.cxx
 void build_notes_page(int x, int y, int w, int h);   // ui/notes_page.cxx

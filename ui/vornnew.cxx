@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 
+#include "editing/undo.h"
 #include "records/startup.h"
 #include "ui/keys.h"
 #include "ui/vornpage.h"
@@ -25,7 +26,7 @@ Fl_Tile *a_TCombat = nullptr, *a_TInitiatives = nullptr, *a_TEdit = nullptr, *a_
 Fl_Tabs *a_OTabs = nullptr;
 Fl_Tile *a_OTTriggers = nullptr, *a_OTAdjustments = nullptr, *a_OTOther = nullptr, *a_OTXPCalc = nullptr,
         *a_OTDisable = nullptr, *a_OTAutoDamage = nullptr, *aNG_Name = nullptr, *a_TRndTreasure = nullptr,
-        *a_TMassSkillCheck = nullptr;
+        *a_TMassSkillCheck = nullptr, *a_OTHistory = nullptr;
 
 Fl_Double_Window *a_HelpWindow = nullptr;
 Fl_Browser *a_HelpList = nullptr;
@@ -72,6 +73,7 @@ static void build_other_page(int x, int y, int w, int h) {
   aNG_Name = page(x, py, w, ph, "Name Generator", build_names_page);
   a_TRndTreasure = page(x, py, w, ph, "Rnd Treasure", build_treasure_page);
   a_TMassSkillCheck = page(x, py, w, ph, "Mass Skill Check", build_massskill_page);
+  a_OTHistory = page(x, py, w, ph, "History", build_history_page);
   a_OTabs->end();
 }
 
@@ -159,5 +161,6 @@ Fl_Double_Window *make_window() {
   build_details_window();
   build_exit_window();
   installKeys();
+  installUndo();
   return a_MainWindow;
 }

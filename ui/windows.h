@@ -19,7 +19,7 @@ extern Fl_Tile *a_TCombat, *a_TInitiatives, *a_TEdit, *a_TOther, *a_TSystem, *a_
 // The nested tabs of the "Other" page and their pages.
 extern Fl_Tabs *a_OTabs;
 extern Fl_Tile *a_OTTriggers, *a_OTAdjustments, *a_OTOther, *a_OTXPCalc, *a_OTDisable, *a_OTAutoDamage,
-    *aNG_Name, *a_TRndTreasure, *a_TMassSkillCheck;
+    *aNG_Name, *a_TRndTreasure, *a_TMassSkillCheck, *a_OTHistory;
 
 // Help window.
 extern Fl_Double_Window *a_HelpWindow;

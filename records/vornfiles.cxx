@@ -601,6 +601,12 @@ long holdGameDirectory(const char *dir) {
   return -1;
 }
 
+void releaseGameDirectory() {
+  if (lockFile >= 0) close(lockFile);
+  lockFile = -1;
+  lockedDir.clear();
+}
+
 // ---------------------------------------------------------------- log
 static bool logHeld = false;
 static std::vector<std::string> heldLines;

@@ -601,6 +601,12 @@ long holdGameDirectory(const char *dir) {
   return -1;
 }
 
+void releaseGameDirectory() {
+  if (lockFile >= 0) close(lockFile);
+  lockFile = -1;
+  lockedDir.clear();
+}
+
 // ---------------------------------------------------------------- log
 // The log file, opened for appending at its first line. The lines of one
 // operation are collected and written with one write call when it ends, so

@@ -163,6 +163,8 @@ bool saveTextBuffer(Fl_Text_Buffer *buffer, const char *path);
 // of the program that holds it (-1 when unknown). Holding another directory
 // lets the previous one go.
 long holdGameDirectory(const char *dir);
+// Lets the held game directory go, as the end of the program does.
+void releaseGameDirectory();
 
 // How the file service reports a failure to the user: start-up sets the
 // program's alert dialog; until then the message goes to standard error.

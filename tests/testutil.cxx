@@ -454,6 +454,9 @@ RunningVorn::RunningVorn(const std::string &dir, const std::vector<std::string> 
   std::vector<char *> argv;
   for (std::string &a : cmd) argv.push_back(&a[0]);
   argv.push_back(nullptr);
+  // A test that ran the start-up holds the game directory as a program
+  // would: it lets it go for the real program, as if it had ended.
+  releaseGameDirectory();
   pid_ = fork();
   if (pid_ == 0) {
     if (chdir(dir.c_str()) != 0) _exit(127);

@@ -109,7 +109,8 @@ TEST_F(Notes, AFailedSaveIsToldAndKeepsTheNotes) {
   notes_buffer->text("Do not lose this.\n");
   press(a_NotesSave);
   ASSERT_TRUE(alertWindow && alertWindow->shown());
-  EXPECT_EQ(std::string(alertMessage->value()), "Notes Save Failed (" + gamePath("notes.txt") + ")");
+  EXPECT_EQ(std::string(alertMessage->value()),
+            "Notes Save Failed (" + gamePath("notes.txt") + "): it is not a regular file");
   EXPECT_EQ(notesText(), "Do not lose this.\n");
-  EXPECT_FALSE(fileExists(gamePath("notes.txt.tmp")));
+  EXPECT_EQ(runCommand("ls -a " + dir + " | grep -c vorn-tmp || true"), "0\n") << "a temporary file was left";
 }

@@ -27,6 +27,8 @@
 #include "ui/edit_page.h"
 #include "ui/vornnew.h"
 
+const char MAIN_WINDOW[] = "^VORN - Round -?[0-9]+( - |$)";
+
 std::string sourceDir() { return VORN_TEST_SOURCE_DIR; }
 
 Fl_Double_Window *testWindow() { return make_window(); }

@@ -127,6 +127,10 @@ bool fileExists(const std::string &path);
 // ---------------------------------------------------------------- end to end
 // The real program started in a game directory on the test's display,
 // driven through its windows with xdotool.
+// The main window's title as xdotool matches it: "VORN - Round 3", followed
+// by the creature chosen to act when there is one.
+extern const char MAIN_WINDOW[];
+
 class RunningVorn {
  public:
   // Starts build/vorn with dir as its working directory, or the given

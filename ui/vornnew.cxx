@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "records/startup.h"
+#include "ui/combat_page.h"
 #include "ui/keys.h"
 #include "ui/vornpage.h"
 #include "ui/widgets.h"
@@ -137,7 +138,7 @@ Fl_Double_Window *make_window() {
   // The main window is the first one built; the windows and dialogs built
   // later on first use take the same defaults.
   setWidgetDefaults();
-  a_MainWindow = new Fl_Double_Window(808, 700, "VORN Main Window - v1.09 - a game master's assistant");
+  a_MainWindow = new Fl_Double_Window(808, 700, "VORN");
   a_MainWindow->callback(cb_a_MainWindow);
   a_TMain = new Fl_Tabs(0, 0, 808, 700);
   const int x = 0, y = 25, w = 808, h = 675;
@@ -159,5 +160,6 @@ Fl_Double_Window *make_window() {
   build_details_window();
   build_exit_window();
   installKeys();
+  showRoundAndActor();
   return a_MainWindow;
 }

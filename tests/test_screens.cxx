@@ -18,9 +18,13 @@
 #include <vector>
 
 #include "combat/combattab.h"
+#include "combat/spells.h"
 #include "tests/combatutil.h"
 #include "ui/system_page.h"
 #include "ui/windows.h"
+#include "records/rules.h"
+
+#include <FL/fl_draw.H>  // after the test headers: it brings the X names
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -162,4 +166,95 @@ TEST_F(Screens, SaveAllSaysWhenItSavedWithoutADialog) {
   press(aSys_SaveAll);
   EXPECT_STREQ(aSys_SavedAt->label(), "");
   EXPECT_TRUE(alertWindow && alertWindow->shown());
+}
+
+// ---------------------------------------------------------------- alerts
+namespace {
+int alertLineHeight() {
+  fl_font(alertMessage->textfont(), alertMessage->textsize());
+  return fl_height();
+}
+// Every shown line of the alert's text lies inside the dialog, above its
+// button.
+void expectAlertFitsItsText() {
+  int lines = alertMessage->shownLines();
+  int shown = lines < ALERT_MAX_LINES ? lines : ALERT_MAX_LINES;
+  EXPECT_GE(alertMessage->h(), shown * alertLineHeight()) << lines << " lines";
+  EXPECT_LE(alertMessage->y() + alertMessage->h(), alertButton->y());
+  EXPECT_LE(alertButton->y() + alertButton->h(), alertWindow->h());
+  EXPECT_LE(alertMessage->x() + alertMessage->w(), alertWindow->w());
+  // The newest text is in view.
+  int x = 0, y = 0;
+  EXPECT_NE(alertMessage->position_to_xy(alertMessage->buffer()->length() - 1, &x, &y), 0)
+      << "the last line is scrolled out of view";
+}
+}  // namespace
+
+TEST_F(Screens, ThreeOrcsDownedByOneFireballGiveThreeLinesInOneAlert) {
+  makeCreature(10, "Orc Chief", 10, 10);
+  makeCreature(12, "Orc Archer", 10, 10);
+  setOrder({10, 11, 12, 0});
+  chooseInitiator(0);
+  chooseAction(ACT_SPELL_REF);
+  for (int s : {10, 11, 12}) clickLine(a_CTSpellEffects, targetLineOf(s));
+  clickLine(a_CTSpellModifiers, SPELL_NO_SAVE);
+  typeInto(a_CTSpellDamage, "12");
+  press(a_CTSpellAcceptThis);
+  for (int s : {10, 11, 12}) EXPECT_EQ(players[s].i_hp[HP_CUR], -2);
+  ASSERT_TRUE(alertWindow && alertWindow->shown());
+  // The targets are taken from the last line up.
+  std::string lines[3];
+  for (int i = 0; i < 3; i++) {
+    int s = targetAtLine(targetLineOf(12) - i);
+    lines[i] = std::string(nameOf(players[s]).text) + " is now unconcious !!";
+  }
+  EXPECT_EQ(std::string(alertMessage->value()), lines[0] + "\n" + lines[1] + "\n" + lines[2]);
+  EXPECT_EQ(alertMessage->shownLines(), 3);
+  expectAlertFitsItsText();
+
+  // Closed, the next alert starts a dialog of its own.
+  press(alertButton);
+  doSystemAlert("One more");
+  EXPECT_STREQ(alertMessage->value(), "One more");
+}
+
+TEST_F(Screens, TheAlertGrowsToTenLinesThenScrollsAndWrapsLongPaths) {
+  doSystemAlert("First");
+  EXPECT_EQ(alertMessage->shownLines(), 1);
+  const int small = alertWindow->h();
+  expectAlertFitsItsText();
+  int grown = small;
+  for (int i = 2; i <= ALERT_MAX_LINES; i++) {
+    doSystemAlertf("Alert %d", i);
+    EXPECT_GE(alertWindow->h(), grown);
+    grown = alertWindow->h();
+    expectAlertFitsItsText();
+  }
+  EXPECT_GT(grown, small);
+  EXPECT_EQ(alertMessage->shownLines(), ALERT_MAX_LINES);
+  doSystemAlert("Alert 11");
+  doSystemAlert("Alert 12");
+  EXPECT_EQ(alertWindow->h(), grown) << "past ten lines the text scrolls";
+  expectAlertFitsItsText();
+  int x = 0, y = 0;
+  EXPECT_EQ(alertMessage->position_to_xy(0, &x, &y), 0) << "the oldest line scrolled out of view";
+  std::string all = alertMessage->value();
+  EXPECT_EQ(all.rfind("First\nAlert 2\n", 0), 0u);
+  EXPECT_EQ(all.substr(all.size() - 17), "Alert 11\nAlert 12");
+  press(alertButton);
+
+  // A long path wraps at the width of the dialog: nothing of it is cut.
+  std::string path = "/home/gamemaster/campaigns/the-sunken-citadel-of-the-forgotten-kings/sessions/"
+                     "twelve/party-of-five/monsters-and-more/monst.dat";
+  doSystemAlertf("Monster Load Failed (%s)", path.c_str());
+  EXPECT_EQ(std::string(alertMessage->value()), "Monster Load Failed (" + path + ")");
+  fl_font(alertMessage->textfont(), alertMessage->textsize());
+  int textWidth = static_cast<int>(fl_width(alertMessage->value()));
+  ASSERT_GT(textWidth, alertMessage->w()) << "the path is long enough to need wrapping";
+  EXPECT_GE(alertMessage->shownLines(), 2);
+  expectAlertFitsItsText();
+  for (int pos = 0; pos < alertMessage->buffer()->length(); pos++) {
+    ASSERT_NE(alertMessage->position_to_xy(pos, &x, &y), 0) << "character " << pos << " is not on show";
+    EXPECT_LT(x, alertMessage->x() + alertMessage->w()) << "character " << pos << " is cut";
+  }
 }

@@ -24,6 +24,7 @@
 #include "records/vornfiles.h"
 #include "combat/lists.h"
 #include "records/vornrecords.h"
+#include "ui/dialogs.h"
 #include "ui/edit_page.h"
 #include "ui/vornnew.h"
 
@@ -131,6 +132,10 @@ void press(Fl_Widget *w) {
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->active_r()) << "pressed an inactive widget: " << (w->label() ? w->label() : "(no label)");
   w->do_callback();
+}
+
+void closeAlert() {
+  if (alertWindow && alertWindow->shown()) alertButton->do_callback();
 }
 
 void selectLine(Fl_Browser *b, int line) {

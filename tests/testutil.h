@@ -50,6 +50,9 @@ class VornTest : public ::testing::Test {
 // Presses a widget as the toolkit would: it must be active (with its
 // parents), then its callback runs.
 void press(Fl_Widget *w);
+// Closes the alert dialog as its "OK" does, when it is on screen: the next
+// alert then starts a dialog of its own instead of adding to it.
+void closeAlert();
 // Selects a browser line (1-based) and runs the callback, as a click does.
 void selectLine(Fl_Browser *b, int line);
 // Checks or unchecks a check-browser line and runs the callback. The

@@ -62,9 +62,10 @@ void AlertText::value(const char *text) { text_.text(text ? text : ""); }
 int AlertText::shownLines() {
   int n = text_.length();
   if (n == 0) return 1;
-  // count_lines gives the line breaks, wrapped ones included.
-  int breaks = count_lines(0, n, true);
-  return text_.char_at(n - 1) == '\n' ? breaks : breaks + 1;
+  // With wrapping on, count_lines counts the lines begun up to the end,
+  // wrapped ones included.
+  int lines = count_lines(0, n, true);
+  return lines > 0 ? lines : 1;
 }
 
 namespace {

@@ -550,6 +550,11 @@ void spellsLeftLine(const VORNplayer &p, char *out, size_t size) {
     used += snprintf(out + used, size - used, "/%d", getSpellCur(p.spellsAvailable, level));
 }
 
+int actingCreature() {
+  bool chosen = a_CBActionType->active() || a_CTCancel->active();
+  return chosen && isCreature(config.i_actionInitID) ? config.i_actionInitID : -1;
+}
+
 void setCombatDisplay(int flag) {
   if (config.flags.f_debug)
     printf("setCombatDisplay(%d): initiator %d defender %d weapon %d action %d\n", flag, config.i_actionInitID,
@@ -614,7 +619,24 @@ int calcAction(int action) {
   return 0;
 }
 
+// The initiator's "Spells Left" line in the detail lists, after an action
+// that may have used a slot: replaced, added or taken away.
+static void showSpellsLeft(int x) {
+  if (x < 0) return;
+  char spells[128];
+  spellsLeftLine(players[x], spells, sizeof spells);
+  for (Fl_Browser *b : {a_CTInitiatorDetails, a_EDInitiatorDetails1}) {
+    int line = 0;
+    for (int l = 1; l <= b->size() && line == 0; l++)
+      if (strncmp(b->text(l), "@b@.Spells Left:", 16) == 0) line = l;
+    if (line && spells[0]) b->text(line, spells);
+    else if (line) b->remove(line);
+    else if (spells[0]) b->add(spells);
+  }
+}
+
 void acceptCombatAction(int action) {
+  int x = actionInitiator();
   switch (action) {
     case ACCEPT_ATTACK:
       if (!acceptAttack()) break;
@@ -623,11 +645,13 @@ void acceptCombatAction(int action) {
       break;
     case ACCEPT_SPELL:
       if (!acceptSpell()) break;
+      showSpellsLeft(x);
       actionChosen();
       a_CTSpellAllDone->activate();
       break;
     case ACCEPT_OTHER_ACTION:
       if (!acceptOtherAction()) break;
+      showSpellsLeft(x);
       reloadNames(RN_INITIATORS);
       chooseInitiator();
       break;

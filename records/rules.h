@@ -64,4 +64,9 @@ bool isFreeSlotName(const char *name);
 const char *plainPrefix(const char *text);
 std::string plainLine(const std::string &text);
 
+// The main window's title: the round and, while a creature is chosen to act,
+// its name ("VORN - Round 3 - B - Orc Warrior"); a null or empty name gives
+// the round alone.
+std::string windowTitle(int round, const char *actor);
+
 #endif

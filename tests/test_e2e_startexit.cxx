@@ -8,7 +8,7 @@ class EndToEnd : public VornTest {};
 
 TEST_F(EndToEnd, FirstStartThenSaveAndExit) {
   RunningVorn vorn(dir);
-  unsigned long main = vorn.window("^VORN Main Window");
+  unsigned long main = vorn.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u) << "the main window never came";
   // The first start reports the missing files; the alert is modal.
   unsigned long alert = vorn.window("^VORN: Alert Message$");
@@ -26,7 +26,7 @@ TEST_F(EndToEnd, FirstStartThenSaveAndExit) {
 
 TEST_F(EndToEnd, CancelKeepsTheProgramRunning) {
   RunningVorn vorn(dir);
-  unsigned long main = vorn.window("^VORN Main Window");
+  unsigned long main = vorn.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u);
   unsigned long alert = vorn.window("^VORN: Alert Message$");
   ASSERT_NE(alert, 0u);

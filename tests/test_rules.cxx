@@ -604,3 +604,15 @@ TEST(Operations, HooksRunOnceWhenTheOutermostOperationEnds) {
   endOperation();  // an unmatched end is ignored
   EXPECT_EQ(operationEnds, 1);
 }
+
+TEST(ScreenRules, TheWindowTitleNamesTheRoundAndTheCreatureActing) {
+  const struct {
+    int round;
+    const char *actor, *title;
+  } cases[] = {{3, "B - Orc Warrior", "VORN - Round 3 - B - Orc Warrior"},
+               {3, "", "VORN - Round 3"},
+               {1, nullptr, "VORN - Round 1"},
+               {-2, "0 - Ann", "VORN - Round -2 - 0 - Ann"},
+               {2147483647, "@x", "VORN - Round 2147483647 - @x"}};
+  for (const auto &c : cases) EXPECT_EQ(windowTitle(c.round, c.actor), c.title) << c.title;
+}

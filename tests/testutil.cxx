@@ -25,8 +25,11 @@
 #include "combat/lists.h"
 #include "editing/undo.h"
 #include "records/vornrecords.h"
+#include "ui/dialogs.h"
 #include "ui/edit_page.h"
 #include "ui/vornnew.h"
+
+const char MAIN_WINDOW[] = "^VORN - Round -?[0-9]+( - |$)";
 
 std::string sourceDir() { return VORN_TEST_SOURCE_DIR; }
 
@@ -131,6 +134,10 @@ void press(Fl_Widget *w) {
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->active_r()) << "pressed an inactive widget: " << (w->label() ? w->label() : "(no label)");
   w->do_callback();
+}
+
+void closeAlert() {
+  if (alertWindow && alertWindow->shown()) alertButton->do_callback();
 }
 
 void selectLine(Fl_Browser *b, int line) {

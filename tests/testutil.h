@@ -50,6 +50,9 @@ class VornTest : public ::testing::Test {
 // Presses a widget as the toolkit would: it must be active (with its
 // parents), then its callback runs.
 void press(Fl_Widget *w);
+// Closes the alert dialog as its "OK" does, when it is on screen: the next
+// alert then starts a dialog of its own instead of adding to it.
+void closeAlert();
 // Selects a browser line (1-based) and runs the callback, as a click does.
 void selectLine(Fl_Browser *b, int line);
 // Checks or unchecks a check-browser line and runs the callback. The
@@ -127,6 +130,10 @@ bool fileExists(const std::string &path);
 // ---------------------------------------------------------------- end to end
 // The real program started in a game directory on the test's display,
 // driven through its windows with xdotool.
+// The main window's title as xdotool matches it: "VORN - Round 3", followed
+// by the creature chosen to act when there is one.
+extern const char MAIN_WINDOW[];
+
 class RunningVorn {
  public:
   // Starts build/vorn with dir as its working directory, or the given

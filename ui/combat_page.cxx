@@ -3,21 +3,28 @@
 // details and the messages below them.
 #include "ui/combat_page.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Counter.H>
+#include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Tabs.H>
 
+#include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "combat/attack.h"
 #include "combat/combattab.h"
 #include "combat/endofround.h"
 #include "combat/spells.h"
 #include "ui/history_page.h"
+#include "records/rules.h"
+#include "records/vornrecords.h"
 #include "ui/pages.h"
 #include "ui/vornpage.h"
 #include "ui/widgets.h"
@@ -29,6 +36,7 @@ Fl_Tabs *a_CTActions = nullptr;
 Fl_Tile *a_CTMelee = nullptr, *a_CTSpell = nullptr, *a_CTOther = nullptr;
 Fl_Button *a_CTCancel = nullptr, *a_CTEndOfRound = nullptr, *a_CTHelp = nullptr, *aCB_MoreDetails = nullptr;
 Fl_Browser *a_CTInitiatorDetails = nullptr, *a_CTDefenderDetails = nullptr, *a_CTMessage = nullptr;
+Fl_Box *a_CTRound = nullptr;
 
 Fl_Browser *a_CTDefender = nullptr;
 Fl_Check_Browser *a_CTSpellEffects = nullptr;
@@ -98,6 +106,21 @@ void cb_a_CTSpellSAM(Fl_Button *, void *) { selectSpellTargets(SELECT_ALL_MONSTE
 void cb_a_CTSpellUSA(Fl_Button *, void *) { selectSpellTargets(UNSELECT_ALL); }
 void cb_a_CTOtherActions(Fl_Check_Browser *, void *) { setCombatDisplay(CD_NOTHING); }
 void cb_a_CTAcceptOtherAction(Fl_Button *, void *) { acceptCombatAction(ACCEPT_OTHER_ACTION); }
+
+void showRoundAndActor() {
+  if (!a_MainWindow || !a_CTRound) return;
+  int actor = actingCreature();
+  Name name;
+  name.text[0] = '\0';
+  if (actor >= 0) name = nameOf(players[actor]);
+  std::string title = windowTitle(config.i_roundCount, name.text);
+  // Only a change is passed on: this runs before every wait of the program.
+  if (!a_MainWindow->label() || title != a_MainWindow->label()) a_MainWindow->copy_label(title.c_str());
+  std::string round = "Round\n" + std::to_string(config.i_roundCount);
+  if (!a_CTRound->label() || round != a_CTRound->label()) a_CTRound->copy_label(round.c_str());
+}
+
+static void showRoundAndActorCheck(void *) { showRoundAndActor(); }
 
 namespace {
 const int FIELD_H = 22;  // the rows of figures are 25 apart
@@ -278,6 +301,12 @@ void build_combat_page(int x, int y, int, int) {
   aCB_MoreDetails = makeButton(x + 108, y + 575, 40, 40, ">>", (Fl_Callback *)cb_aCB_MoreDetails);
   aCB_MoreDetails->tooltip("Show more details about the Initiators and Defenders");
   makeUndoButtons(x + 5, y + 622, 200, 25);
+  a_CTRound = new Fl_Box(x + 150, y + 575, 55, 40);
+  a_CTRound->box(FL_DOWN_BOX);
+  a_CTRound->labelfont(FL_HELVETICA_BOLD);
+  a_CTRound->tooltip("The round of the fight");
+  // The title and the round follow every change, whatever made it.
+  Fl::add_check(showRoundAndActorCheck);
 
   // The sub-tabs take the right of the page, the details and messages the
   // space below them.

@@ -2,11 +2,13 @@
 // save buttons and the two resets.
 #include "ui/system_page.h"
 
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input.H>
 #include <cstdio>
+#include <ctime>
 #include <initializer_list>
 
 #include "combat/specialactions.h"
@@ -25,6 +27,7 @@ Fl_Input *aSys_saveRounds = nullptr;
 Fl_Input *aSys_playerFilename = nullptr;
 Fl_Input *aSys_monsterFilename = nullptr;
 Fl_Button *aSys_SaveAll = nullptr;
+Fl_Box *aSys_SavedAt = nullptr;
 Fl_Button *aSys_LoadAll = nullptr;
 Fl_Button *aSys_LoadMonster = nullptr;
 Fl_Button *aSys_SaveMonster = nullptr;
@@ -54,7 +57,19 @@ void cb_aSys_saveRounds(Fl_Input *w, void *) {
 }
 void cb_aSys_playerFilename(Fl_Input *w, void *) { copyText(config.c_partyFilename, w->value()); }
 void cb_aSys_monsterFilename(Fl_Input *w, void *) { copyText(config.c_monstFilename, w->value()); }
-void cb_aSys_SaveAll(Fl_Button *, void *) { saveAllData(); }
+void cb_aSys_SaveAll(Fl_Button *, void *) { showSavedAt(saveAllData() == 0); }
+
+// A save that worked says when beside the button; a failure has said why in
+// its alert, and the time of the last good save goes.
+void showSavedAt(bool saved) {
+  char text[32] = "";
+  time_t now = time(nullptr);
+  struct tm local;
+  if (saved && now != static_cast<time_t>(-1) && localtime_r(&now, &local))
+    strftime(text, sizeof text, "Saved at %H:%M", &local);
+  aSys_SavedAt->copy_label(text);
+  aSys_SavedAt->redraw_label();
+}
 void cb_aSys_LoadAll(Fl_Button *, void *) { loadAllData(); }
 void cb_aSys_LoadMonster(Fl_Button *, void *) { loadMonsterFile(); }
 void cb_aSys_SaveMonster(Fl_Button *, void *) { saveMonsterFile(); }
@@ -131,6 +146,8 @@ void build_system_page(int x, int y, int, int) {
   aSys_SaveAll = makeButton(fx, y + 375, 120, 25, "Save All", (Fl_Callback *)cb_aSys_SaveAll, FL_CYAN);
   aSys_SaveAll->tooltip(
       "This will save the settings (system.dat), the player & monster files and the notes (notes.txt).");
+  aSys_SavedAt = new Fl_Box(fx + 260, y + 375, 150, 25);
+  aSys_SavedAt->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
   aSys_LoadAll = makeButton(fx + 130, y + 375, 120, 25, "Load All", (Fl_Callback *)cb_aSys_LoadAll, FL_YELLOW);
   aSys_LoadMonster = makeButton(fx + 310, y + 320, 80, 25, "Load ...", (Fl_Callback *)cb_aSys_LoadMonster);
   aSys_SaveMonster =

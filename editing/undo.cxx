@@ -27,6 +27,7 @@
 #include "records/journal.h"
 #include "records/operation.h"
 #include "records/startup.h"
+#include "records/unsaved.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
@@ -157,12 +158,14 @@ void undoToEntry(long index) {
 
 void startUndo() {
   journalStart();
+  markSaved();
   showUndoState();
 }
 
 void installUndo() {
   // The journal records before the buttons show it.
   journalInstall();
+  unsavedInstall();  // reads what the journal recorded
   onOperationEnd(showUndoHook);
   journalFallbackName = historyFallbackName;
 }

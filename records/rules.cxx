@@ -88,8 +88,8 @@ const char *plainPrefix(const char *text) { return text[0] == '@' ? "@." : ""; }
 
 std::string plainLine(const std::string &text) { return plainPrefix(text.c_str()) + text; }
 
-std::string windowTitle(int round, const char *actor) {
-  std::string title = "VORN - Round " + std::to_string(round);
+std::string windowTitle(int round, const char *actor, bool unsaved) {
+  std::string title = std::string(unsaved ? "*" : "") + "VORN - Round " + std::to_string(round);
   if (actor && actor[0]) title += std::string(" - ") + actor;
   return title;
 }

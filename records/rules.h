@@ -66,7 +66,7 @@ std::string plainLine(const std::string &text);
 
 // The main window's title: the round and, while a creature is chosen to act,
 // its name ("VORN - Round 3 - B - Orc Warrior"); a null or empty name gives
-// the round alone.
-std::string windowTitle(int round, const char *actor);
+// the round alone. Unsaved changes put a "*" before it.
+std::string windowTitle(int round, const char *actor, bool unsaved = false);
 
 #endif

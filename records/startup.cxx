@@ -39,6 +39,7 @@
 #include "effects/hptotals.h"
 #include "records/rules.h"
 #include "records/settings.h"
+#include "records/unsaved.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tools/srdviewer.h"
@@ -48,6 +49,7 @@
 #include "ui/dice_page.h"
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
+#include "ui/exit_unsaved.h"
 #include "ui/initiative_page.h"
 #include "ui/names_page.h"
 #include "ui/notes_page.h"
@@ -191,6 +193,7 @@ void loadAllData() {
 
   if (config.flags.f_debug) printf("lAD:1\n");
   showLoadedCreatures();
+  markSaved();
 }
 
 // The files of one save, copied from the tables as they are now. The
@@ -230,6 +233,7 @@ int saveAllData() {
   std::vector<std::string> failures = writeSaveImages(saveImages());
   if (config.flags.f_debug) printf("sAD - %zu file(s) not saved\n", failures.size());
   for (const std::string &failure : failures) doSystemAlert(failure.c_str());
+  if (failures.empty()) markSaved();
   return static_cast<int>(failures.size());
 }
 
@@ -326,6 +330,7 @@ void saveMonsterFile() {
 void doSystemExit() {
   while (Fl::readqueue()) {
   }
+  showUnsavedInExit();
   a_Exit->show();
   for (;;) {
     Fl_Widget *w = Fl::readqueue();
@@ -335,6 +340,8 @@ void doSystemExit() {
       continue;
     }
     if (w == a_EBExit) {
+      // Unsaved changes are only dropped on a second "Yes".
+      if (!discardConfirmed()) continue;
       closeLog();
       vornExit(0);
       return;
@@ -544,6 +551,7 @@ void initialiseSystem(int, char **) {
   vornFileAlert = doSystemAlert;
   init16();
   findSystemDirectory();
+  config.i_roundsSave = FRESH_ROUNDS_SAVE;  // until a system.dat says otherwise
   openOnCombatPage();
   setTextSizes();
   loadGame();

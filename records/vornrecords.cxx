@@ -282,4 +282,5 @@ void resetConfig() {
   memset(&config, 0, sizeof config);
   copyText(config.c_partyFilename, "player.dat");
   copyText(config.c_monstFilename, "monst.dat");
+  config.i_roundsSave = FRESH_ROUNDS_SAVE;
 }

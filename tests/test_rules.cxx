@@ -615,4 +615,7 @@ TEST(ScreenRules, TheWindowTitleNamesTheRoundAndTheCreatureActing) {
                {-2, "0 - Ann", "VORN - Round -2 - 0 - Ann"},
                {2147483647, "@x", "VORN - Round 2147483647 - @x"}};
   for (const auto &c : cases) EXPECT_EQ(windowTitle(c.round, c.actor), c.title) << c.title;
+  // Unsaved changes are marked before the rest.
+  EXPECT_EQ(windowTitle(3, "B - Orc Warrior", true), "*VORN - Round 3 - B - Orc Warrior");
+  EXPECT_EQ(windowTitle(4, nullptr, true), "*VORN - Round 4");
 }

@@ -10,10 +10,18 @@
 
 #include <string>
 
+#include <FL/Fl_Multiline_Output.H>
+
+#include "records/operation.h"
+#include "records/journal.h"
 #include "records/startup.h"
+#include "records/unsaved.h"
+#include "editing/undo.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
+#include "ui/dialogs.h"
+#include "ui/exit_unsaved.h"
 #include "ui/system_page.h"
 #include "ui/vornnew.h"
 
@@ -184,4 +192,93 @@ TEST_F(Settings, OnlyACloseRequestOpensTheExitDialog) {
   Fl::e_number = FL_CLOSE;
   a_MainWindow->do_callback();
   EXPECT_TRUE(asked);
+}
+
+// A game directory without system.dat is a fresh system: it saves at the
+// end of every round. A system.dat read keeps its own setting, 0 included.
+TEST_F(Settings, AFreshSystemSavesEveryRoundAStoredOneKeepsItsSetting) {
+  config.i_roundsSave = 0;
+  startUp();
+  closeAlert();  // the missing files are reported
+  EXPECT_EQ(config.i_roundsSave, 1);
+  EXPECT_STREQ(aSys_saveRounds->value(), "1");
+
+  config.i_roundsSave = 0;
+  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, sizeof config));
+  config.i_roundsSave = 5;
+  startUp();
+  closeAlert();
+  EXPECT_EQ(config.i_roundsSave, 0);
+  EXPECT_STREQ(aSys_saveRounds->value(), "0");
+}
+
+// Unsaved changes: the exit dialog says since when and lists them, "Yes,
+// Exit" asks again; a save makes them saved, and with nothing unsaved
+// "Yes, Exit" ends at once.
+TEST_F(Settings, TheExitDialogListsUnsavedChangesAndAsksAgainBeforeDroppingThem) {
+  setUpCreature(0, "Ann", 20);
+  config.i_roundCount = 1;
+  startUndo();
+  press(aSys_SaveAll);
+  EXPECT_FALSE(unsavedChanges());
+  {
+    OperationScope click;
+    players[0].i_hp[HP_CUR] = 12;
+    writeLog("Damage: 0 - Ann 8");
+  }
+  {
+    OperationScope click;
+    config.i_roundCount = 3;
+    writeLog("End of round 2");
+  }
+  ASSERT_TRUE(unsavedChanges());
+
+  bool asked = false;
+  std::string question, list;
+  answerDialog([&]() {
+    if (!a_Exit->shown()) return false;
+    question = a_EText->value();
+    list = a_EUnsavedList->value();
+    a_EBExit->do_callback();
+    return true;
+  });
+  answerDialog([&]() {
+    if (!AYSWindow->shown()) return false;
+    asked = true;
+    EXPECT_TRUE(a_Exit->shown()) << "the exit dialog stays behind the question";
+    AYSButton[1]->do_callback();  // "No": back to the exit dialog
+    return true;
+  });
+  answerExit(a_EBCancel);
+  doSystemExit();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(exitStatus, -1) << "a \"No\" to discarding keeps the program";
+  EXPECT_EQ(question.rfind("Unsaved changes since ", 0), 0u) << question;
+  EXPECT_NE(question.find("(round 1)"), std::string::npos) << question;  // the first change came in round 1
+  EXPECT_EQ(list, "Damage: 0 - Ann 8\nEnd of round 2");
+  EXPECT_GT(a_Exit->h(), 97) << "the dialog grows to show the list";
+
+  // "Yes" to the second question ends without saving.
+  answerExit(a_EBExit);
+  answerAreYouSure(0);
+  doSystemExit();
+  EXPECT_EQ(exitStatus, 0);
+
+  // Saved: nothing is unsaved, "Yes, Exit" ends at once.
+  exitStatus = -1;
+  press(aSys_SaveAll);
+  EXPECT_FALSE(unsavedChanges());
+  answerExit(a_EBExit);
+  doSystemExit();
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_STREQ(a_EText->value(), "Are you sure you want to Exit ?");
+
+  // An undo past the save is unsaved again, and named so.
+  {
+    OperationScope click;
+    journalUndo();
+  }
+  UnsavedSummary s = unsavedSummary();
+  ASSERT_TRUE(s.any);
+  EXPECT_EQ(s.changes, (std::vector<std::string>{"Undone: End of round 2"}));
 }

@@ -29,7 +29,7 @@
 #include "ui/edit_page.h"
 #include "ui/vornnew.h"
 
-const char MAIN_WINDOW[] = "^VORN - Round -?[0-9]+( - |$)";
+const char MAIN_WINDOW[] = "^\\*?VORN - Round -?[0-9]+( - |$)";
 
 std::string sourceDir() { return VORN_TEST_SOURCE_DIR; }
 

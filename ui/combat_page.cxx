@@ -24,6 +24,7 @@
 #include "combat/spells.h"
 #include "ui/history_page.h"
 #include "records/rules.h"
+#include "records/unsaved.h"
 #include "records/vornrecords.h"
 #include "ui/pages.h"
 #include "ui/vornpage.h"
@@ -113,7 +114,7 @@ void showRoundAndActor() {
   Name name;
   name.text[0] = '\0';
   if (actor >= 0) name = nameOf(players[actor]);
-  std::string title = windowTitle(config.i_roundCount, name.text);
+  std::string title = windowTitle(config.i_roundCount, name.text, unsavedChanges());
   // Only a change is passed on: this runs before every wait of the program.
   if (!a_MainWindow->label() || title != a_MainWindow->label()) a_MainWindow->copy_label(title.c_str());
   std::string round = "Round\n" + std::to_string(config.i_roundCount);

@@ -220,11 +220,13 @@ void endOfRound() {
     if (p.i_stun > 0) p.i_stun--;
   }
 
-  if (config.i_roundsSave > 0 && config.i_roundCount % config.i_roundsSave == 0) saveAllData();
-
   if (config.flags.f_rollInitEveryRnd) doInitiativeAction(IA_NEW_COMBAT);
   doInitiativeAction(IA_REFRESH);
   doInitiativeAction(IA_ACCEPT);
+
+  // Saved with the round's new order of action: what the save holds is the
+  // round as it starts.
+  if (config.i_roundsSave > 0 && config.i_roundCount % config.i_roundsSave == 0) saveAllData();
 
   reloadNames(RN_EDIT_LISTS);
   reloadNames(RN_INITIATORS);

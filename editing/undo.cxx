@@ -26,6 +26,7 @@
 #include "effects/triggers.h"
 #include "records/journal.h"
 #include "records/operation.h"
+#include "records/recovery.h"
 #include "records/startup.h"
 #include "records/unsaved.h"
 #include "records/vornfiles.h"
@@ -166,6 +167,7 @@ void installUndo() {
   // The journal records before the buttons show it.
   journalInstall();
   unsavedInstall();  // reads what the journal recorded
+  recoveryInstall();  // writes it to journal.dat
   onOperationEnd(showUndoHook);
   journalFallbackName = historyFallbackName;
 }

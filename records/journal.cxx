@@ -326,11 +326,6 @@ bool journalAdopt(const std::string &entry) {
     at += 8 + 2 * static_cast<size_t>(length);
   }
   if (at != entry.size()) return false;
-  while (entries.size() > applied) {
-    totalBytes -= entries.back().size();
-    entries.pop_back();
-    ids.pop_back();
-  }
   totalBytes += entry.size();
   entries.push_back(entry);
   ids.push_back(++lastId);

@@ -74,9 +74,9 @@ const std::string &journalEntryBytes(size_t index);
 // entry in force (0 when none is): the same number means the same state.
 uint64_t journalEntryId(size_t index);
 uint64_t journalTopId();
-// Takes a flat entry (as journalEntryBytes gives) as the first undone one,
-// in place of any undone before: a redo then makes it. False, and nothing
-// taken, when its ranges do not fit the tables.
+// Takes a flat entry (as journalEntryBytes gives) as the newest undone one:
+// redoing every undone entry then makes it last. False, and nothing taken,
+// when its ranges do not fit the tables.
 bool journalAdopt(const std::string &entry);
 // Whether entry `index` changed any byte in [offset, offset + length) of
 // the table space.

@@ -33,11 +33,13 @@
 #include "combat/specialactions.h"
 #include "dice/vorndice.h"
 #include "editing/qkmonsters.h"
+#include "editing/recover.h"
 #include "editing/undo.h"
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
 #include "records/rules.h"
+#include "records/recovery.h"
 #include "records/settings.h"
 #include "records/unsaved.h"
 #include "records/vornfiles.h"
@@ -194,6 +196,7 @@ void loadAllData() {
   if (config.flags.f_debug) printf("lAD:1\n");
   showLoadedCreatures();
   markSaved();
+  journalFileSaved();
 }
 
 // The files of one save, copied from the tables as they are now. The
@@ -233,7 +236,10 @@ int saveAllData() {
   std::vector<std::string> failures = writeSaveImages(saveImages());
   if (config.flags.f_debug) printf("sAD - %zu file(s) not saved\n", failures.size());
   for (const std::string &failure : failures) doSystemAlert(failure.c_str());
-  if (failures.empty()) markSaved();
+  if (failures.empty()) {
+    markSaved();
+    journalFileSaved();
+  }
   return static_cast<int>(failures.size());
 }
 
@@ -552,6 +558,7 @@ void initialiseSystem(int, char **) {
   init16();
   findSystemDirectory();
   config.i_roundsSave = FRESH_ROUNDS_SAVE;  // until a system.dat says otherwise
+  stopJournalFile();  // journal.dat is read once the game is loaded
   openOnCombatPage();
   setTextSizes();
   loadGame();
@@ -566,4 +573,5 @@ void initialiseSystem(int, char **) {
   openOnStartPages();
   rollRNDDice();
   startUndo();  // the game as loaded is where undoing stops
+  offerRecovery();
 }

@@ -20,10 +20,12 @@
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
+#include "ui/combat_page.h"
 #include "ui/dialogs.h"
 #include "ui/exit_unsaved.h"
 #include "ui/system_page.h"
 #include "ui/vornnew.h"
+#include "ui/windows.h"
 
 class Settings : public VornTest {};
 
@@ -232,6 +234,8 @@ TEST_F(Settings, TheExitDialogListsUnsavedChangesAndAsksAgainBeforeDroppingThem)
     writeLog("End of round 2");
   }
   ASSERT_TRUE(unsavedChanges());
+  showRoundAndActor();
+  EXPECT_STREQ(a_MainWindow->label(), "*VORN - Round 3");
 
   bool asked = false;
   std::string question, list;
@@ -272,6 +276,8 @@ TEST_F(Settings, TheExitDialogListsUnsavedChangesAndAsksAgainBeforeDroppingThem)
   doSystemExit();
   EXPECT_EQ(exitStatus, 0);
   EXPECT_STREQ(a_EText->value(), "Are you sure you want to Exit ?");
+  showRoundAndActor();
+  EXPECT_STREQ(a_MainWindow->label(), "VORN - Round 3");
 
   // An undo past the save is unsaved again, and named so.
   {

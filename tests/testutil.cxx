@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "records/recovery.h"
 #include "records/startup.h"
 #include "records/vornfiles.h"
 #include "combat/lists.h"
@@ -91,6 +92,7 @@ void VornTest::SetUp() {
   showSettings();  // the settings fields show the start values again
   setSystemFlag(0);
   closeLog();
+  stopJournalFile();  // journal.dat of an earlier test's directory
   exitStatus = -1;
   vornExit = testExit;
   vornFileChooser = testFileChooser;

@@ -21,6 +21,7 @@
 #include "dice/vorndice.h"
 #include "editing/qkmonsters.h"
 #include "editing/weapons.h"
+#include "records/journal.h"
 #include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -373,6 +374,7 @@ void savePlayer(int pid) {
   }
   shownNoteSlot = -1;
   if (config.flags.f_debug) printf("savePlayer: slot %d %.29s\n", pid, p.c_name);
+  journalNamef(pid == SCRATCH_SLOT ? "Library entry: %s" : "Edit: %s", nameOf(p).text);
 
   reloadNames(RN_EDIT_LISTS);
   closeForm();

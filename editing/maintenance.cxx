@@ -15,6 +15,7 @@
 #include "dice/vorndice.h"
 #include "editing/editform.h"
 #include "editing/qkmonsters.h"
+#include "records/journal.h"
 #include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/dialogs.h"
@@ -137,6 +138,7 @@ void doEditSpecialActions(int action) {
   switch (action) {
     case SPECIAL_DELETE:
       if (!deleteConfirmed(e)) break;
+      journalNamef("Delete: %s", nameOf(players[e]).text);
       vacate(e, true);
       cancelEdit();
       doInitiativeAction(IA_REFRESH);
@@ -147,6 +149,7 @@ void doEditSpecialActions(int action) {
     case SPECIAL_DUPLICATE4: {
       static const int copies[] = {0, 1, 2, 4};
       savePlayer(e);
+      journalNamef("Duplicate x%d: %s", copies[action], nameOf(players[e]).text);
       duplicatePlayer(e, copies[action]);
       break;
     }

@@ -18,6 +18,7 @@
 #include "combat/lists.h"
 #include "editing/editform.h"
 #include "editing/maintenance.h"
+#include "records/journal.h"
 #include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -174,6 +175,7 @@ void actionQkMonsters(int action) {
     case QKM_ADD: {
       players[SCRATCH_SLOT] = qkmonsters[e];
       int n = static_cast<int>(a_EdtQkMonAddCtr->value());
+      journalNamef("Add from library: %d x %s", n, nameOf(qkmonsters[e]).text);
       duplicatePlayer(SCRATCH_SLOT, n);
       a_EdtQkMonAddCtr->value(1);
       reloadNames(RN_EDIT_LISTS);

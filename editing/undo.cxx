@@ -8,6 +8,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Tabs.H>
 
 #include <cstddef>
 #include <string>
@@ -71,7 +72,8 @@ Open whatIsOpen() {
   Open o;
   o.form = aEdt_Accept && aEdt_Accept->active();
   o.edited = config.i_editID;
-  o.action = a_CBActionType && a_CBActionType->active();
+  // From the initiator chosen to the action accepted.
+  o.action = (a_CBActionType && a_CBActionType->active()) || (a_CTActions && a_CTActions->active());
   o.initiator = config.i_actionInitID;
   o.defender = config.i_actionRecvID;
   // An effect being edited takes its list out of use.

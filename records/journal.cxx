@@ -2,7 +2,9 @@
 // end of an operation and the flat entries.
 #include "records/journal.h"
 
+#include <cstdarg>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -194,6 +196,15 @@ void journalInstall() { onOperationEnd(recordHook); }
 
 void journalName(const char *text) {
   if (inOperation() && text) named = text;
+}
+
+void journalNamef(const char *fmt, ...) {
+  char text[256];
+  va_list ap;
+  va_start(ap, fmt);
+  vsnprintf(text, sizeof text, fmt, ap);
+  va_end(ap);
+  journalName(text);
 }
 
 void journalNoteLogLine(const char *line) {

@@ -45,6 +45,7 @@ void journalInstall();
 // What the operation running now is called in the journal; it wins over
 // the lines it logs ("End of round 3", "Delete: C - Ogre").
 void journalName(const char *description);
+void journalNamef(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // A line the operation running now wrote to the log (called by the log
 // whether or not the log file is on).
 void journalNoteLogLine(const char *line);

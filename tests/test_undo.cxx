@@ -436,3 +436,69 @@ TEST_F(Undo, AWholeGameIsUndoneAndRedoneExactly) {
   journalGoTo(point);
   EXPECT_EQ(fingerprint(gameBytes()), states[point + 1]);
 }
+
+// The edit form is closed by an undo that changed its record and left open
+// by one that did not; a library entry changed is written to the library
+// file again when undone and redone; deletes are named and come back whole.
+TEST_F(Undo, FormsLibraryAndDeletesFollowTheUndo) {
+  op([] { openEditSlot(12); });
+  op([] { typeInto(aEdit_HPMax, "77"); });
+  op([] { press(aEdt_Accept); });
+  ASSERT_EQ(entries(), 1u);
+  EXPECT_EQ(journalEntry(0).description, "Edit: C - Orc");
+  EXPECT_EQ(players[12].i_hp[HP_MAX], 77);
+
+  op([] { openEditSlot(13); });
+  op([] { press(a_CTUndo); });
+  EXPECT_EQ(players[12].i_hp[HP_MAX], 40 + 12 % 17);
+  EXPECT_TRUE(aEdt_Accept->active()) << "the form shows another creature: it stays open";
+  EXPECT_EQ(config.i_editID, 13);
+  op([] { press(aEdt_Cancel); });
+  op([] { openEditSlot(12); });
+  op([] { press(a_CTRedo); });
+  EXPECT_EQ(players[12].i_hp[HP_MAX], 77);
+  EXPECT_FALSE(aEdt_Accept->active()) << "the form showed the record the redo changed";
+
+  // An action in progress whose creatures did not change goes on.
+  op([] { setCombatDisplay(CD_CHOOSE_INITIATOR); });
+  op([] { chooseInitiator(5); });
+  op([] { chooseAction(ACT_MELEE); });
+  op([] { press(a_CTUndo); });
+  EXPECT_TRUE(a_CTActions->active()) << "the attack being prepared is still open";
+  EXPECT_EQ(initiatorAtLine(a_CBInitiators->value()), 5);
+  EXPECT_EQ(config.i_actionInitID, 5);
+  op([] { press(a_CTRedo); });
+
+  // A library entry.
+  const std::string library = readFile(gamePath("qkmonst.dat"));
+  op([] { searchQkMonsters("Ogre"); });
+  ASSERT_GT(a_EdtQkMonList->size(), 0);
+  op([] { selectLine(a_EdtQkMonList, 1); });
+  const int entry = qkMonsterAtLine(1);
+  op([] { press(aEdit_EditQkMonsters); });
+  op([] { typeInto(aEdit_HPMax, "99"); });
+  op([] { press(aEdt_Accept); });
+  ASSERT_EQ(qkmonsters[entry].i_hp[HP_MAX], 99);
+  const std::string changed = readFile(gamePath("qkmonst.dat"));
+  ASSERT_NE(changed, library);
+  EXPECT_EQ(journalEntry(entries() - 1).description.rfind("Library entry: ", 0), 0u);
+  op([] { press(a_CTUndo); });
+  EXPECT_EQ(readFile(gamePath("qkmonst.dat")), library) << "the library file is written again";
+  op([] { press(a_CTRedo); });
+  EXPECT_EQ(readFile(gamePath("qkmonst.dat")), changed);
+
+  // A delete.
+  const std::string ogreLine = a_CBInitiators->text(15);
+  answerAreYouSure(0);
+  op([] { openEditSlot(14); });
+  op([] { doEditSpecialActions(SPECIAL_DELETE); });
+  ASSERT_FALSE(isListed(players[14]));
+  EXPECT_EQ(journalEntry(entries() - 1).description, "Delete: E - Orc");
+  op([] { press(a_CTUndo); });
+  EXPECT_TRUE(isListed(players[14]));
+  EXPECT_EQ(std::string(a_CBInitiators->text(15)), ogreLine) << "back in its place in the order of action";
+  bool listed = false;
+  for (int line = 1; line <= aEdit_monsters->size(); line++)
+    listed |= std::string(aEdit_monsters->text(line)).find("E - Orc") != std::string::npos;
+  EXPECT_TRUE(listed) << "back in the edit list";
+}

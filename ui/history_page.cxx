@@ -120,6 +120,7 @@ void build_history_page(int x, int y, int w, int h) {
   HistoryList *list = new HistoryList(x + 10, y + 25, w - 20, h - 35, "Accepted changes, newest first");
   list->align(FL_ALIGN_TOP_LEFT);
   list->callback((Fl_Callback *)cb_a_OHistoryList);
+  list->when(FL_WHEN_RELEASE_ALWAYS);  // the second click of a double click selects nothing new
   list->tooltip(
       "Every accepted change with its round and time. Greyed lines have been undone. A double click (or Enter) "
       "on a line brings the campaign back to just after it. Ctrl+Z undoes, Ctrl+Y redoes.");
@@ -151,7 +152,7 @@ std::string historyFallbackName() {
   std::string name;
   if (const char *page = pageOnShow()) name = shownLabel(page);
   Fl_Widget *focus = Fl::focus();
-  if (focus && dynamic_cast<Fl_Button *>(focus) && focus->label() && focus->label()[0])
+  if (focus && !focus->as_window() && focus->label() && focus->label()[0])
     name += (name.empty() ? "" : ": ") + shownLabel(focus->label());
   return name.empty() ? "Change" : name;
 }

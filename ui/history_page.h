@@ -27,8 +27,8 @@ int historyLineOf(long index);
 long historyEntryAt(int line);
 
 // The description of a change that neither named itself nor logged
-// anything: the page it was made on and the button that made it
-// ("Triggers: Accept").
+// anything: the page it was made on and the button or field that made it
+// ("Triggers: Accept", "System: Load All").
 std::string historyFallbackName();
 
 #endif

@@ -1,0 +1,145 @@
+// The journal of accepted changes at full tables: what recording adds to a
+// click, and undo and redo of the biggest ordinary entry, an end of round.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "bench/benchutil.h"
+#include "combat/endofround.h"
+#include "editing/undo.h"
+#include "records/journal.h"
+#include "records/operation.h"
+#include "records/vornfiles.h"
+#include "records/vornrecords.h"
+
+namespace {
+// Every creature, adjustment, trigger and automatic damage in use, the
+// library loaded, and the journal started there.
+void fullTables() {
+  benchSetUp();
+  benchFillCreatures();
+  benchFillAdjustments();
+  for (int s = 0; s < NUM_CREATURES; s++) {
+    players[s].i_bleeding = 1;
+    players[s].i_doneAttacks = players[s].i_noAttacks;
+  }
+  for (int i = 0; i < 10; i++) {
+    VORNtriggers &t = config.action_msgs[i];
+    snprintf(t.c_message, sizeof t.c_message, "Reinforcements %d", i);
+    t.i_noRounds = 50;
+    VORNdamage &d = config.auto_damage[i];
+    memset(&d, 0, sizeof d);
+    snprintf(d.c_description, sizeof d.c_description, "Burning oil %d", i);
+    d.i_initiatorID = -1;
+    for (int s = 0; s < 20; s++) d.i_whom[s] = (s * 5 + i) % NUM_CREATURES;
+    d.i_whom[20] = -1;
+    copyText(d.c_damage, "1d6 1d4 2");
+    d.i_noRounds = 50;
+    d.flags.f_flag3 = -1;
+  }
+  for (int i = 0; i < 20; i++) config.action_mods[i].i_noRounds = 50;
+  config.i_whenBleed = 1;
+  config.i_roundsSave = 0;
+  config.flags.f_logfile = 0;
+  startUndo();
+}
+
+// An end of round made one entry; the journal holds it in force.
+void oneEndOfRound() {
+  fullTables();
+  {
+    OperationScope operation;
+    endOfRound();
+  }
+  if (journalSize() != 1) fprintf(stderr, "the end of round made %zu entries\n", journalSize());
+}
+}  // namespace
+
+// What every click costs that changes nothing: the comparison alone.
+static void BM_JournalClickWithoutChange(benchmark::State &state) {
+  fullTables();
+  for (auto _ : state) benchmark::DoNotOptimize(journalRecord());
+}
+BENCHMARK(BM_JournalClickWithoutChange)->Unit(benchmark::kMicrosecond);
+
+// An accepted attack: hit points, the attack counts and a log line.
+static void BM_JournalRecordAttack(benchmark::State &state) {
+  fullTables();
+  int n = 0;
+  for (auto _ : state) {
+    beginOperation();
+    VORNplayer &d = players[n % NUM_CREATURES];
+    d.i_hp[HP_CUR] -= 3;
+    players[(n + 7) % NUM_CREATURES].i_doneAttacks++;
+    players[(n + 7) % NUM_CREATURES].w_weapons[0].i_doneAttacks++;
+    writeLog("Melee: B - Orc -> 0 - Aldric (HP:3 Bd:0 St:0 In:0) Cur:9");
+    n++;
+    journalRecord();
+    endOperation();
+  }
+}
+BENCHMARK(BM_JournalRecordAttack)->Unit(benchmark::kMicrosecond);
+
+// An end of round recorded: everything it moved compared and stored.
+static void BM_JournalRecordEndOfRound(benchmark::State &state) {
+  fullTables();
+  for (auto _ : state) {
+    state.PauseTiming();
+    journalUndo();
+    journalRecord();  // the undo wrote the shadow too: nothing to record
+    beginOperation();
+    endOfRound();
+    endOperation();
+    state.ResumeTiming();
+    journalRecord();
+  }
+}
+BENCHMARK(BM_JournalRecordEndOfRound)->Unit(benchmark::kMicrosecond);
+
+// Undo and redo of an end of round by the journal: the bytes put back.
+static void BM_JournalUndoEndOfRound(benchmark::State &state) {
+  oneEndOfRound();
+  for (auto _ : state) {
+    journalUndo();
+    state.PauseTiming();
+    journalRedo();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_JournalUndoEndOfRound)->Unit(benchmark::kMicrosecond);
+
+static void BM_JournalRedoEndOfRound(benchmark::State &state) {
+  oneEndOfRound();
+  for (auto _ : state) {
+    state.PauseTiming();
+    journalUndo();
+    state.ResumeTiming();
+    journalRedo();
+  }
+}
+BENCHMARK(BM_JournalRedoEndOfRound)->Unit(benchmark::kMicrosecond);
+
+// "Undo" and "Redo" pressed: the bytes put back, every list and page shown
+// afresh from the tables, the log line, the buttons.
+static void BM_UndoButtonEndOfRound(benchmark::State &state) {
+  oneEndOfRound();
+  for (auto _ : state) {
+    doUndoAction(UA_UNDO);
+    state.PauseTiming();
+    doUndoAction(UA_REDO);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UndoButtonEndOfRound)->Unit(benchmark::kMicrosecond);
+
+static void BM_RedoButtonEndOfRound(benchmark::State &state) {
+  oneEndOfRound();
+  for (auto _ : state) {
+    state.PauseTiming();
+    doUndoAction(UA_UNDO);
+    state.ResumeTiming();
+    doUndoAction(UA_REDO);
+  }
+}
+BENCHMARK(BM_RedoButtonEndOfRound)->Unit(benchmark::kMicrosecond);

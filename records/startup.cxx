@@ -39,6 +39,7 @@
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
 #include "records/rules.h"
+#include "records/backups.h"
 #include "records/recovery.h"
 #include "records/settings.h"
 #include "records/unsaved.h"
@@ -73,6 +74,11 @@ void (*vornExit)(int) = exit;
 const char *(*vornFileChooser)(const char *, const char *, const char *) = defaultFileChooser;
 
 // ---------------------------------------------------------------- load / save
+void tellBackupWarning() {
+  std::string warning = takeBackupWarning();
+  if (!warning.empty()) doSystemAlert(warning.c_str());
+}
+
 static void listSystemModifiers();
 static void giveStandardModifiers();
 
@@ -236,6 +242,7 @@ int saveAllData() {
   std::vector<std::string> failures = writeSaveImages(saveImages());
   if (config.flags.f_debug) printf("sAD - %zu file(s) not saved\n", failures.size());
   for (const std::string &failure : failures) doSystemAlert(failure.c_str());
+  tellBackupWarning();
   if (failures.empty()) {
     markSaved();
     journalFileSaved();
@@ -326,8 +333,10 @@ void loadMonsterFile() {
 void saveMonsterFile() {
   std::string picked;
   if (!pickDataFile("Monster Save", config.c_monstFilename, picked)) return;
+  keepBackup(picked, newBackupGeneration());
   if (!writeFileAtomic(picked.c_str(), &players[FIRST_MONSTER], MONSTER_FILE_BYTES))
     doSystemAlertf("Unable to save Monster File (%s)", picked.c_str());
+  tellBackupWarning();
   pickedFileName(config.c_monstFilename, picked.c_str());
   aSys_monsterFilename->value(config.c_monstFilename);
 }

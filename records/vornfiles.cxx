@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "records/backups.h"
 #include "records/journal.h"
 #include "records/vornrecords.h"
 
@@ -87,8 +88,11 @@ bool writeFileAtomic(const char *path, const void *data, size_t size) {
 
 std::vector<std::string> writeSaveImages(const std::vector<SaveImage> &images) {
   std::vector<std::string> failures;
-  for (const SaveImage &image : images)
+  const std::string generation = newBackupGeneration();  // one for the files of this save
+  for (const SaveImage &image : images) {
+    keepBackup(image.path, generation);  // never stops the save; takeBackupWarning tells
     if (!writeFileAtomic(image.path.c_str(), image.bytes.data(), image.bytes.size())) failures.push_back(image.failure);
+  }
   return failures;
 }
 

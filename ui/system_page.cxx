@@ -13,6 +13,7 @@
 
 #include "combat/specialactions.h"
 #include "records/startup.h"
+#include "ui/backups_window.h"
 #include "records/vornrecords.h"
 #include "ui/pages.h"
 #include "ui/widgets.h"
@@ -35,6 +36,7 @@ Fl_Button *aSys_Reset4NewCombat = nullptr;
 Fl_Check_Browser *aSys_flags = nullptr;
 Fl_Button *aSys_LoadPlayer = nullptr;
 Fl_Button *aSys_Reset4NewDay = nullptr;
+Fl_Button *aSys_Backups = nullptr;
 
 void cb_aSys_Rounds(Fl_Input *w, void *) {
   config.i_roundCount = readInt(w->value());
@@ -77,6 +79,7 @@ void cb_aSys_Reset4NewCombat(Fl_Button *, void *) { doOtherAction(OA_RESET_FOR_N
 void cb_aSys_flags(Fl_Check_Browser *, void *) { setSystemFlag(1); }
 void cb_aSys_LoadPlayer(Fl_Button *, void *) { loadPlayerFile(); }
 void cb_aSys_Reset4NewDay(Fl_Button *, void *) { doOtherAction(OA_NEW_DAY); }
+void cb_aSys_Backups(Fl_Button *, void *) { doBackupsAction(BK_SHOW); }
 
 namespace {
 Fl_Input *intField(int x, int y, int w, const char *label, const char *value) {
@@ -148,6 +151,8 @@ void build_system_page(int x, int y, int, int) {
       "This will save the settings (system.dat), the player & monster files and the notes (notes.txt).");
   aSys_SavedAt = new Fl_Box(fx + 260, y + 375, 150, 25);
   aSys_SavedAt->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+  aSys_Backups = makeButton(fx + 420, y + 375, 100, 25, "Backups ...", (Fl_Callback *)cb_aSys_Backups);
+  aSys_Backups->tooltip("The saved games kept in backups/ each time a save replaced the files; restores one of them.");
   aSys_LoadAll = makeButton(fx + 130, y + 375, 120, 25, "Load All", (Fl_Callback *)cb_aSys_LoadAll, FL_YELLOW);
   aSys_LoadMonster = makeButton(fx + 310, y + 320, 80, 25, "Load ...", (Fl_Callback *)cb_aSys_LoadMonster);
   aSys_SaveMonster =

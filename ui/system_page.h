@@ -28,6 +28,8 @@ extern Fl_Button *aSys_Reset4NewCombat;
 extern Fl_Check_Browser *aSys_flags;
 extern Fl_Button *aSys_LoadPlayer;
 extern Fl_Button *aSys_Reset4NewDay;
+// Opens the Backups window.
+extern Fl_Button *aSys_Backups;
 
 void cb_aSys_Rounds(Fl_Input *, void *);
 void cb_aSys_Bleeding(Fl_Choice *, void *);
@@ -49,5 +51,6 @@ void cb_aSys_Reset4NewCombat(Fl_Button *, void *);
 void cb_aSys_flags(Fl_Check_Browser *, void *);
 void cb_aSys_LoadPlayer(Fl_Button *, void *);
 void cb_aSys_Reset4NewDay(Fl_Button *, void *);
+void cb_aSys_Backups(Fl_Button *, void *);
 
 #endif

@@ -163,10 +163,10 @@ void initiatorChosen() {
   // The status lines are refreshed; the chosen initiator is the white one.
   reloadNames(RN_INITIATORS);
   if (n <= a_CBInitiators->size()) {
-    char line[128];
-    snprintf(line, sizeof line, "@B255@.%s (%d=%d%% %d:%d)", name.text, getHPs(x), getHPpercentage(x), p.i_noAttacks,
+    char figures[64];
+    snprintf(figures, sizeof figures, " (%d=%d%% %d:%d)", getHPs(x), getHPpercentage(x), p.i_noAttacks,
              p.i_doneAttacks);
-    a_CBInitiators->text(n, line);
+    a_CBInitiators->text(n, ("@B255@." + initiatorText(x, figures)).c_str());
   }
   config.i_actionWeaponSelected = -1;
 }

@@ -20,6 +20,7 @@
 #include "ui/combat_page.h"
 #include "ui/edit_page.h"
 #include "ui/triggers_page.h"
+#include "ui/widgets.h"
 
 namespace {
 const int NEW_PLAYER = -1;
@@ -65,6 +66,16 @@ void reloadEditLists() {
   }
 }
 
+}  // namespace
+
+std::string initiatorText(int s, const char *figures) {
+  std::string name = fitText(nameOf(players[s]).text, figures, listTextWidth(a_CBInitiators),
+                             a_CBInitiators->textfont(), a_CBInitiators->textsize());
+  return name + figures;
+}
+
+namespace {
+
 // One status line of the order of action: red when it has acted, yellow
 // when stunned, unconscious or inactive; flags S, U, I, D in that order.
 void initiatorLine(int s, char *out, size_t size) {
@@ -87,15 +98,13 @@ void initiatorLine(int s, char *out, size_t size) {
   }
   if (h < -9) strcat(flags, "D");
 
-  Name name = nameOf(p);
-  char text[128];
+  char figures[64];
   if (flags[0])
-    snprintf(text, sizeof text, "%s (%d=%d%% *%s %d:%d)", name.text, h, getHPpercentage(s), flags, p.i_noAttacks,
+    snprintf(figures, sizeof figures, " (%d=%d%% *%s %d:%d)", h, getHPpercentage(s), flags, p.i_noAttacks,
              p.i_doneAttacks);
   else
-    snprintf(text, sizeof text, "%s (%d=%d%% %d:%d)", name.text, h, getHPpercentage(s), p.i_noAttacks,
-             p.i_doneAttacks);
-  formatLine(out, size, prefix, text);
+    snprintf(figures, sizeof figures, " (%d=%d%% %d:%d)", h, getHPpercentage(s), p.i_noAttacks, p.i_doneAttacks);
+  formatLine(out, size, prefix, initiatorText(s, figures).c_str());
 }
 
 void reloadInitiators() {

@@ -13,6 +13,7 @@
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Counter.H>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -20,9 +21,15 @@
 #include "combat/combattab.h"
 #include "combat/spells.h"
 #include "tests/combatutil.h"
+#include "combat/endofround.h"
+#include "combat/initiative.h"
+#include "ui/edit_page.h"
+#include "ui/initiative_page.h"
 #include "ui/system_page.h"
+#include "ui/widgets.h"
 #include "ui/windows.h"
 #include "records/rules.h"
+#include "effects/hptotals.h"
 
 #include <FL/fl_draw.H>  // after the test headers: it brings the X names
 
@@ -256,5 +263,178 @@ TEST_F(Screens, TheAlertGrowsToTenLinesThenScrollsAndWrapsLongPaths) {
   for (int pos = 0; pos < alertMessage->buffer()->length(); pos++) {
     ASSERT_NE(alertMessage->position_to_xy(pos, &x, &y), 0) << "character " << pos << " is not on show";
     EXPECT_LT(x, alertMessage->x() + alertMessage->w()) << "character " << pos << " is cut";
+  }
+}
+
+// ---------------------------------------------------------------- widgets that fit their contents
+namespace {
+// The window drawn with `page` in front, as on screen.
+void drawWith(Fl_Widget *page) {
+  for (Fl_Widget *p = page; p->parent(); p = p->parent())
+    if (Fl_Tabs *tabs = dynamic_cast<Fl_Tabs *>(p->parent())) tabs->value(p);
+  Fl_Window *win = page->window();
+  if (!win->shown()) win->show();
+  win->redraw();
+  Fl::check();
+  Fl::flush();
+}
+
+// Every line of a list is on show whole: as many rows as the toolkit gives
+// a line of it (its second line; the first also takes the rows above it),
+// above the bottom of its text area.
+void expectEveryLineWhole(Fl_Browser_ *b, int lines, const char *what) {
+  ASSERT_GE(lines, 3) << what;
+  Rows second = lineRows(b, 2);
+  const int lineH = second.last - second.first + 1;
+  fl_font(b->textfont(), b->textsize());
+  EXPECT_GE(lineH, fl_height() - 2) << what;
+  for (int line = 1; line <= lines; line++) {
+    Rows r = lineRows(b, line);
+    ASSERT_GE(r.first, 0) << what << ": line " << line << " is not on show";
+    if (line == 1) EXPECT_GE(r.last - r.first + 1, lineH) << what << ": line 1 is cut";
+    else EXPECT_EQ(r.last - r.first + 1, lineH) << what << ": line " << line << " is cut";
+    EXPECT_LE(r.last, textBottom(b)) << what << ": line " << line;
+  }
+}
+
+bool apart(int a1, int a2, int b1, int b2) { return a2 <= b1 || b2 <= a1; }
+}  // namespace
+
+TEST_F(Screens, TheSixMessageLinesShowWhole) {
+  // The six lines an attack on a creature with damage reduction can give,
+  // the longest of each kind.
+  const char *lines[6] = {"@B95@.!!! They are stunned for 2147483647 rounds.... !!!",
+                          "!!! The Initiator selected has a Spell Failure of 100% and has SUCCEEDED !!!",
+                          "@B88@.Damage Reduction: 2147483647/2147483647 Adamantine ... Please adjust manually !!!!",
+                          "@B88@.!!! A possible CRITICAL Success ... roll again !!!",
+                          "@B88@.!!! Please roll Spell Resistances !!!",
+                          "@B63@.Healed: 0 - Ann +20 HP (now 20), B - Orc Warrior +10 HP (now 10)"};
+  a_CTMessage->clear();
+  for (const char *l : lines) a_CTMessage->add(l);
+  drawWith(a_TCombat);
+  expectEveryLineWhole(a_CTMessage, 6, "Messages");
+  EXPECT_FALSE(a_CTMessage->scrollbar.visible()) << "all six lines fit";
+  // The details above it hold their lines whole too.
+  setSpellMax(players[11].spellsAvailable, 0, 2);
+  chooseInitiator(11);
+  drawWith(a_TCombat);
+  expectEveryLineWhole(a_CTInitiatorDetails, a_CTInitiatorDetails->size(), "Initiator Details");
+  EXPECT_LE(a_CTInitiatorDetails->y() + a_CTInitiatorDetails->h() + 15, a_CTMessage->y())
+      << "room for the label of the messages";
+}
+
+TEST_F(Screens, TheOrderOfActionShowsTheFiguresOfTheLongestNames) {
+  // A name of the longest a record holds, stunned, unconscious and inactive.
+  VORNplayer &giant = makeCreature(10, "Ancient Wyrm of the Northern Wastes", 120, -3);
+  giant.i_stun = 2;
+  giant.i_inactive = 1;
+  makeCreature(12, "Hill Giant", 80, 80);
+  setOrder({10, 11, 12, 0});
+  drawWith(a_TCombat);
+  const std::string figures = " (-3=" + std::to_string(getHPpercentage(10)) + "% *SUI 1:0)";
+  std::vector<std::string> shown = browserLines(a_CBInitiators);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0].substr(shown[0].size() - figures.size()), figures) << shown[0];
+  EXPECT_EQ(shown[0].rfind("@B95@.A - Anc", 0), 0u) << shown[0];
+  EXPECT_NE(shown[0].find("..."), std::string::npos) << "the name is shortened, not the figures";
+  EXPECT_EQ(shown[2], "C - Hill Giant (80=100% 1:0)") << "a name that fits stays whole";
+  fl_font(a_CBInitiators->textfont(), a_CBInitiators->textsize());
+  for (const std::string &l : shown) {
+    std::string text = l.rfind("@B", 0) == 0 ? l.substr(l.find("@.") + 2) : l;
+    EXPECT_LE(fl_width(text.c_str()), listTextWidth(a_CBInitiators)) << text;
+  }
+  EXPECT_FALSE(a_CBInitiators->hscrollbar.visible()) << "no line runs past the right edge";
+
+  // Chosen, its line is rewritten white with the same rule.
+  chooseInitiator(10);
+  std::string chosen = browserLines(a_CBInitiators)[0];
+  const std::string plain = " (-3=" + std::to_string(getHPpercentage(10)) + "% 1:0)";
+  EXPECT_EQ(chosen.substr(chosen.size() - plain.size()), plain) << chosen;
+  EXPECT_EQ(chosen.rfind("@B255@.A - Ancient", 0), 0u) << chosen;
+  drawWith(a_TCombat);
+  EXPECT_FALSE(a_CBInitiators->hscrollbar.visible());
+}
+
+TEST_F(Screens, EveryCombatModifierIsReadableWhole) {
+  ASSERT_EQ(a_CTCombatMods->nitems(), 14);
+  chooseInitiator(0);
+  chooseAction(ACT_MELEE);
+  drawWith(a_CTMelee);
+  EXPECT_FALSE(a_CTCombatMods->hscrollbar.visible()) << "an item runs past the right edge";
+  EXPECT_FALSE(a_CTCombatMods->scrollbar.visible()) << "an item is scrolled out of view";
+  expectEveryLineWhole(a_CTCombatMods, a_CTCombatMods->nitems(), "Combat Mods");
+  EXPECT_GE(a_CTCombatMods->textsize(), 11);
+}
+
+TEST_F(Screens, TheNamesBesideTheInitiativesStopShortOfTheNextColumn) {
+  for (int s = FIRST_MONSTER; s < FIRST_MONSTER + 20; s++)
+    makeCreature(s, "Ancient Wyrm of the Northern Wastes", 100, 100);
+  makeCreature(1, "Bartholomew the Unconquerable", 20, 20);
+  doInitiativeAction(IA_NEW_COMBAT);
+  closeAlert();
+  drawWith(a_TInitiatives);
+  int labelled = 0;
+  for (Fl_Input *in : w_Initiatives) {
+    if (!in || !in->active() || !in->label() || !in->label()[0]) continue;
+    labelled++;
+    int lw = 0, lh = 0;
+    in->measure_label(lw, lh);
+    int right = in->x() + in->w() + lw;
+    // The next column's total, or the end of the group the input is in.
+    Fl_Widget *group = in->parent();
+    int limit = group->x() + group->w();
+    for (Fl_Input *other : w_Initiatives)
+      if (other && other->parent() == group && other->x() > in->x() && other->y() == in->y())
+        limit = std::min(limit, other->x());
+    EXPECT_LT(right + 2, limit) << in->label();
+  }
+  EXPECT_EQ(labelled, 22);
+}
+
+TEST_F(Screens, TheEndOfRoundHeadingsShowWhole) {
+  for (int s : {0, 11}) players[s].i_doneAttacks = 0;  // nobody has acted
+  bool checked = false;
+  int calls = 0;
+  answerDialog([&]() {
+    if (!a_EORWindow || !a_EORWindow->shown()) return false;
+    // Drawn once it is mapped: the scroll bars are set by the drawing.
+    if (++calls < 10) return false;
+    EXPECT_STREQ(a_EORMessageList->text(1), "@bThe following Players/Monsters have not done all their actions:");
+    fl_font(FL_HELVETICA_BOLD, a_EORMessageList->textsize());
+    for (int line = 1; line <= a_EORMessageList->size(); line++) {
+      std::string l = a_EORMessageList->text(line);
+      if (l.rfind("@b", 0) != 0) continue;
+      EXPECT_LE(fl_width(l.c_str() + 2), listTextWidth(a_EORMessageList)) << l;
+    }
+    EXPECT_FALSE(a_EORMessageList->hscrollbar.visible()) << "a heading runs past the right edge";
+    checked = true;
+    a_EORMessageNo->do_callback();
+    return true;
+  });
+  press(a_CTEndOfRound);
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(Screens, TheSpellSlotLabelsHaveRoomBetweenTheFields) {
+  Fl_Input *maxes[10] = {aEdit_SpellSlotMax0, aEdit_SpellSlotMax1, aEdit_SpellSlotMax2, aEdit_SpellSlotMax3,
+                         aEdit_SpellSlotMax4, aEdit_SpellSlotMax5, aEdit_SpellSlotMax6, aEdit_SpellSlotMax7,
+                         aEdit_SpellSlotMax8, aEdit_SpellSlotMax9};
+  Fl_Input *curs[10] = {aEdit_SpellSlotCur0, aEdit_SpellSlotCur1, aEdit_SpellSlotCur2, aEdit_SpellSlotCur3,
+                        aEdit_SpellSlotCur4, aEdit_SpellSlotCur5, aEdit_SpellSlotCur6, aEdit_SpellSlotCur7,
+                        aEdit_SpellSlotCur8, aEdit_SpellSlotCur9};
+  Fl::w();
+  for (int l = 0; l < 10; l++) {
+    int lw = 0, lh = 0;
+    maxes[l]->measure_label(lw, lh);
+    EXPECT_EQ(std::string(maxes[l]->label()).back(), ':') << "level " << l;
+    // The label's box at the left of its field, clear of the field before
+    // it on the row by a gap of a few pixels at least.
+    int before = l == 0 || l == 6 ? maxes[l]->parent()->x() : curs[l - 1]->x() + curs[l - 1]->w();
+    EXPECT_GE(maxes[l]->x() - lw - before, 10) << "level " << l << " label " << maxes[l]->label();
+    // The two fields of a level: "max / cur".
+    curs[l]->measure_label(lw, lh);
+    EXPECT_GE(curs[l]->x() - lw - (maxes[l]->x() + maxes[l]->w()), 4) << "level " << l;
+    EXPECT_TRUE(apart(maxes[l]->x(), maxes[l]->x() + maxes[l]->w(), curs[l]->x(), curs[l]->x() + curs[l]->w()));
+    EXPECT_LE(curs[l]->x() + curs[l]->w(), maxes[l]->parent()->x() + maxes[l]->parent()->w());
   }
 }

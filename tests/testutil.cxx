@@ -244,6 +244,26 @@ Point linePoint(Fl_Browser_ *b, int line) {
   return p;
 }
 
+Rows lineRows(Fl_Browser_ *b, int line) {
+  Rows r;
+  void *item = BrowserPeek::first(b);
+  for (int i = 1; i < line && item; i++) item = BrowserPeek::next(b, item);
+  if (!item) return r;
+  int top = b->y() + Fl::box_dy(b->box());
+  for (int y = top; y <= textBottom(b); y++) {
+    if (BrowserPeek::at(b, y) != item) continue;
+    if (r.first < 0) r.first = y;
+    r.last = y;
+  }
+  return r;
+}
+
+int textBottom(Fl_Browser_ *b) {
+  int bottom = b->y() + b->h() - Fl::box_dh(b->box()) + Fl::box_dy(b->box()) - 1;
+  if (b->hscrollbar.visible()) bottom -= b->hscrollbar.h();
+  return bottom;
+}
+
 Point tabPoint(Fl_Tabs *tabs, Fl_Widget *page) {
   Point p;
   int y = tabs->y() + (page->y() - tabs->y()) / 2;

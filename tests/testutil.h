@@ -90,6 +90,15 @@ template <class List> Point listLinePoint(List *b, int line) {
   for (int i = 0; i < line; i++) b->add("A - Ogre (29=100%)");
   return linePoint(b, line);
 }
+// The rows of the window that the toolkit's own hit test gives to line
+// `line` of a list as it is scrolled now (first and last row, -1 when the
+// line is not on show), and the last row of the list's text area above its
+// frame and horizontal scroll bar.
+struct Rows {
+  int first = -1, last = -1;
+};
+Rows lineRows(Fl_Browser_ *b, int line);
+int textBottom(Fl_Browser_ *b);
 // The middle of the tab of `page` in its tab group.
 Point tabPoint(Fl_Tabs *tabs, Fl_Widget *page);
 Point middle(Fl_Widget *w);

@@ -206,6 +206,7 @@ void build_melee_page(int px, int py, int pw, int ph) {
                             FL_YELLOW, (Fl_Callback *)cb_a_CTDefender);
   a_CTCombatMods = checkList(cx, top + 185, 208, ph - 210, "Combat Mods", nullptr, (Fl_Callback *)cb_a_CTCombatMods,
                              FL_YELLOW);
+  a_CTCombatMods->textsize(11);  // the longest modifier whole, every one on show
   a_CTMelee->end();
 }
 
@@ -321,9 +322,11 @@ void build_combat_page(int x, int y, int, int) {
   a_CTActions->value(a_CTMelee);
   a_CTActions->deactivate();
 
-  const int dy = ty + th + 17;
-  a_CTInitiatorDetails = list(tx, dy, 290, 103, "Initiator Details", nullptr, FL_GREEN);
-  a_CTDefenderDetails = list(tx + 297, dy, tw - 297, 103, "Defender Details", nullptr, FL_YELLOW);
-  a_CTMessage = list(tx, dy + 121, tw, y + 670 - (dy + 121), "Messages", "Any messages that you may need to action on",
+  // The details hold a few lines (the ">>" window has the rest); the six
+  // message lines fit whole, with room for a scroll bar under a long one.
+  const int dy = ty + th + 17, detailsH = 74, my = dy + detailsH + 18;
+  a_CTInitiatorDetails = list(tx, dy, 290, detailsH, "Initiator Details", nullptr, FL_GREEN);
+  a_CTDefenderDetails = list(tx + 297, dy, tw - 297, detailsH, "Defender Details", nullptr, FL_YELLOW);
+  a_CTMessage = list(tx, my, tw, y + 670 - my, "Messages", "Any messages that you may need to action on",
                      FL_BACKGROUND2_COLOR);
 }

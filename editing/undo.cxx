@@ -11,6 +11,7 @@
 #include <FL/Fl_Tabs.H>
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,13 @@ bool closeChanged(const Open &o, const Touched &t) {
   if (o.adjustment && (t.config(::config.action_mods) || t.config(::config.system_mods)))
     doAdjustmentAction(AA_CANCEL);
   if (o.autoDamage && t.config(::config.auto_damage)) doAutoDamageAction(AD_CANCEL);
-  return o.action && (t.slot(o.initiator) || t.slot(o.defender));
+  if (!o.action) return false;
+  if (t.slot(o.initiator) || t.slot(o.defender)) return true;
+  // The targets ticked for a spell or another action are its records too.
+  for (Fl_Check_Browser *targets : {a_CTSpellEffects, a_CTSpellSaved, a_CTOtherActions})
+    for (int line = 1; targets && line <= targets->nitems(); line++)
+      if (targets->checked(line) && t.slot(targetAtLine(line))) return true;
+  return false;
 }
 
 // Every list and page from the tables.

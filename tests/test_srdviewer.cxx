@@ -240,7 +240,7 @@ TEST_F(SrdViewer, TheHelpWindowShowsTheShippedHelpText) {
   std::vector<std::string> labels;
   for (Fl_Tabs *tabs : {a_TMain, a_OTabs})
     for (int i = 0; i < tabs->children(); i++) labels.push_back(tabs->child(i)->label());
-  ASSERT_EQ(labels.size(), 19u);
+  ASSERT_EQ(labels.size(), 20u);
   for (const std::string &label : labels) {
     std::string heading = "== The \"" + label + "\" ";
     bool found = false;

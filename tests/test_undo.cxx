@@ -468,6 +468,15 @@ TEST_F(Undo, FormsLibraryAndDeletesFollowTheUndo) {
   EXPECT_EQ(initiatorAtLine(a_CBInitiators->value()), 5);
   EXPECT_EQ(config.i_actionInitID, 5);
   op([] { press(a_CTRedo); });
+  // A spell with the changed orc among its targets is closed.
+  op([] { setCombatDisplay(CD_CHOOSE_INITIATOR); });
+  op([] { chooseInitiator(6); });
+  op([] { chooseAction(ACT_SPELL_DAMAGE); });
+  op([] { clickLine(a_CTSpellEffects, targetLineOf(12)); });
+  ASSERT_TRUE(a_CTActions->active());
+  op([] { press(a_CTUndo); });
+  EXPECT_FALSE(a_CTActions->active()) << "a target of the spell changed";
+  op([] { press(a_CTRedo); });
 
   // A library entry.
   const std::string library = readFile(gamePath("qkmonst.dat"));

@@ -592,3 +592,14 @@ TEST(ScreenRules, TheWindowTitleNamesTheRoundAndTheCreatureActing) {
                {2147483647, "@x", "VORN - Round 2147483647 - @x"}};
   for (const auto &c : cases) EXPECT_EQ(windowTitle(c.round, c.actor), c.title) << c.title;
 }
+
+TEST(ScreenRules, ContrastIsTheRatioOfRelativeLuminances) {
+  const struct {
+    unsigned char a[3], b[3];
+    double ratio;
+  } cases[] = {{{0, 0, 0}, {255, 255, 255}, 21.0},   {{255, 255, 255}, {0, 0, 0}, 21.0},
+               {{0, 0, 0}, {255, 0, 0}, 5.252},      {{0, 0, 0}, {0, 255, 0}, 15.304},
+               {{119, 119, 119}, {255, 255, 255}, 4.478}, {{128, 128, 128}, {128, 128, 128}, 1.0},
+               {{0, 0, 128}, {255, 255, 255}, 16.0}};
+  for (const auto &c : cases) EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01) << c.ratio;
+}

@@ -369,7 +369,7 @@ void actionChosen() {
   if (line >= 1 && line <= ACTION_TYPES) {
     config.i_actionSelected = line - 1;
     char text[64];
-    snprintf(text, sizeof text, "@B32@.%s", actionTypes[line - 1]);
+    snprintf(text, sizeof text, "@B255@.%s", actionTypes[line - 1]);
     a_CBActionType->text(line, text);
   }
   int type = config.i_actionSelected;

@@ -2,7 +2,9 @@
 // and colour of every line, and the map from a line back to its slot.
 #include "combat/lists.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
+#include <FL/fl_draw.H>
 #include <FL/Fl_Check_Browser.H>
 
 #include <cstdio>
@@ -69,7 +71,14 @@ void reloadEditLists() {
 }  // namespace
 
 std::string initiatorText(int s, const char *figures) {
-  std::string name = fitText(nameOf(players[s]).text, figures, listTextWidth(a_CBInitiators),
+  // The scroll bar takes its room only when the order of action is longer
+  // than the list.
+  int listed = 0;
+  for (int e : config.i_idList[IDL_INITIATORS])
+    if (e >= 0) listed++;
+  fl_font(a_CBInitiators->textfont(), a_CBInitiators->textsize());
+  bool scrolls = listed * (fl_height() + 2) > a_CBInitiators->h() - Fl::box_dh(a_CBInitiators->box());
+  std::string name = fitText(nameOf(players[s]).text, figures, listTextWidth(a_CBInitiators, scrolls),
                              a_CBInitiators->textfont(), a_CBInitiators->textsize());
   return name + figures;
 }

@@ -69,4 +69,10 @@ std::string plainLine(const std::string &text);
 // the round alone. Unsaved changes put a "*" before it.
 std::string windowTitle(int round, const char *actor, bool unsaved = false);
 
+// The contrast of two colours (red, green, blue 0-255) by the relative
+// luminance of the web's accessibility guidelines: (L1 + 0.05) / (L2 + 0.05)
+// with L1 the lighter; from 1 (the same) to 21 (black on white). Text
+// needs 4.5 to be read easily.
+double contrastRatio(const unsigned char a[3], const unsigned char b[3]);
+
 #endif

@@ -148,7 +148,7 @@ struct VORNflags3 {
   short f_rollInitEveryRnd : 1;
   short f_removeMonstersInit : 1;
   short f_oneMissTwentyHits : 1;
-  short f_flag8 : 1;
+  short f_darkScreen : 1;  // every window in the dark palette
   short f_flag9 : 1;
   short f_flag10 : 1;
   short f_flag11 : 1;

@@ -51,7 +51,7 @@ TEST_F(EndOfRound, TheMessageWindow) {
   }
   EXPECT_FALSE(a_EORWindow->shown());
   EXPECT_STREQ(a_EORWindow->label(), "VORN - End Of Round Messages");
-  EXPECT_EQ(a_EORWindow->w(), 380);
+  EXPECT_EQ(a_EORWindow->w(), 490);  // the longest heading in bold fits
   EXPECT_EQ(a_EORWindow->h(), 395);
   EXPECT_TRUE(a_EORWindow->modal());
   EXPECT_STREQ(a_EORMessageYes->label(), "Yes - Continue");

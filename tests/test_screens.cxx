@@ -13,7 +13,10 @@
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Counter.H>
 
+#include <FL/Fl_Input_.H>
+
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -25,6 +28,9 @@
 #include "combat/initiative.h"
 #include "ui/edit_page.h"
 #include "ui/initiative_page.h"
+#include "records/startup.h"
+#include "ui/dialogs.h"
+#include "ui/palette.h"
 #include "ui/system_page.h"
 #include "ui/widgets.h"
 #include "ui/windows.h"
@@ -341,7 +347,7 @@ TEST_F(Screens, TheOrderOfActionShowsTheFiguresOfTheLongestNames) {
   fl_font(a_CBInitiators->textfont(), a_CBInitiators->textsize());
   for (const std::string &l : shown) {
     std::string text = l.rfind("@B", 0) == 0 ? l.substr(l.find("@.") + 2) : l;
-    EXPECT_LE(fl_width(text.c_str()), listTextWidth(a_CBInitiators)) << text;
+    EXPECT_LE(fl_width(text.c_str()), listTextWidth(a_CBInitiators, a_CBInitiators->scrollbar.visible())) << text;
   }
   EXPECT_FALSE(a_CBInitiators->hscrollbar.visible()) << "no line runs past the right edge";
 
@@ -404,7 +410,7 @@ TEST_F(Screens, TheEndOfRoundHeadingsShowWhole) {
     for (int line = 1; line <= a_EORMessageList->size(); line++) {
       std::string l = a_EORMessageList->text(line);
       if (l.rfind("@b", 0) != 0) continue;
-      EXPECT_LE(fl_width(l.c_str() + 2), listTextWidth(a_EORMessageList)) << l;
+      EXPECT_LE(fl_width(l.c_str() + 2), listTextWidth(a_EORMessageList, true)) << l;
     }
     EXPECT_FALSE(a_EORMessageList->hscrollbar.visible()) << "a heading runs past the right edge";
     checked = true;
@@ -437,4 +443,144 @@ TEST_F(Screens, TheSpellSlotLabelsHaveRoomBetweenTheFields) {
     EXPECT_TRUE(apart(maxes[l]->x(), maxes[l]->x() + maxes[l]->w(), curs[l]->x(), curs[l]->x() + curs[l]->w()));
     EXPECT_LE(curs[l]->x() + curs[l]->w(), maxes[l]->parent()->x() + maxes[l]->parent()->w());
   }
+}
+
+// ---------------------------------------------------------------- the dark screen
+namespace {
+struct RGB {
+  unsigned char v[3];
+};
+RGB rgb(Fl_Color c) {
+  RGB out;
+  Fl::get_color(c, out.v[0], out.v[1], out.v[2]);
+  return out;
+}
+double contrast(Fl_Color text, Fl_Color background) {
+  RGB a = rgb(text), b = rgb(background);
+  return contrastRatio(a.v, b.v);
+}
+bool inPalette(Fl_Color c) {
+  for (const PaletteColour *p = paletteColours; p->what; p++)
+    if (p->index == c) return true;
+  return false;
+}
+
+// The "@B" codes of list lines written anywhere in the program's sources.
+std::vector<int> lineColoursInSources() {
+  std::vector<int> codes;
+  std::string list = runCommand("cd '" + sourceDir() +
+                                "' && grep -rhoE '@B[0-9]+' --include=*.cxx --include=*.h combat effects editing "
+                                "records tools ui npc main.cxx | sort -u");
+  size_t at = 0;
+  while ((at = list.find("@B", at)) != std::string::npos) {
+    codes.push_back(std::atoi(list.c_str() + at + 2));
+    at += 2;
+  }
+  return codes;
+}
+
+// Every widget of a window, its groups' children included.
+void widgetsOf(Fl_Widget *w, std::vector<Fl_Widget *> &out) {
+  out.push_back(w);
+  if (Fl_Group *g = w->as_group())
+    for (int i = 0; i < g->children(); i++) widgetsOf(g->child(i), out);
+}
+
+// Text on a painted widget: a list's or an input's text, a button's label.
+struct Painted {
+  Fl_Widget *w;
+  Fl_Color text, background;
+};
+std::vector<Painted> paintedWidgets() {
+  std::vector<Fl_Widget *> all;
+  for (Fl_Widget *win : {(Fl_Widget *)a_MainWindow, (Fl_Widget *)a_DetailsWindow, (Fl_Widget *)a_HelpWindow,
+                         (Fl_Widget *)a_WeaponWindow, (Fl_Widget *)a_Exit, (Fl_Widget *)alertWindow,
+                         (Fl_Widget *)AYSWindow})
+    if (win) widgetsOf(win, all);
+  std::vector<Painted> out;
+  for (Fl_Widget *w : all) {
+    if (Fl_Browser_ *b = dynamic_cast<Fl_Browser_ *>(w)) out.push_back({w, b->textcolor(), b->color()});
+    else if (Fl_Input_ *in = dynamic_cast<Fl_Input_ *>(w)) {
+      if (in->box() != FL_NO_BOX) out.push_back({w, in->textcolor(), in->color()});
+    } else if (dynamic_cast<Fl_Button *>(w) && w->label() && w->label()[0])
+      out.push_back({w, w->labelcolor(), w->color()});
+  }
+  return out;
+}
+std::string nameOfWidget(Fl_Widget *w) {
+  if (w->label() && w->label()[0]) return w->label();
+  if (w->tooltip()) return std::string("(") + w->tooltip() + ")";
+  return "(unnamed)";
+}
+}  // namespace
+
+TEST_F(Screens, EveryColouredLineAndWidgetIsReadableInBothPalettes) {
+  std::vector<int> codes = lineColoursInSources();
+  ASSERT_GE(codes.size(), 5u) << "the sources were not found";
+  for (int code : codes) EXPECT_TRUE(inPalette(code)) << "@B" << code << " is painted outside the palette";
+
+  std::vector<Painted> painted = paintedWidgets();
+  ASSERT_GT(painted.size(), 100u);
+  for (bool dark : {false, true}) {
+    usePalette(dark);
+    const char *which = dark ? "dark" : "light";
+    // The coloured lines: red, yellow, green, cyan, white (the chosen one).
+    for (const PaletteColour *p = paletteColours; p->what; p++)
+      EXPECT_GE(contrast(FL_FOREGROUND_COLOR, p->index), 4.5) << which << ": " << p->what;
+    // The plain grey and white of windows, lists and inputs.
+    for (Fl_Color base : {FL_BACKGROUND_COLOR, FL_BACKGROUND2_COLOR})
+      EXPECT_GE(contrast(FL_FOREGROUND_COLOR, base), 4.5) << which << ": base colour " << base;
+    // The chosen line of the order of action and of the action types is
+    // selected: its text is drawn for the selection colour of its list.
+    for (Fl_Browser *b : {a_CBInitiators, a_CBActionType}) {
+      Fl_Color text = fl_contrast(b->textcolor(), b->selection_color());
+      EXPECT_GE(contrast(text, FL_WHITE), 4.5) << which << ": the chosen line of " << b->label();
+    }
+    // Every painted widget as the program built it.
+    for (const Painted &p : painted) {
+      bool known = inPalette(p.background) || p.background == FL_BACKGROUND_COLOR ||
+                   p.background == FL_BACKGROUND2_COLOR;
+      EXPECT_TRUE(known) << nameOfWidget(p.w) << " is painted " << p.background << " outside the palette";
+      EXPECT_GE(contrast(p.text, p.background), 4.5) << which << ": " << nameOfWidget(p.w);
+    }
+  }
+  usePalette(false);
+}
+
+TEST_F(Screens, TheDarkScreenSettingSwitchesEveryWindowAndIsSaved) {
+  const RGB lightBackground = rgb(FL_BACKGROUND_COLOR), lightRed = rgb(FL_RED);
+  ASSERT_EQ(aSys_flags->nitems(), 8);
+  EXPECT_STREQ(aSys_flags->text(8), "Dark Screen");
+  clickLine(aSys_flags, 8);
+  EXPECT_EQ(config.flags.f_darkScreen, -1);
+  Fl::check();
+  EXPECT_TRUE(darkPalette());
+  RGB background = rgb(FL_BACKGROUND_COLOR), text = rgb(FL_FOREGROUND_COLOR);
+  EXPECT_LT(background.v[0] + background.v[1] + background.v[2], 3 * 80);
+  EXPECT_GT(text.v[0] + text.v[1] + text.v[2], 3 * 200);
+
+  // Saved in a reserved bit of the settings flags: the record keeps its
+  // size, the other flags their bits.
+  config.flags.f_logfile = -1;
+  ASSERT_EQ(saveAllData(), 0);
+  std::string saved = readFile(gamePath("system.dat"));
+  ASSERT_EQ(saved.size(), sizeof(VORNsystem));
+  unsigned short bits = static_cast<unsigned char>(saved[3420]) | static_cast<unsigned char>(saved[3421]) << 8;
+  EXPECT_EQ(bits & 0x00FF, 0x0088) << std::hex << bits;
+
+  // Loaded with the game, the palette follows the loaded setting.
+  config.flags.f_darkScreen = 0;
+  Fl::check();
+  EXPECT_FALSE(darkPalette());
+  RGB back = rgb(FL_BACKGROUND_COLOR), red = rgb(FL_RED);
+  EXPECT_EQ(std::vector<int>(back.v, back.v + 3), std::vector<int>(lightBackground.v, lightBackground.v + 3));
+  EXPECT_EQ(std::vector<int>(red.v, red.v + 3), std::vector<int>(lightRed.v, lightRed.v + 3));
+  loadAllData();
+  EXPECT_EQ(config.flags.f_darkScreen, -1);
+  Fl::check();
+  EXPECT_TRUE(darkPalette());
+  setSystemFlag(0);
+  EXPECT_EQ(aSys_flags->checked(8), 1);
+  config.flags.f_darkScreen = 0;
+  Fl::check();
 }

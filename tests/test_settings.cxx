@@ -60,7 +60,7 @@ TEST_F(Settings, FieldsStoreIntoTheRecordAsTyped) {
 }
 
 TEST_F(Settings, RollingEveryRoundAlwaysRollsInitiatives) {
-  ASSERT_EQ(aSys_flags->nitems(), 7);
+  ASSERT_EQ(aSys_flags->nitems(), 8);
   EXPECT_STREQ(aSys_flags->text(5), "Roll INIT's Every Round");
   clickLine(aSys_flags, 5);
   EXPECT_EQ(aSys_flags->checked(5), 1);
@@ -78,9 +78,9 @@ TEST_F(Settings, RollingEveryRoundAlwaysRollsInitiatives) {
   EXPECT_EQ(config.flags.f_rollInitEveryRnd, 0);
   EXPECT_EQ(config.flags.f_rollInitRolls, 0);
   // The reserved bits are left alone.
-  config.flags.f_flag8 = -1;
+  config.flags.f_flag9 = -1;
   clickLine(aSys_flags, 1);
-  EXPECT_EQ(config.flags.f_flag8, -1);
+  EXPECT_EQ(config.flags.f_flag9, -1);
   EXPECT_EQ(config.flags.f_debug, -1);
 }
 

@@ -27,6 +27,7 @@
 #include "records/unsaved.h"
 #include "records/vornrecords.h"
 #include "ui/pages.h"
+#include "ui/palette.h"
 #include "ui/vornpage.h"
 #include "ui/widgets.h"
 #include "ui/windows.h"
@@ -121,7 +122,10 @@ void showRoundAndActor() {
   if (!a_CTRound->label() || round != a_CTRound->label()) a_CTRound->copy_label(round.c_str());
 }
 
-static void showRoundAndActorCheck(void *) { showRoundAndActor(); }
+static void showRoundAndActorCheck(void *) {
+  showRoundAndActor();
+  followDarkScreenSetting();
+}
 
 namespace {
 const int FIELD_H = 22;  // the rows of figures are 25 apart
@@ -292,6 +296,9 @@ void build_combat_page(int x, int y, int, int) {
                               FL_BACKGROUND2_COLOR, (Fl_Callback *)cb_a_CBActionType);
   for (const char *t : actionTypes) a_CBActionType->add(t);
   a_CBActionType->deactivate();
+  // The chosen line of both lists is marked white and stays selected: its
+  // text is drawn for the white, not for the toolkit's blue.
+  for (Fl_Browser *b : {a_CBInitiators, a_CBActionType}) b->selection_color(FL_WHITE);
 
   a_CTCancel = makeButton(x + 5, y + 543, 97, 25, "Cancel", (Fl_Callback *)cb_a_CTCancel, FL_RED);
   a_CTCancel->deactivate();
@@ -307,7 +314,8 @@ void build_combat_page(int x, int y, int, int) {
   a_CTRound->box(FL_DOWN_BOX);
   a_CTRound->labelfont(FL_HELVETICA_BOLD);
   a_CTRound->tooltip("The round of the fight");
-  // The title and the round follow every change, whatever made it.
+  // The title, the round and the palette follow every change, whatever
+  // made it.
   Fl::add_check(showRoundAndActorCheck);
 
   // The sub-tabs take the right of the page, the details and messages the

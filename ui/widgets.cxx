@@ -185,9 +185,11 @@ std::string fitText(const char *text, const char *tail, int width, Fl_Font font,
   return cut + "...";
 }
 
-int listTextWidth(const Fl_Browser_ *list) {
+int listTextWidth(const Fl_Browser_ *list, bool scrollBar) {
   int bar = list->scrollbar_size() ? list->scrollbar_size() : Fl::scrollbar_size();
-  return list->w() - Fl::box_dw(list->box()) - bar - 6;
+  // A list without a box type of its own keeps its text inside a down box.
+  Fl_Boxtype frame = list->box() ? list->box() : FL_DOWN_BOX;
+  return list->w() - Fl::box_dw(frame) - (scrollBar ? bar : 0) - 6;
 }
 
 Fl_Counter *makeCounter(int x, int y, int w, int h, const char *label, double lo, double hi, double value) {

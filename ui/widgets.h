@@ -50,9 +50,9 @@ Fl_Choice *makeChoice(int x, int y, int w, const char *label, Fl_Menu_Item *item
 // where it ends in "...", so that `tail` after it always shows whole. The
 // whole text when it fits with its tail.
 std::string fitText(const char *text, const char *tail, int width, Fl_Font font, Fl_Fontsize size);
-// The width a list gives its text: inside its frame, beside its scroll
-// bar, less the margins the toolkit draws text with.
-int listTextWidth(const Fl_Browser_ *list);
+// The width a list gives its text: inside its frame, beside its scroll bar
+// when it has one, less the margins the toolkit draws text with.
+int listTextWidth(const Fl_Browser_ *list, bool scrollBar);
 
 // A counter with the single arrows, stepping by one, labelled at the left.
 Fl_Counter *makeCounter(int x, int y, int w, int h, const char *label, double lo, double hi, double value);

@@ -123,7 +123,10 @@ std::string newBackupGeneration() {
 
 bool keepBackup(const std::string &path, const std::string &generation) {
   struct stat st;
-  if (lstat(path.c_str(), &st) != 0) return true;  // nothing is replaced
+  // Only a file is replaced by a save; nothing there (or a folder, which
+  // the save reports itself) leaves nothing to keep.
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+  if (lstat(path.c_str(), &st) != 0) return true;
   const std::string name = backupName(path);
   if (!makeFolder()) {
     const std::string why = strerror(errno);

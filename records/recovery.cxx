@@ -223,6 +223,10 @@ bool restartJournalFile() {
 
 void appendJournalFile() {
   if (fd < 0) return;
+  // Most operations (a click that selects) change nothing in the journal.
+  static unsigned long seen = 0;
+  if (journalVersion() == seen && config.i_roundCount == syncedRound) return;
+  seen = journalVersion();
   std::vector<uint64_t> now = idsInForce();
   if (!written.empty() && indexOf(written.back()) < 0) {
     // The journal started again (its entries are gone): the file follows

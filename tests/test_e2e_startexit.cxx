@@ -14,6 +14,25 @@
 
 class EndToEnd : public VornTest {};
 
+namespace {
+// The size of a window on the display.
+void windowSize(unsigned long window, int &w, int &h) {
+  std::string geometry = runCommand("xdotool getwindowgeometry " + std::to_string(window));
+  w = h = 0;
+  size_t at = geometry.find("Geometry: ");
+  if (at != std::string::npos) sscanf(geometry.c_str() + at, "Geometry: %dx%d", &w, &h);
+}
+
+// "OK" of the alert: centred below the lines, which stack as the missing
+// files are reported.
+void clickAlertOK(RunningVorn &vorn, unsigned long alert) {
+  int w, h;
+  windowSize(alert, w, h);
+  ASSERT_GT(h, 0);
+  vorn.click(alert, w / 2, h - 2 - 12);
+}
+}  // namespace
+
 TEST_F(EndToEnd, FirstStartThenSaveAndExit) {
   RunningVorn vorn(dir);
   unsigned long main = vorn.window(MAIN_WINDOW);
@@ -21,7 +40,7 @@ TEST_F(EndToEnd, FirstStartThenSaveAndExit) {
   // The first start reports the missing files; the alert is modal.
   unsigned long alert = vorn.window("^VORN: Alert Message$");
   ASSERT_NE(alert, 0u);
-  vorn.click(alert, 198 + 27, 43 + 12);  // "OK"
+  clickAlertOK(vorn, alert);
   ASSERT_TRUE(vorn.gone("^VORN: Alert Message$"));
 
   vorn.saveAndExit(main);
@@ -38,7 +57,7 @@ TEST_F(EndToEnd, CancelKeepsTheProgramRunning) {
   ASSERT_NE(main, 0u);
   unsigned long alert = vorn.window("^VORN: Alert Message$");
   ASSERT_NE(alert, 0u);
-  vorn.click(alert, 198 + 27, 43 + 12);
+  clickAlertOK(vorn, alert);
   ASSERT_TRUE(vorn.gone("^VORN: Alert Message$"));
   vorn.closeRequest(main);
   unsigned long exitDialog = vorn.window("^VORN: Exit$");
@@ -80,11 +99,8 @@ TEST_F(EndToEnd, YesExitAsksAgainWhileChangesAreUnsaved) {
   vorn.closeRequest(main);
   unsigned long exitDialog = vorn.window("^VORN: Exit$");
   ASSERT_NE(exitDialog, 0u);
-  std::string geometry = runCommand("xdotool getwindowgeometry " + std::to_string(exitDialog));
   int w = 0, h = 0;
-  size_t at = geometry.find("Geometry: ");
-  ASSERT_NE(at, std::string::npos) << geometry;
-  sscanf(geometry.c_str() + at, "Geometry: %dx%d", &w, &h);
+  windowSize(exitDialog, w, h);
   EXPECT_GT(h, 97) << "the dialog grows to list the unsaved changes";
 
   vorn.click(exitDialog, 57 + 33, 60 + 12);  // "Yes, Exit"

@@ -63,36 +63,36 @@ static void BM_JournalClickWithoutChange(benchmark::State &state) {
 }
 BENCHMARK(BM_JournalClickWithoutChange)->Unit(benchmark::kMicrosecond);
 
-// An accepted attack: hit points, the attack counts and a log line.
+// An accepted attack as one operation: hit points, the attack counts and
+// a log line, then the end of the operation with everything hooked to it
+// (the entry recorded, the buttons set).
 static void BM_JournalRecordAttack(benchmark::State &state) {
   fullTables();
   int n = 0;
   for (auto _ : state) {
     beginOperation();
-    VORNplayer &d = players[n % NUM_CREATURES];
-    d.i_hp[HP_CUR] -= 3;
+    players[n % NUM_CREATURES].i_hp[HP_CUR] -= 3;
     players[(n + 7) % NUM_CREATURES].i_doneAttacks++;
     players[(n + 7) % NUM_CREATURES].w_weapons[0].i_doneAttacks++;
     writeLog("Melee: B - Orc -> 0 - Aldric (HP:3 Bd:0 St:0 In:0) Cur:9");
     n++;
-    journalRecord();
     endOperation();
   }
+  if (journalSize() == 0) state.SkipWithError("nothing was recorded");
 }
 BENCHMARK(BM_JournalRecordAttack)->Unit(benchmark::kMicrosecond);
 
 // An end of round recorded: everything it moved compared and stored.
 static void BM_JournalRecordEndOfRound(benchmark::State &state) {
   fullTables();
+  bool made = false;
   for (auto _ : state) {
     state.PauseTiming();
-    journalUndo();
-    journalRecord();  // the undo wrote the shadow too: nothing to record
-    beginOperation();
-    endOfRound();
-    endOperation();
+    if (made) journalUndo();  // back to the round before: the same end of round again
+    endOfRound();             // outside an operation: recorded below
     state.ResumeTiming();
-    journalRecord();
+    made = journalRecord();
+    if (!made) state.SkipWithError("the end of round made no entry");
   }
 }
 BENCHMARK(BM_JournalRecordEndOfRound)->Unit(benchmark::kMicrosecond);

@@ -179,4 +179,5 @@ void installUndo() {
   recoveryInstall();  // writes it to journal.dat
   onOperationEnd(showUndoHook);
   journalFallbackName = historyFallbackName;
+  rememberHistoryWidget();
 }

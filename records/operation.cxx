@@ -5,9 +5,14 @@ namespace {
 int depth = 0;
 void (*hooks[8])() = {};
 int hookCount = 0;
+void (*beginHooks[4])() = {};
+int beginHookCount = 0;
 }  // namespace
 
-void beginOperation() { depth++; }
+void beginOperation() {
+  if (depth++ > 0) return;
+  for (int i = 0; i < beginHookCount; i++) beginHooks[i]();
+}
 
 void endOperation() {
   if (depth <= 0) return;
@@ -16,6 +21,12 @@ void endOperation() {
 }
 
 bool inOperation() { return depth > 0; }
+
+void onOperationBegin(void (*hook)()) {
+  for (int i = 0; i < beginHookCount; i++)
+    if (beginHooks[i] == hook) return;
+  if (beginHookCount < static_cast<int>(sizeof beginHooks / sizeof beginHooks[0])) beginHooks[beginHookCount++] = hook;
+}
 
 void onOperationEnd(void (*hook)()) {
   for (int i = 0; i < hookCount; i++)

@@ -13,6 +13,8 @@ bool inOperation();
 // Adds a function run at the end of every outermost operation, in the order
 // added; the same function is added once.
 void onOperationEnd(void (*hook)());
+// Adds a function run at the start of every outermost operation.
+void onOperationBegin(void (*hook)());
 
 // Runs begin/end around a scope: tests and timers that change the tables
 // outside a user event use it to make their change one operation.

@@ -53,10 +53,11 @@ class EndToEndUndo : public VornTest {
   // points and the orc's attacks done.
   void saved(int &annHP, int &orcDone) {
     remove(gamePath("player.dat").c_str());
+    remove(gamePath("monst.dat").c_str());
     tab(a_TMain, a_TSystem);
     push(aSys_SaveAll);
-    ASSERT_TRUE(waitFor([&]() { return fileExists(gamePath("player.dat")); })) << "nothing saved";
-    pause(200);
+    ASSERT_TRUE(waitFor([&]() { return fileExists(gamePath("player.dat")) && fileExists(gamePath("monst.dat")); }))
+        << "nothing saved";
     memset(players, 0, sizeof players);
     ASSERT_EQ(readFileInto(gamePath("player.dat").c_str(), &players[0], PARTY_FILE_BYTES),
               static_cast<long>(PARTY_FILE_BYTES));

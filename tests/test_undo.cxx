@@ -44,6 +44,7 @@
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
 #include "ui/history_page.h"
+#include "ui/initiative_page.h"
 #include "ui/notes_page.h"
 #include "ui/system_page.h"
 #include "ui/triggers_page.h"
@@ -510,4 +511,32 @@ TEST_F(Undo, FormsLibraryAndDeletesFollowTheUndo) {
   for (int line = 1; line <= aEdit_monsters->size(); line++)
     listed |= std::string(aEdit_monsters->text(line)).find("E - Orc") != std::string::npos;
   EXPECT_TRUE(listed) << "back in the edit list";
+}
+
+// A change that neither names itself nor logs a line is named after the
+// page it was made on and the button, field or list line that made it.
+TEST_F(Undo, AChangeWithoutANameIsNamedAfterItsPageAndWidget) {
+  a_TMain->value(a_TOther);
+  a_OTabs->value(a_OTTriggers);
+  op([] { clickLine(a_OTTriggerList, 2); });
+  op([] { typeInto(a_OTTriggerRounds, "9"); });
+  // Clicked: the release of the button pushed runs its callback, which
+  // leaves the button inactive.
+  Fl::e_number = FL_RELEASE;
+  Fl::pushed(a_OTTriggerAccept);
+  op([] { press(a_OTTriggerAccept); });
+  Fl::pushed(nullptr);
+  ASSERT_EQ(entries(), 1u);
+  EXPECT_EQ(journalEntry(0).description, "Triggers: Accept");
+  EXPECT_EQ(config.action_msgs[1].i_noRounds, 9);
+
+  a_TMain->value(a_TInitiatives);
+  // Chosen by the keyboard: the list has the focus.
+  Fl::e_number = FL_KEYBOARD;
+  Fl::focus(a_IActions);
+  op([] { selectLine(a_IActions, IA_NEW_COMBAT); });
+  ASSERT_EQ(entries(), 2u);
+  EXPECT_EQ(journalEntry(1).description, "Initiatives: New Combat/Initiatives");
+  Fl::focus(nullptr);
+  a_TMain->value(a_TCombat);
 }

@@ -2,6 +2,7 @@
 #include "ui/history_page.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Browser.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Tabs.H>
@@ -13,6 +14,7 @@
 
 #include "editing/undo.h"
 #include "records/journal.h"
+#include "records/operation.h"
 #include "ui/pages.h"
 #include "ui/widgets.h"
 #include "ui/windows.h"
@@ -75,6 +77,18 @@ void showButton(Fl_Button *b, const char *verb, bool usable, size_t index) {
   }
 }
 
+// The widget the running operation began on: the one pressed for a click
+// (a button made inactive by its own callback has lost the pointer and the
+// focus by the end), the one with the focus for a key. Widgets live as long
+// as the program.
+Fl_Widget *operationWidget = nullptr;
+void rememberOperationWidget() {
+  int e = Fl::event();
+  if (e == FL_RELEASE || e == FL_DRAG) operationWidget = Fl::pushed();
+  else if (e == FL_PUSH) operationWidget = Fl::belowmouse();
+  else operationWidget = Fl::focus();
+}
+
 // A label as shown: "&&" is one "&", a lone "&" marks the shortcut letter.
 std::string shownLabel(const char *label) {
   std::string out;
@@ -129,9 +143,17 @@ void build_history_page(int x, int y, int w, int h) {
 }
 
 void showUndoState() {
-  size_t applied = journalApplied();
-  showButton(a_CTUndo, "Undo", applied > 0, applied - 1);
-  showButton(a_CTRedo, "Redo", applied < journalSize(), applied);
+  // Most clicks change nothing: the buttons are set again only after a
+  // change of the journal.
+  static unsigned long shown = ~0ul;
+  static Fl_Button *shownOn = nullptr;
+  if (shown != journalVersion() || shownOn != a_CTUndo) {
+    shown = journalVersion();
+    shownOn = a_CTUndo;
+    size_t applied = journalApplied();
+    showButton(a_CTUndo, "Undo", applied > 0, applied - 1);
+    showButton(a_CTRedo, "Redo", applied < journalSize(), applied);
+  }
   if (a_OHistoryList && a_OHistoryList->visible_r() && listed != journalVersion()) fillHistory();
 }
 
@@ -148,11 +170,27 @@ long historyEntryAt(int line) {
   return static_cast<long>(reinterpret_cast<intptr_t>(a_OHistoryList->data(line)));
 }
 
+void rememberHistoryWidget() { onOperationBegin(rememberOperationWidget); }
+
 std::string historyFallbackName() {
   std::string name;
   if (const char *page = pageOnShow()) name = shownLabel(page);
-  Fl_Widget *focus = Fl::focus();
-  if (focus && !focus->as_window() && focus->label() && focus->label()[0])
-    name += (name.empty() ? "" : ": ") + shownLabel(focus->label());
+  Fl_Widget *focus = operationWidget;
+  std::string what;
+  Fl_Browser *list = dynamic_cast<Fl_Browser *>(focus);
+  if (list && list->value() > 0 && list->text(list->value())) {
+    // A line chosen in a list ("Accept Initiatives"): its text without the
+    // format codes in front.
+    const char *line = list->text(list->value());
+    while (line[0] == '@' && line[1] && line[1] != '.' && line[1] != '@') {
+      line += 2;
+      while (*line >= '0' && *line <= '9') line++;
+    }
+    if (line[0] == '@' && line[1] == '.') line += 2;
+    what = line;
+  } else if (focus && !focus->as_window() && focus->label() && focus->label()[0]) {
+    what = shownLabel(focus->label());
+  }
+  if (!what.empty()) name += (name.empty() ? "" : ": ") + what;
   return name.empty() ? "Change" : name;
 }

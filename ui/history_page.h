@@ -30,5 +30,8 @@ long historyEntryAt(int line);
 // anything: the page it was made on and the button or field that made it
 // ("Triggers: Accept", "System: Load All").
 std::string historyFallbackName();
+// Remembers at the start of every operation the widget it began on, for
+// the name above.
+void rememberHistoryWidget();
 
 #endif

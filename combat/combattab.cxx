@@ -163,10 +163,10 @@ void initiatorChosen() {
   // The status lines are refreshed; the chosen initiator is the white one.
   reloadNames(RN_INITIATORS);
   if (n <= a_CBInitiators->size()) {
-    char line[128];
-    snprintf(line, sizeof line, "@B255@.%s (%d=%d%% %d:%d)", name.text, getHPs(x), getHPpercentage(x), p.i_noAttacks,
+    char figures[64];
+    snprintf(figures, sizeof figures, " (%d=%d%% %d:%d)", getHPs(x), getHPpercentage(x), p.i_noAttacks,
              p.i_doneAttacks);
-    a_CBInitiators->text(n, line);
+    a_CBInitiators->text(n, ("@B255@." + initiatorText(x, figures)).c_str());
   }
   config.i_actionWeaponSelected = -1;
 }
@@ -369,7 +369,7 @@ void actionChosen() {
   if (line >= 1 && line <= ACTION_TYPES) {
     config.i_actionSelected = line - 1;
     char text[64];
-    snprintf(text, sizeof text, "@B32@.%s", actionTypes[line - 1]);
+    snprintf(text, sizeof text, "@B255@.%s", actionTypes[line - 1]);
     a_CBActionType->text(line, text);
   }
   int type = config.i_actionSelected;
@@ -550,6 +550,11 @@ void spellsLeftLine(const VORNplayer &p, char *out, size_t size) {
     used += snprintf(out + used, size - used, "/%d", getSpellCur(p.spellsAvailable, level));
 }
 
+int actingCreature() {
+  bool chosen = a_CBActionType->active() || a_CTCancel->active();
+  return chosen && isCreature(config.i_actionInitID) ? config.i_actionInitID : -1;
+}
+
 void setCombatDisplay(int flag) {
   if (config.flags.f_debug)
     printf("setCombatDisplay(%d): initiator %d defender %d weapon %d action %d\n", flag, config.i_actionInitID,
@@ -614,7 +619,24 @@ int calcAction(int action) {
   return 0;
 }
 
+// The initiator's "Spells Left" line in the detail lists, after an action
+// that may have used a slot: replaced, added or taken away.
+static void showSpellsLeft(int x) {
+  if (x < 0) return;
+  char spells[128];
+  spellsLeftLine(players[x], spells, sizeof spells);
+  for (Fl_Browser *b : {a_CTInitiatorDetails, a_EDInitiatorDetails1}) {
+    int line = 0;
+    for (int l = 1; l <= b->size() && line == 0; l++)
+      if (strncmp(b->text(l), "@b@.Spells Left:", 16) == 0) line = l;
+    if (line && spells[0]) b->text(line, spells);
+    else if (line) b->remove(line);
+    else if (spells[0]) b->add(spells);
+  }
+}
+
 void acceptCombatAction(int action) {
+  int x = actionInitiator();
   switch (action) {
     case ACCEPT_ATTACK:
       if (!acceptAttack()) break;
@@ -623,11 +645,13 @@ void acceptCombatAction(int action) {
       break;
     case ACCEPT_SPELL:
       if (!acceptSpell()) break;
+      showSpellsLeft(x);
       actionChosen();
       a_CTSpellAllDone->activate();
       break;
     case ACCEPT_OTHER_ACTION:
       if (!acceptOtherAction()) break;
+      showSpellsLeft(x);
       reloadNames(RN_INITIATORS);
       chooseInitiator();
       break;

@@ -31,6 +31,10 @@ enum CombatDisplay {
 };
 void setCombatDisplay(int flag);
 
+// The creature chosen to act (from its choice in the order of action until
+// its action is done or cancelled), or -1 while nobody is chosen.
+int actingCreature();
+
 // The codes of calcCombatMods.
 enum CombatModsAction {
   CM_MELEE = 0,      // the melee modifier fields from the ticked combat modifiers

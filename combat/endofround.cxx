@@ -41,8 +41,9 @@ void buildWindow() {
   // Built on first use, outside whatever group happens to be open.
   Fl_Group *open = Fl_Group::current();
   Fl_Group::current(nullptr);
-  a_EORWindow = new Fl_Double_Window(380, 395, "VORN - End Of Round Messages");
-  a_EORMessageList = new Fl_Browser(15, 10, 350, 335);
+  // Wide enough for the longest heading in bold beside the scroll bar.
+  a_EORWindow = new Fl_Double_Window(490, 395, "VORN - End Of Round Messages");
+  a_EORMessageList = new Fl_Browser(15, 10, 460, 335);
   // The buttons have no callbacks: they report through the toolkit's queue.
   a_EORMessageYes = new Fl_Return_Button(50, 355, 125, 25, "Yes - Continue");  // Enter
   a_EORMessageYes->tooltip("Yes - Continue (Enter)");
@@ -220,11 +221,13 @@ void endOfRound() {
     if (p.i_stun > 0) p.i_stun--;
   }
 
-  if (config.i_roundsSave > 0 && config.i_roundCount % config.i_roundsSave == 0) saveAllDataLater();
-
   if (config.flags.f_rollInitEveryRnd) doInitiativeAction(IA_NEW_COMBAT);
   doInitiativeAction(IA_REFRESH);
   doInitiativeAction(IA_ACCEPT);
+
+  // Saved with the round's new order of action: what the save holds is the
+  // round as it starts.
+  if (config.i_roundsSave > 0 && config.i_roundCount % config.i_roundsSave == 0) saveAllDataLater();
 
   reloadNames(RN_EDIT_LISTS);
   reloadNames(RN_INITIATORS);

@@ -13,6 +13,7 @@
 #include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/initiative_page.h"
+#include "ui/widgets.h"
 
 namespace {
 const int PLAYER_INPUTS = 10;
@@ -30,7 +31,12 @@ void showNumber(Fl_Input *in, const char *format, int value) {
   in->value(text);
 }
 
-void labelInput(Fl_Input *in, int s) { in->copy_label(nameOf(players[s]).text); }
+// The name beside a total stops short of the next column (the whole name
+// is in the tooltip).
+void labelInput(Fl_Input *in, int s) {
+  std::string name = fitText(nameOf(players[s]).text, "", INITIATIVE_LABEL_W, in->labelfont(), in->labelsize());
+  in->copy_label(name.c_str());
+}
 
 // An input that stands for nobody: no label, no tooltip, greyed out.
 void retireInput(int position) {

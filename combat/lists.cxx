@@ -2,7 +2,9 @@
 // and colour of every line, and the map from a line back to its slot.
 #include "combat/lists.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
+#include <FL/fl_draw.H>
 #include <FL/Fl_Check_Browser.H>
 
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "ui/combat_page.h"
 #include "ui/edit_page.h"
 #include "ui/triggers_page.h"
+#include "ui/widgets.h"
 
 namespace {
 const int NEW_PLAYER = -1;
@@ -65,6 +68,23 @@ void reloadEditLists() {
   }
 }
 
+}  // namespace
+
+std::string initiatorText(int s, const char *figures) {
+  // The scroll bar takes its room only when the order of action is longer
+  // than the list.
+  int listed = 0;
+  for (int e : config.i_idList[IDL_INITIATORS])
+    if (e >= 0) listed++;
+  fl_font(a_CBInitiators->textfont(), a_CBInitiators->textsize());
+  bool scrolls = listed * (fl_height() + 2) > a_CBInitiators->h() - Fl::box_dh(a_CBInitiators->box());
+  std::string name = fitText(nameOf(players[s]).text, figures, listTextWidth(a_CBInitiators, scrolls),
+                             a_CBInitiators->textfont(), a_CBInitiators->textsize());
+  return name + figures;
+}
+
+namespace {
+
 // One status line of the order of action: red when it has acted, yellow
 // when stunned, unconscious or inactive; flags S, U, I, D in that order.
 void initiatorLine(int s, char *out, size_t size) {
@@ -87,15 +107,13 @@ void initiatorLine(int s, char *out, size_t size) {
   }
   if (h < -9) strcat(flags, "D");
 
-  Name name = nameOf(p);
-  char text[128];
+  char figures[64];
   if (flags[0])
-    snprintf(text, sizeof text, "%s (%d=%d%% *%s %d:%d)", name.text, h, getHPpercentage(s), flags, p.i_noAttacks,
+    snprintf(figures, sizeof figures, " (%d=%d%% *%s %d:%d)", h, getHPpercentage(s), flags, p.i_noAttacks,
              p.i_doneAttacks);
   else
-    snprintf(text, sizeof text, "%s (%d=%d%% %d:%d)", name.text, h, getHPpercentage(s), p.i_noAttacks,
-             p.i_doneAttacks);
-  formatLine(out, size, prefix, text);
+    snprintf(figures, sizeof figures, " (%d=%d%% %d:%d)", h, getHPpercentage(s), p.i_noAttacks, p.i_doneAttacks);
+  formatLine(out, size, prefix, initiatorText(s, figures).c_str());
 }
 
 void reloadInitiators() {

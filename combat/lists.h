@@ -3,6 +3,8 @@
 #ifndef VORNLISTS_H
 #define VORNLISTS_H
 
+#include <string>
+
 // The lists reloadNames rebuilds. Other codes do nothing.
 enum ReloadList {
   RN_EDIT_LISTS = 0,   // the player and monster lists of the edit form
@@ -27,6 +29,10 @@ void markTargetLine(int line, bool marked);
 int targetAtLine(int line);
 // The line of the combat target lists that shows slot s, or 0.
 int targetLineOf(int slot);
+// The text of slot s in the action initiator list: its name, shortened when
+// the line would not fit the list, then its figures, always whole.
+std::string initiatorText(int s, const char *figures);
+
 // The creature slot behind a line (from 1) of the action initiator list, or
 // -1 when the line stands for none.
 int initiatorAtLine(int line);

@@ -6,6 +6,9 @@
 #include <FL/Fl_Counter.H>
 #include <FL/Fl_Input.H>
 
+#include <cstdio>
+#include <string>
+
 #include "combat/combataction.h"
 #include "combat/lists.h"
 #include "combat/rules.h"
@@ -35,17 +38,26 @@ void heal(int x) {
   Name from = nameOf(x);
 
   config.i_actionRecvID = -1;
+  // What each receiver gained, for the message line: the hit points it
+  // really got, up to its maximum, not the roll.
+  std::string gained;
   for (int line = a_CTOtherActions->nitems(); line >= 1; line--) {
     if (!a_CTOtherActions->checked(line)) continue;
     int r = targetAtLine(line);
     if (r < 0) continue;
     config.i_actionRecvID = r;
     amounts.hp = parseDice(dice);  // a fresh roll for every receiver
+    int before = players[r].i_hp[HP_CUR];
     healCreature(r, amounts);
     Name to = nameOf(r);
+    char part[96];
+    snprintf(part, sizeof part, "%s%s +%lld HP (now %d)", gained.empty() ? "" : ", ", to.text,
+             static_cast<long long>(players[r].i_hp[HP_CUR]) - before, players[r].i_hp[HP_CUR]);
+    gained += part;
     writeLogf("Heal: %s -> %s (HP:%d Bd:%d St:%d In:%d Sb:%d) Cur:%d", from.text, to.text, amounts.hp,
               amounts.bleeding, amounts.stun, amounts.inactive, amounts.stabilise ? 1 : 0, players[r].i_hp[HP_CUR]);
   }
+  setCombatMessage(6, ("@B63@.Healed: " + gained).c_str());
   // One spell heals every receiver: one slot for the whole action.
   if (checked(a_CTOtherFlags, OTHER_REMOVE_SLOT))
     useSpellSlot(players[x], counterLevel(a_CTOtherSpellLevel->value()));

@@ -18,7 +18,9 @@
 #include "combat/lists.h"
 #include "editing/editform.h"
 #include "editing/maintenance.h"
+#include "records/backups.h"
 #include "records/journal.h"
+#include "records/startup.h"
 #include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -131,6 +133,8 @@ int qkMonsterAtLine(int line) {
 bool saveQkMonsters() {
   char path[sizeof systemDir + 16];
   systemPath(path, sizeof path, "qkmonst.dat");
+  keepBackup(path, newBackupGeneration());
+  tellBackupWarning();
   if (writeFileAtomic(path, qkmonsters, QKMONST_FILE_BYTES)) {
     if (config.flags.f_debug) printf("qkmonst.dat written (%s)\n", path);
     return true;

@@ -28,7 +28,9 @@
 #include "effects/triggers.h"
 #include "records/journal.h"
 #include "records/operation.h"
+#include "records/recovery.h"
 #include "records/startup.h"
+#include "records/unsaved.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
@@ -166,12 +168,15 @@ void undoToEntry(long index) {
 
 void startUndo() {
   journalStart();
+  markSaved();
   showUndoState();
 }
 
 void installUndo() {
   // The journal records before the buttons show it.
   journalInstall();
+  unsavedInstall();  // reads what the journal recorded
+  recoveryInstall();  // writes it to journal.dat
   onOperationEnd(showUndoHook);
   journalFallbackName = historyFallbackName;
   rememberHistoryWidget();

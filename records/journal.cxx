@@ -72,6 +72,8 @@ bool viewOnly(size_t from, size_t to) {
 
 std::vector<unsigned char> shadow;
 std::deque<std::string> entries;
+std::deque<uint64_t> ids;  // one per entry, rising, never reused
+uint64_t lastId = 0;
 size_t applied = 0;
 size_t totalBytes = 0;
 unsigned long version = 0;
@@ -166,6 +168,7 @@ void dropOldest() {
   while (entries.size() > JOURNAL_MAX_ENTRIES || (totalBytes > JOURNAL_MAX_BYTES && entries.size() > 1)) {
     totalBytes -= entries.front().size();
     entries.pop_front();
+    ids.pop_front();
     if (applied > 0) applied--;
   }
 }
@@ -182,6 +185,7 @@ void journalStart() {
   shadow.resize(TOTAL);
   for (int t = 0; t < JT_TABLES; t++) memcpy(&shadow[tableStart(t)], tables[t].base, tables[t].size);
   entries.clear();
+  ids.clear();
   applied = 0;
   totalBytes = 0;
   version++;
@@ -258,9 +262,11 @@ bool journalRecord() {
   while (entries.size() > applied) {
     totalBytes -= entries.back().size();
     entries.pop_back();
+    ids.pop_back();
   }
   totalBytes += e.size();
   entries.push_back(std::move(e));
+  ids.push_back(++lastId);
   applied = entries.size();
   dropOldest();
   version++;
@@ -312,6 +318,30 @@ JournalEntryView journalEntry(size_t index) {
 const std::string &journalEntryBytes(size_t index) {
   static const std::string none;
   return index < entries.size() ? entries[index] : none;
+}
+
+uint64_t journalEntryId(size_t index) { return index < ids.size() ? ids[index] : 0; }
+
+uint64_t journalTopId() { return applied > 0 ? ids[applied - 1] : 0; }
+
+bool journalAdopt(const std::string &entry) {
+  // The same checks a replay needs: every range inside the table space and
+  // the entry exactly as long as its ranges say.
+  if (entry.size() < HEADER || shadow.size() != TOTAL) return false;
+  uint32_t descLength = get32(entry, 12), count = get32(entry, 16);
+  size_t at = HEADER + static_cast<size_t>(descLength);
+  for (uint32_t r = 0; r < count; r++) {
+    if (at > entry.size() || entry.size() - at < 8) return false;
+    uint32_t offset = get32(entry, at), length = get32(entry, at + 4);
+    if (offset > TOTAL || length > TOTAL - offset || (entry.size() - at - 8) / 2 < length) return false;
+    at += 8 + 2 * static_cast<size_t>(length);
+  }
+  if (at != entry.size()) return false;
+  totalBytes += entry.size();
+  entries.push_back(entry);
+  ids.push_back(++lastId);
+  version++;
+  return true;
 }
 
 bool journalEntryTouches(size_t index, size_t offset, size_t length) {

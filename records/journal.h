@@ -70,6 +70,15 @@ struct JournalEntryView {
 JournalEntryView journalEntry(size_t index);
 // The flat byte form of entry `index`.
 const std::string &journalEntryBytes(size_t index);
+// A number for entry `index`, unique for the run of the program and rising
+// with every entry recorded; 0 for none. journalTopId is that of the last
+// entry in force (0 when none is): the same number means the same state.
+uint64_t journalEntryId(size_t index);
+uint64_t journalTopId();
+// Takes a flat entry (as journalEntryBytes gives) as the newest undone one:
+// redoing every undone entry then makes it last. False, and nothing taken,
+// when its ranges do not fit the tables.
+bool journalAdopt(const std::string &entry);
 // Whether entry `index` changed any byte in [offset, offset + length) of
 // the table space.
 bool journalEntryTouches(size_t index, size_t offset, size_t length);

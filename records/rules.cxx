@@ -1,6 +1,9 @@
 // Small rules shared by every part of the system.
 #include "records/rules.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <strings.h>
 
 #include <cstdio>
@@ -87,3 +90,24 @@ bool isFreeSlotName(const char *name) { return strncasecmp(name, FREE_SLOT_NAME,
 const char *plainPrefix(const char *text) { return text[0] == '@' ? "@." : ""; }
 
 std::string plainLine(const std::string &text) { return plainPrefix(text.c_str()) + text; }
+
+std::string windowTitle(int round, const char *actor, bool unsaved) {
+  std::string title = std::string(unsaved ? "*" : "") + "VORN - Round " + std::to_string(round);
+  if (actor && actor[0]) title += std::string(" - ") + actor;
+  return title;
+}
+
+static double relativeLuminance(const unsigned char c[3]) {
+  double l[3];
+  for (int i = 0; i < 3; i++) {
+    double v = c[i] / 255.0;
+    l[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  }
+  return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+
+double contrastRatio(const unsigned char a[3], const unsigned char b[3]) {
+  double la = relativeLuminance(a), lb = relativeLuminance(b);
+  if (la < lb) std::swap(la, lb);
+  return (la + 0.05) / (lb + 0.05);
+}

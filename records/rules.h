@@ -64,4 +64,15 @@ bool isFreeSlotName(const char *name);
 const char *plainPrefix(const char *text);
 std::string plainLine(const std::string &text);
 
+// The main window's title: the round and, while a creature is chosen to act,
+// its name ("VORN - Round 3 - B - Orc Warrior"); a null or empty name gives
+// the round alone. Unsaved changes put a "*" before it.
+std::string windowTitle(int round, const char *actor, bool unsaved = false);
+
+// The contrast of two colours (red, green, blue 0-255) by the relative
+// luminance of the web's accessibility guidelines: (L1 + 0.05) / (L2 + 0.05)
+// with L1 the lighter; from 1 (the same) to 21 (black on white). Text
+// needs 4.5 to be read easily.
+double contrastRatio(const unsigned char a[3], const unsigned char b[3]);
+
 #endif

@@ -10,7 +10,8 @@ const char *const flagLines[SETTING_FLAG_LINES] = {"Debug",
                                                    "Write Log File",
                                                    "Roll INIT's Every Round",
                                                    "Remove Uncon Monsters from Init Seq",
-                                                   "One always Misses, 20 Always Hits"};
+                                                   "One always Misses, 20 Always Hits",
+                                                   "Dark Screen"};
 }  // namespace
 
 const char *settingFlagName(int line) {
@@ -26,6 +27,7 @@ bool settingFlag(int line) {
     case 5: return config.flags.f_rollInitEveryRnd;
     case 6: return config.flags.f_removeMonstersInit;
     case 7: return config.flags.f_oneMissTwentyHits;
+    case 8: return config.flags.f_darkScreen;
   }
   return false;
 }
@@ -40,5 +42,6 @@ void setSettingFlag(int line, bool on) {
     case 5: config.flags.f_rollInitEveryRnd = v; break;
     case 6: config.flags.f_removeMonstersInit = v; break;
     case 7: config.flags.f_oneMissTwentyHits = v; break;
+    case 8: config.flags.f_darkScreen = v; break;
   }
 }

@@ -3,7 +3,7 @@
 #ifndef VORNSETTINGS_H
 #define VORNSETTINGS_H
 
-const int SETTING_FLAG_LINES = 7;
+const int SETTING_FLAG_LINES = 8;
 
 // The flag list's text of a line; "" outside 1..SETTING_FLAG_LINES.
 const char *settingFlagName(int line);

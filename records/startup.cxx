@@ -34,14 +34,18 @@
 #include "combat/specialactions.h"
 #include "dice/vorndice.h"
 #include "editing/qkmonsters.h"
+#include "editing/recover.h"
 #include "editing/undo.h"
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
 #include "records/rules.h"
+#include "records/backups.h"
+#include "records/recovery.h"
 #include "records/savequeue.h"
 #include "records/settings.h"
 #include "records/textlines.h"
+#include "records/unsaved.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tools/srdviewer.h"
@@ -51,6 +55,7 @@
 #include "ui/dice_page.h"
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
+#include "ui/exit_unsaved.h"
 #include "ui/initiative_page.h"
 #include "ui/names_page.h"
 #include "ui/notes_page.h"
@@ -76,6 +81,11 @@ void (*vornExit)(int) = exit;
 const char *(*vornFileChooser)(const char *, const char *, const char *) = defaultFileChooser;
 
 // ---------------------------------------------------------------- load / save
+void tellBackupWarning() {
+  std::string warning = takeBackupWarning();
+  if (!warning.empty()) doSystemAlert(warning.c_str());
+}
+
 static void listSystemModifiers();
 static void giveStandardModifiers();
 
@@ -232,6 +242,8 @@ void loadAllData() {
 
   if (config.flags.f_debug) printf("lAD:1\n");
   showLoadedCreatures();
+  markSaved();
+  journalFileSaved();
 }
 
 // Why files of the last save were left alone: they exist but could not be
@@ -281,6 +293,12 @@ static std::vector<SaveImage> saveImages() {
 // The failures of saves written meanwhile are shown as a save shows them.
 static void showSaveFailures(const std::vector<std::string> &failures) {
   for (const std::string &failure : failures) doSystemAlert(failure.c_str());
+  tellBackupWarning();
+  // A save that failed leaves the changes unsaved, and no time of a good save shows.
+  if (!failures.empty()) {
+    markSaveFailed();
+    showSavedAt(false);
+  }
 }
 
 // While a save is being written, the main thread looks for its outcome
@@ -295,9 +313,19 @@ static void watchSaves(void *) {
   }
 }
 
+// The tables copied for a save are what the files will hold: the journal
+// file starts again from them, and they count as saved unless the writing
+// fails.
+static void savedFromHere() {
+  markSaved();
+  journalFileSaved();
+  showSavedAt(true);
+}
+
 void saveAllDataLater() {
   queueSave(saveImages());
   showSaveFailures(skippedSaves);  // the files left out are told at once
+  if (skippedSaves.empty()) savedFromHere();
   if (watchingSaves) return;
   watchingSaves = true;
   Fl::add_timeout(0.02, watchSaves);
@@ -315,6 +343,7 @@ int saveAllData() {
   std::vector<std::string> skipped = skippedSaves;
   int failed = finishSaves();
   showSaveFailures(skipped);
+  if (failed == 0 && skipped.empty()) savedFromHere();
   return failed + static_cast<int>(skipped.size());
 }
 
@@ -444,6 +473,7 @@ void saveMonsterFile() {
 void doSystemExit() {
   while (Fl::readqueue()) {
   }
+  showUnsavedInExit();
   a_Exit->show();
   for (;;) {
     Fl_Widget *w = Fl::readqueue();
@@ -453,6 +483,8 @@ void doSystemExit() {
       continue;
     }
     if (w == a_EBExit) {
+      // Unsaved changes are only dropped on a second "Yes".
+      if (!discardConfirmed()) continue;
       finishSaves();  // a save already made is not cut off
       closeLog();
       vornExit(0);
@@ -709,6 +741,8 @@ void initialiseSystem(int, char **) {
   // A save cut short by a crash is completed or its leftovers removed.
   int completed = recoverInterruptedSave(systemDir);
   if (completed > 0) printf("Completed a save cut short: %d file(s)\n", completed);
+  config.i_roundsSave = FRESH_ROUNDS_SAVE;  // until a system.dat says otherwise
+  stopJournalFile();  // journal.dat is read once the game is loaded
   openOnCombatPage();
   setTextSizes();
   loadGame();
@@ -723,4 +757,5 @@ void initialiseSystem(int, char **) {
   openOnStartPages();
   rollRNDDice();
   startUndo();  // the game as loaded is where undoing stops
+  offerRecovery();
 }

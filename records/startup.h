@@ -25,6 +25,8 @@ int finishSaves();
 void loadPlayerFile();
 void loadMonsterFile();
 void saveMonsterFile();
+// Shows, once, why a backup could not be kept (after a save).
+void tellBackupWarning();
 
 // 0 fills the flag list from config.flags, 1 reads it back; others nothing.
 void setSystemFlag(int type);

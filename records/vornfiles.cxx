@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "records/backups.h"
 #include "records/journal.h"
 #include "records/operation.h"
 #include "records/vornrecords.h"
@@ -250,11 +251,15 @@ static std::string markerContent(const std::vector<Staged> &files) {
 std::vector<std::string> writeSaveImages(const std::vector<SaveImage> &images) {
   std::vector<std::string> failures;
   std::vector<Staged> staged;
-  // Every file of the save is written before any is put in place.
+  const std::string generation = newBackupGeneration();  // one for the files of this save
+  // Every file of the save is written before any is put in place; the file
+  // each replaces is kept in backups/ first (never stopping the save:
+  // takeBackupWarning tells).
   for (size_t i = 0; i < images.size(); i++) {
     const SaveImage &image = images[i];
     Staged s;
     s.image = i;
+    keepBackup(image.path, generation);
     std::string why;
     if (image.text && !keepOriginalText(image.path.c_str())) why = "its original could not be kept";
     else why = stage(image.path.c_str(), image.bytes.data(), image.bytes.size(), s);

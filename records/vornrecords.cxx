@@ -37,6 +37,18 @@ AT(VORNweapon, c_message, 79);
 static_assert(sizeof(VORNflags) == 2, "VORNflags");
 static_assert(sizeof(VORNspell) == 10, "VORNspell");
 static_assert(sizeof(VORNflags3) == 2, "VORNflags3");
+// The settings flags are bits of one short, from the lowest: "Dark Screen"
+// took the eighth, a reserved bit, so files keep their layout.
+constexpr VORNflags3 flagsWith(int bit) {
+  VORNflags3 f{};
+  if (bit == 3) f.f_logfile = -1;
+  if (bit == 6) f.f_oneMissTwentyHits = -1;
+  if (bit == 7) f.f_darkScreen = -1;
+  return f;
+}
+static_assert(__builtin_bit_cast(unsigned short, flagsWith(3)) == 1u << 3, "VORNflags3.f_logfile");
+static_assert(__builtin_bit_cast(unsigned short, flagsWith(6)) == 1u << 6, "VORNflags3.f_oneMissTwentyHits");
+static_assert(__builtin_bit_cast(unsigned short, flagsWith(7)) == 1u << 7, "VORNflags3.f_darkScreen");
 static_assert(sizeof(VORNflags2) == 1, "VORNflags2");
 
 static_assert(sizeof(VORNplayer) == 1944, "VORNplayer");
@@ -282,4 +294,5 @@ void resetConfig() {
   memset(&config, 0, sizeof config);
   copyText(config.c_partyFilename, "player.dat");
   copyText(config.c_monstFilename, "monst.dat");
+  config.i_roundsSave = FRESH_ROUNDS_SAVE;
 }

@@ -148,7 +148,7 @@ struct VORNflags3 {
   short f_rollInitEveryRnd : 1;
   short f_removeMonstersInit : 1;
   short f_oneMissTwentyHits : 1;
-  short f_flag8 : 1;
+  short f_darkScreen : 1;  // every window in the dark palette
   short f_flag9 : 1;
   short f_flag10 : 1;
   short f_flag11 : 1;
@@ -291,8 +291,11 @@ int readInt(const char *text);
 void copyText(char *dst, size_t size, const char *src);
 template <size_t N> inline void copyText(char (&dst)[N], const char *src) { copyText(dst, N, src); }
 
+// A fresh system saves at the end of every round; a system.dat read keeps
+// its own setting.
+const int FRESH_ROUNDS_SAVE = 1;
 // Clears the system record to its start values: zeros, the two default
-// file names "player.dat" and "monst.dat".
+// file names "player.dat" and "monst.dat", a save every round.
 void resetConfig();
 
 #endif

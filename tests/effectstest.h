@@ -108,6 +108,7 @@ class EffectsTest : public VornTest {
   void SetUp() override {
     VornTest::SetUp();
     startUp();
+    closeAlert();  // the files a fresh game lacks
     doAdjustmentAction(AA_CANCEL);
     doTriggerAction(TA_CANCEL);
     doAutoDamageAction(AD_IDLE);

@@ -425,6 +425,7 @@ TEST_F(Adjustments, TheFollowCreatureIsTheCheckedFollowLine) {
 
   // Only one follow creature: a second click moves the mark, with no
   // reminder; unchecking the only one leaves none.
+  closeAlert();
   clickLine(a_OTAdjustSystemList, BLESS);
   clickLine(a_OTAdjustIDEnds, 1);
   EXPECT_STREQ(alertMessage->value(), "Please add ONE to the # Rounds to ensure that it stops on their Initiative");
@@ -491,8 +492,12 @@ TEST_F(Adjustments, AFullTableStoresNothing) {
   }
   for (int i = 0; i < 20; i++) ASSERT_STREQ(config.action_mods[i].c_message, "Bless - 1m/l");
   VORNsystem before = config;
+  closeAlert();
   lay({AID, {ALL_PLAYERS}, 1, "5"});
-  EXPECT_STREQ(alertMessage->value(), "The adjustments table is full: free an adjustment first. Nothing was stored !!!!");
+  // The reminder of the follow line, then the refusal, in the one dialog.
+  EXPECT_STREQ(alertMessage->value(),
+               "Please add ONE to the # Rounds to ensure that it stops on their Initiative\n"
+               "The adjustments table is full: free an adjustment first. Nothing was stored !!!!");
   EXPECT_TRUE(idle());
   EXPECT_FALSE(a_OTAdjustIDEnds->active());
   // Nothing written, in the table or beside it.

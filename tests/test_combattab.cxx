@@ -71,7 +71,7 @@ TEST_F(CombatTab, StatesActivateTheirWidgets) {
                "when acting");
   EXPECT_EQ(a_CTActions->value(), a_CTMelee);
   EXPECT_EQ(config.i_actionSelected, ACT_MELEE);
-  EXPECT_EQ(browserLines(a_CBActionType)[0], "@B32@.Melee Attack");
+  EXPECT_EQ(browserLines(a_CBActionType)[0], "@B255@.Melee Attack");
 
   press(a_CTCancel);
   expectActive({W(a_CBInitiators)}, {W(a_CBActionType), W(a_CTActions), W(a_CTCancel)}, "after Cancel");

@@ -43,7 +43,7 @@ TEST_F(EndToEnd, AMonsterHitsAPlayerAndTheSavedPartyShowsIt) {
   ASSERT_NO_FATAL_FAILURE(saveGameFiles());
 
   RunningVorn vorn(dir);
-  unsigned long main = vorn.window("^VORN Main Window");
+  unsigned long main = vorn.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u) << "the main window never came";
   EXPECT_TRUE(vorn.gone("^VORN: Alert Message$", 1.0)) << "every file is there: nothing to report";
 

@@ -214,7 +214,7 @@ class EndToEndFight : public VornTest {
   }
   void start() {
     vorn.reset(new RunningVorn(dir));
-    main = vorn->window("^VORN Main Window");
+    main = vorn->window(MAIN_WINDOW);
     ASSERT_NE(main, 0u) << "the main window never came";
     pause(500);
     ASSERT_TRUE(vorn->gone("^VORN: Alert Message$", 1.0)) << "the start-up raised an alert";

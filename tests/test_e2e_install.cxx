@@ -28,7 +28,7 @@ TEST_F(Install, InstalledLauncherPreparesTheGameDirectory) {
   ASSERT_TRUE(writeFileAtomic((game + "/qkmonst.dat").c_str(), "mine", 4));
 
   RunningVorn vorn(dir, {prefix + "/bin/vorn-launch", game});
-  unsigned long main = vorn.window("^VORN Main Window");
+  unsigned long main = vorn.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u) << "the installed program never showed its window";
   EXPECT_EQ(readFile(game + "/qkmonst.dat"), "mine");
   EXPECT_EQ(readFile(game + "/weapon.dat"), readFile(sourceDir() + "/data/weapon.dat"));

@@ -57,7 +57,7 @@ TEST_F(EndToEndRounds, BlessLaidOnThePartyRunsOutAfterTwoRounds) {
   Fl::w();  // the display is open, so text can be measured
 
   RunningVorn vorn(dir);
-  unsigned long main = vorn.window("^VORN Main Window");
+  unsigned long main = vorn.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u) << "the main window never came";
   pause(500);
   ASSERT_TRUE(vorn.gone("^VORN: Alert Message$", 1.0)) << "the start-up raised an alert";

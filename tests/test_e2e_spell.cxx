@@ -67,7 +67,7 @@ TEST_F(EndToEnd, AWizardsFireballDamagesThreeMonstersAndTheSavedFilesShowIt) {
   for (int line = 1; line <= 3; line++) targetY[line - 1] = checkLineY(a_CTSpellEffects, line);
 
   RunningVorn vorn(dir);
-  unsigned long main = vorn.window("^VORN Main Window");
+  unsigned long main = vorn.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u) << "the main window never came";
   EXPECT_TRUE(vorn.gone("^VORN: Alert Message$", 1.0)) << "every file is there: nothing to report";
 

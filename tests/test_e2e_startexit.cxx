@@ -1,19 +1,46 @@
 // End to end: the real program started in an empty game directory, closed
 // through its window frame, and "Save && Exit" pressed in the exit dialog.
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Tabs.H>
+#include <FL/Fl_Tile.H>
+
+#include <cstdio>
 #include <string>
 
+#include "records/vornrecords.h"
 #include "tests/testutil.h"
+#include "ui/system_page.h"
+#include "ui/windows.h"
 
 class EndToEnd : public VornTest {};
 
+namespace {
+// The size of a window on the display.
+void windowSize(unsigned long window, int &w, int &h) {
+  std::string geometry = runCommand("xdotool getwindowgeometry " + std::to_string(window));
+  w = h = 0;
+  size_t at = geometry.find("Geometry: ");
+  if (at != std::string::npos) sscanf(geometry.c_str() + at, "Geometry: %dx%d", &w, &h);
+}
+
+// "OK" of the alert: centred below the lines, which stack as the missing
+// files are reported.
+void clickAlertOK(RunningVorn &vorn, unsigned long alert) {
+  int w, h;
+  windowSize(alert, w, h);
+  ASSERT_GT(h, 0);
+  vorn.click(alert, w / 2, h - 2 - 12);
+}
+}  // namespace
+
 TEST_F(EndToEnd, FirstStartThenSaveAndExit) {
   RunningVorn vorn(dir);
-  unsigned long main = vorn.window("^VORN Main Window");
+  unsigned long main = vorn.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u) << "the main window never came";
   // The first start reports the missing files; the alert is modal.
   unsigned long alert = vorn.window("^VORN: Alert Message$");
   ASSERT_NE(alert, 0u);
-  vorn.click(alert, 198 + 27, 43 + 12);  // "OK"
+  clickAlertOK(vorn, alert);
   ASSERT_TRUE(vorn.gone("^VORN: Alert Message$"));
 
   vorn.saveAndExit(main);
@@ -26,11 +53,11 @@ TEST_F(EndToEnd, FirstStartThenSaveAndExit) {
 
 TEST_F(EndToEnd, CancelKeepsTheProgramRunning) {
   RunningVorn vorn(dir);
-  unsigned long main = vorn.window("^VORN Main Window");
+  unsigned long main = vorn.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u);
   unsigned long alert = vorn.window("^VORN: Alert Message$");
   ASSERT_NE(alert, 0u);
-  vorn.click(alert, 198 + 27, 43 + 12);
+  clickAlertOK(vorn, alert);
   ASSERT_TRUE(vorn.gone("^VORN: Alert Message$"));
   vorn.closeRequest(main);
   unsigned long exitDialog = vorn.window("^VORN: Exit$");
@@ -46,4 +73,48 @@ TEST_F(EndToEnd, CancelKeepsTheProgramRunning) {
   vorn.click(exitDialog, 57 + 33, 60 + 12);
   EXPECT_EQ(vorn.waitExit(), 0);
   EXPECT_FALSE(fileExists(gamePath("system.dat")));
+}
+
+// Unsaved changes through the real window: the title is marked, the exit
+// dialog grows to list them, "Yes, Exit" asks again and "No" keeps the
+// program; a second "Yes" ends it without saving. Saved, it ends at once.
+TEST_F(EndToEnd, YesExitAsksAgainWhileChangesAreUnsaved) {
+  config.i_roundCount = 1;
+  ASSERT_NO_FATAL_FAILURE(saveGameFiles());
+  const std::string saved = readFile(gamePath("system.dat"));
+  RunningVorn vorn(dir);
+  unsigned long main = vorn.window(MAIN_WINDOW);
+  ASSERT_NE(main, 0u);
+  EXPECT_TRUE(vorn.gone("^VORN: Alert Message$", 1.0));
+  EXPECT_NE(vorn.window("^VORN - Round 1$", 2.0), 0u) << "nothing unsaved: no mark";
+
+  // The round typed on the System page.
+  vorn.click(main, tabPoint(a_TMain, a_TSystem).x, 12);
+  Point rounds = middle(aSys_Rounds);
+  vorn.click(main, rounds.x, rounds.y);
+  runCommand("xdotool key --window " + std::to_string(main) + " End BackSpace BackSpace 2>/dev/null");
+  vorn.type(main, "7");
+  EXPECT_NE(vorn.window("^\\*VORN - Round 7$", 5.0), 0u) << "the title marks the unsaved change";
+
+  vorn.closeRequest(main);
+  unsigned long exitDialog = vorn.window("^VORN: Exit$");
+  ASSERT_NE(exitDialog, 0u);
+  int w = 0, h = 0;
+  windowSize(exitDialog, w, h);
+  EXPECT_GT(h, 97) << "the dialog grows to list the unsaved changes";
+
+  vorn.click(exitDialog, 57 + 33, 60 + 12);  // "Yes, Exit"
+  unsigned long question = vorn.window("^VORN: Are You Sure");
+  ASSERT_NE(question, 0u) << "\"Yes, Exit\" did not ask again";
+  vorn.click(question, 180 + 37, 43 + 12);  // "No"
+  ASSERT_TRUE(vorn.gone("^VORN: Are You Sure"));
+  EXPECT_EQ(vorn.waitExit(1.0), -1);
+  EXPECT_TRUE(vorn.running());
+
+  vorn.click(exitDialog, 57 + 33, 60 + 12);
+  question = vorn.window("^VORN: Are You Sure");
+  ASSERT_NE(question, 0u);
+  vorn.click(question, 100 + 37, 43 + 12);  // "Yes"
+  EXPECT_EQ(vorn.waitExit(), 0);
+  EXPECT_EQ(readFile(gamePath("system.dat")), saved) << "nothing was saved";
 }

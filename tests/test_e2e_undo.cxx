@@ -88,7 +88,7 @@ TEST_F(EndToEndUndo, AnAttackUndoneByCtrlZRedoneByTheButtonAndFromTheHistory) {
   Fl::w();
 
   vorn.reset(new RunningVorn(dir));
-  main = vorn->window("^VORN Main Window");
+  main = vorn->window(MAIN_WINDOW);
   ASSERT_NE(main, 0u) << "the main window never came";
   ASSERT_TRUE(vorn->gone("^VORN: Alert Message$", 1.0)) << "every file is there: nothing to report";
   ASSERT_TRUE(waitFor([&]() { return log().find("VORN Started") != std::string::npos; })) << "no log banner";

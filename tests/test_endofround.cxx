@@ -52,7 +52,7 @@ TEST_F(EndOfRound, TheMessageWindow) {
   }
   EXPECT_FALSE(a_EORWindow->shown());
   EXPECT_STREQ(a_EORWindow->label(), "VORN - End Of Round Messages");
-  EXPECT_EQ(a_EORWindow->w(), 380);
+  EXPECT_EQ(a_EORWindow->w(), 490);  // the longest heading in bold fits
   EXPECT_EQ(a_EORWindow->h(), 395);
   EXPECT_TRUE(a_EORWindow->modal());
   EXPECT_STREQ(a_EORMessageYes->label(), "Yes - Continue");
@@ -290,10 +290,12 @@ TEST_F(EndOfRound, ADyingPlayerLosesOneEveryRound) {
     pressEndOfRound();
     EXPECT_EQ(p.i_hp[HP_CUR], expected);
   }
-  // Several alerts in one end of round: the last one stays.
+  // Several alerts in one end of round: each keeps its line in the one
+  // dialog, none replaces another.
+  closeAlert();
   setUpCreature(4, "Eve", 10, -9).i_bleeding = 1;
   pressEndOfRound();
-  EXPECT_STREQ(alertMessage->value(), "4 - Eve is DEAD !!!");
+  EXPECT_STREQ(alertMessage->value(), "3 - Dee is UNCONCIOUS !!!\n4 - Eve is DEAD !!!");
 }
 
 // A creature that dies is announced once; dead, it neither bleeds nor

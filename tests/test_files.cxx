@@ -89,6 +89,7 @@ TEST_F(Files, DamagedSystemFileIsReportedNotUsedAndKeptAside) {
     ASSERT_TRUE(writeFileAtomic(path.c_str(), damaged.data(), damaged.size()));
     unlink((path + ".damaged").c_str());
     memset(players, 0, sizeof players);
+    closeAlert();
     startUp();
     EXPECT_EQ(alertText(), "System Load Failed (" + path + "): the file is damaged") << bytes;
 
@@ -214,17 +215,20 @@ TEST_F(Files, APickedPartyFileThatIsCutShortIsRefused) {
 }
 
 TEST_F(Files, FirstStartReportsTheLibraryLastAndNamesTheEmptySlots) {
-  // Each missing file is reported in turn; the dialog keeps the last one.
+  // Each missing file is reported in turn, one line each in the one dialog.
   // With only the library present, the monster file is the last failure.
   static VORNplayer library[QKMONSTERS_IN_FILE];
   memset(library, 0, sizeof library);
   ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library, sizeof library));
   loadAllData();
-  EXPECT_EQ(alertText(), "Monster Load Failed (" + gamePath("monst.dat") + ")");
+  const std::string missing = "System Load Failed (" + gamePath("system.dat") + ")\nParty Load Failed (" +
+                              gamePath("player.dat") + ")\nMonster Load Failed (" + gamePath("monst.dat") + ")";
+  EXPECT_EQ(alertText(), missing);
   ASSERT_EQ(unlink(gamePath("qkmonst.dat").c_str()), 0);
 
+  closeAlert();
   startUp();
-  EXPECT_EQ(alertText(), "Standard Monster Load Failed (" + gamePath("qkmonst.dat") + ")");
+  EXPECT_EQ(alertText(), missing + "\nStandard Monster Load Failed (" + gamePath("qkmonst.dat") + ")");
   for (int i = 0; i < 10; i++) {
     EXPECT_EQ(std::string(config.action_msgs[i].c_message), "-- empty slot " + std::to_string(i));
     EXPECT_EQ(std::string(config.auto_damage[i].c_description), "-- empty slot " + std::to_string(i));

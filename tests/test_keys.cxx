@@ -233,7 +233,7 @@ TEST_F(MainKeys, ListLinesAreMovedWithUpDownAndChosenWithEnterAsByAClick) {
 
 TEST_F(MainKeys, TheInitiativeActionsAreChosenByKeys) {
   key('2', FL_ALT);
-  a_IActions->take_focus();
+  EXPECT_EQ(Fl::focus(), a_IActions) << "the page's first field takes the keys";
   for (int i = 0; i < 3; i++) key(FL_Down);
   key(FL_Enter);
   EXPECT_EQ(a_IActions->value(), 3);  // "Accept Initiatives"

@@ -190,7 +190,15 @@ TEST_F(Lists, NamesAreShownAsTheyAreEvenWithoutTheirEnd) {
   config.i_idList[IDL_INITIATORS][0] = 12;
   config.i_idList[IDL_INITIATORS][1] = 11;
   reloadNames(RN_INITIATORS);
-  EXPECT_EQ(browserLines(a_CBInitiators), (Lines{"@.@B88bad (5=100% 0:0)", std::string(29, 'y') + " (5=100% 0:0)"}));
+  // The name without its end is read to its bound; too long for the list,
+  // it is shortened before its figures.
+  Lines shown = browserLines(a_CBInitiators);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "@.@B88bad (5=100% 0:0)");
+  const std::string tail = "... (5=100% 0:0)";
+  ASSERT_GT(shown[1].size(), tail.size());
+  EXPECT_EQ(shown[1].substr(shown[1].size() - tail.size()), tail) << shown[1];
+  EXPECT_EQ(shown[1].substr(0, shown[1].size() - tail.size()), std::string(shown[1].size() - tail.size(), 'y'));
 
   config.i_actionInitID = 0;
   buildCombatTargets();

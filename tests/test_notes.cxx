@@ -104,6 +104,7 @@ TEST_F(Notes, SaveAndLoadComeAfterTheSaveAllBeforeThem) {
 
 TEST_F(Notes, AFailedSaveIsToldAndKeepsTheNotes) {
   startUp();
+  closeAlert();  // the files a fresh game lacks
   // A folder where the file should be: the new notes cannot replace it.
   ASSERT_EQ(mkdir(gamePath("notes.txt").c_str(), 0755), 0);
   notes_buffer->text("Do not lose this.\n");

@@ -604,3 +604,29 @@ TEST(Operations, HooksRunOnceWhenTheOutermostOperationEnds) {
   endOperation();  // an unmatched end is ignored
   EXPECT_EQ(operationEnds, 1);
 }
+
+TEST(ScreenRules, TheWindowTitleNamesTheRoundAndTheCreatureActing) {
+  const struct {
+    int round;
+    const char *actor, *title;
+  } cases[] = {{3, "B - Orc Warrior", "VORN - Round 3 - B - Orc Warrior"},
+               {3, "", "VORN - Round 3"},
+               {1, nullptr, "VORN - Round 1"},
+               {-2, "0 - Ann", "VORN - Round -2 - 0 - Ann"},
+               {2147483647, "@x", "VORN - Round 2147483647 - @x"}};
+  for (const auto &c : cases) EXPECT_EQ(windowTitle(c.round, c.actor), c.title) << c.title;
+  // Unsaved changes are marked before the rest.
+  EXPECT_EQ(windowTitle(3, "B - Orc Warrior", true), "*VORN - Round 3 - B - Orc Warrior");
+  EXPECT_EQ(windowTitle(4, nullptr, true), "*VORN - Round 4");
+}
+
+TEST(ScreenRules, ContrastIsTheRatioOfRelativeLuminances) {
+  const struct {
+    unsigned char a[3], b[3];
+    double ratio;
+  } cases[] = {{{0, 0, 0}, {255, 255, 255}, 21.0},   {{255, 255, 255}, {0, 0, 0}, 21.0},
+               {{0, 0, 0}, {255, 0, 0}, 5.252},      {{0, 0, 0}, {0, 255, 0}, 15.304},
+               {{119, 119, 119}, {255, 255, 255}, 4.478}, {{128, 128, 128}, {128, 128, 128}, 1.0},
+               {{0, 0, 128}, {255, 255, 255}, 16.0}};
+  for (const auto &c : cases) EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01) << c.ratio;
+}

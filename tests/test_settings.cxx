@@ -5,18 +5,27 @@
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Multiline_Output.H>
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Text_Buffer.H>
 
 #include <string>
 
+#include "records/journal.h"
+#include "records/operation.h"
 #include "records/savequeue.h"
 #include "records/startup.h"
+#include "records/unsaved.h"
+#include "editing/undo.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
+#include "ui/combat_page.h"
+#include "ui/dialogs.h"
+#include "ui/exit_unsaved.h"
 #include "ui/system_page.h"
 #include "ui/vornnew.h"
+#include "ui/windows.h"
 
 class Settings : public VornTest {};
 
@@ -52,7 +61,7 @@ TEST_F(Settings, FieldsStoreIntoTheRecordAsTyped) {
 }
 
 TEST_F(Settings, RollingEveryRoundAlwaysRollsInitiatives) {
-  ASSERT_EQ(aSys_flags->nitems(), 7);
+  ASSERT_EQ(aSys_flags->nitems(), 8);
   EXPECT_STREQ(aSys_flags->text(5), "Roll INIT's Every Round");
   clickLine(aSys_flags, 5);
   EXPECT_EQ(aSys_flags->checked(5), 1);
@@ -70,9 +79,9 @@ TEST_F(Settings, RollingEveryRoundAlwaysRollsInitiatives) {
   EXPECT_EQ(config.flags.f_rollInitEveryRnd, 0);
   EXPECT_EQ(config.flags.f_rollInitRolls, 0);
   // The reserved bits are left alone.
-  config.flags.f_flag8 = -1;
+  config.flags.f_flag9 = -1;
   clickLine(aSys_flags, 1);
-  EXPECT_EQ(config.flags.f_flag8, -1);
+  EXPECT_EQ(config.flags.f_flag9, -1);
   EXPECT_EQ(config.flags.f_debug, -1);
 }
 
@@ -209,4 +218,97 @@ TEST_F(Settings, OnlyACloseRequestOpensTheExitDialog) {
   Fl::e_number = FL_CLOSE;
   a_MainWindow->do_callback();
   EXPECT_TRUE(asked);
+}
+
+// A game directory without system.dat is a fresh system: it saves at the
+// end of every round. A system.dat read keeps its own setting, 0 included.
+TEST_F(Settings, AFreshSystemSavesEveryRoundAStoredOneKeepsItsSetting) {
+  config.i_roundsSave = 0;
+  startUp();
+  closeAlert();  // the missing files are reported
+  EXPECT_EQ(config.i_roundsSave, 1);
+  EXPECT_STREQ(aSys_saveRounds->value(), "1");
+
+  config.i_roundsSave = 0;
+  ASSERT_TRUE(writeFileAtomic(gamePath("system.dat").c_str(), &config, sizeof config));
+  config.i_roundsSave = 5;
+  startUp();
+  closeAlert();
+  EXPECT_EQ(config.i_roundsSave, 0);
+  EXPECT_STREQ(aSys_saveRounds->value(), "0");
+}
+
+// Unsaved changes: the exit dialog says since when and lists them, "Yes,
+// Exit" asks again; a save makes them saved, and with nothing unsaved
+// "Yes, Exit" ends at once.
+TEST_F(Settings, TheExitDialogListsUnsavedChangesAndAsksAgainBeforeDroppingThem) {
+  setUpCreature(0, "Ann", 20);
+  config.i_roundCount = 1;
+  startUndo();
+  press(aSys_SaveAll);
+  EXPECT_FALSE(unsavedChanges());
+  {
+    OperationScope click;
+    players[0].i_hp[HP_CUR] = 12;
+    writeLog("Damage: 0 - Ann 8");
+  }
+  {
+    OperationScope click;
+    config.i_roundCount = 3;
+    writeLog("End of round 2");
+  }
+  ASSERT_TRUE(unsavedChanges());
+  showRoundAndActor();
+  EXPECT_STREQ(a_MainWindow->label(), "*VORN - Round 3");
+
+  bool asked = false;
+  std::string question, list;
+  answerDialog([&]() {
+    if (!a_Exit->shown()) return false;
+    question = a_EText->value();
+    list = a_EUnsavedList->value();
+    a_EBExit->do_callback();
+    return true;
+  });
+  answerDialog([&]() {
+    if (!AYSWindow->shown()) return false;
+    asked = true;
+    EXPECT_TRUE(a_Exit->shown()) << "the exit dialog stays behind the question";
+    AYSButton[1]->do_callback();  // "No": back to the exit dialog
+    return true;
+  });
+  answerExit(a_EBCancel);
+  doSystemExit();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(exitStatus, -1) << "a \"No\" to discarding keeps the program";
+  EXPECT_EQ(question.rfind("Unsaved changes since ", 0), 0u) << question;
+  EXPECT_NE(question.find("(round 1)"), std::string::npos) << question;  // the first change came in round 1
+  EXPECT_EQ(list, "Damage: 0 - Ann 8\nEnd of round 2");
+  EXPECT_GT(a_Exit->h(), 97) << "the dialog grows to show the list";
+
+  // "Yes" to the second question ends without saving.
+  answerExit(a_EBExit);
+  answerAreYouSure(0);
+  doSystemExit();
+  EXPECT_EQ(exitStatus, 0);
+
+  // Saved: nothing is unsaved, "Yes, Exit" ends at once.
+  exitStatus = -1;
+  press(aSys_SaveAll);
+  EXPECT_FALSE(unsavedChanges());
+  answerExit(a_EBExit);
+  doSystemExit();
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_STREQ(a_EText->value(), "Are you sure you want to Exit ?");
+  showRoundAndActor();
+  EXPECT_STREQ(a_MainWindow->label(), "VORN - Round 3");
+
+  // An undo past the save is unsaved again, and named so.
+  {
+    OperationScope click;
+    journalUndo();
+  }
+  UnsavedSummary s = unsavedSummary();
+  ASSERT_TRUE(s.any);
+  EXPECT_EQ(s.changes, (std::vector<std::string>{"Undone: End of round 2"}));
 }

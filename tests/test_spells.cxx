@@ -550,7 +550,7 @@ TEST_F(Spells, TheSelectionButtonsTickPlayersOrMonstersAndUnSelectAllUnticks) {
   EXPECT_EQ(checkedLines(a_CTSpellEffects), (Checked{1, 2}));
 }
 
-TEST_F(Spells, EachCrossedThresholdRaisesItsAlertAndTheLastOneStays) {
+TEST_F(Spells, EachCrossedThresholdRaisesItsAlertAndEveryLineStays) {
   for (int s : {10, 11, 12}) players[s].i_unconciousAt = 0;
   players[10].i_hp[HP_CUR] = 3;  // to -5: whupped bad
   players[11].i_hp[HP_CUR] = 8;  // to 0: unconscious
@@ -569,7 +569,8 @@ TEST_F(Spells, EachCrossedThresholdRaisesItsAlertAndTheLastOneStays) {
   clickLine(a_CTSpellModifiers, SPELL_NO_SAVE);
   typeInto(a_CTSpellDamage, "8");
   press(a_CTSpellAcceptThis);
-  EXPECT_EQ(alertText(), "A - Orc is now whupped bad !!") << "the Orc's line is the last one handled";
+  // From the last line up: the Imp first, then the Orc, both in the dialog.
+  EXPECT_EQ(alertText(), "B - Imp is now unconcious !!\nA - Orc is now whupped bad !!");
 }
 
 TEST_F(Spells, NothingTypedOrStoredCanBreakASpell) {

@@ -22,14 +22,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "records/recovery.h"
 #include "records/savequeue.h"
 #include "records/startup.h"
 #include "records/vornfiles.h"
 #include "combat/lists.h"
 #include "editing/undo.h"
 #include "records/vornrecords.h"
+#include "ui/dialogs.h"
 #include "ui/edit_page.h"
 #include "ui/vornnew.h"
+
+const char MAIN_WINDOW[] = "^\\*?VORN - Round -?[0-9]+( - |$)";
 
 std::string sourceDir() { return VORN_TEST_SOURCE_DIR; }
 
@@ -92,6 +96,7 @@ void VornTest::SetUp() {
   showSettings();  // the settings fields show the start values again
   setSystemFlag(0);
   closeLog();
+  stopJournalFile();  // journal.dat of an earlier test's directory
   exitStatus = -1;
   vornExit = testExit;
   vornFileChooser = testFileChooser;
@@ -147,6 +152,10 @@ void press(Fl_Widget *w) {
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->active_r()) << "pressed an inactive widget: " << (w->label() ? w->label() : "(no label)");
   w->do_callback();
+}
+
+void closeAlert() {
+  if (alertWindow && alertWindow->shown()) alertButton->do_callback();
 }
 
 void selectLine(Fl_Browser *b, int line) {
@@ -253,6 +262,26 @@ Point linePoint(Fl_Browser_ *b, int line) {
   p.x = b->x() + Fl::box_dx(b->box()) + 30;
   p.y = (first + last) / 2;
   return p;
+}
+
+Rows lineRows(Fl_Browser_ *b, int line) {
+  Rows r;
+  void *item = BrowserPeek::first(b);
+  for (int i = 1; i < line && item; i++) item = BrowserPeek::next(b, item);
+  if (!item) return r;
+  int top = b->y() + Fl::box_dy(b->box());
+  for (int y = top; y <= textBottom(b); y++) {
+    if (BrowserPeek::at(b, y) != item) continue;
+    if (r.first < 0) r.first = y;
+    r.last = y;
+  }
+  return r;
+}
+
+int textBottom(Fl_Browser_ *b) {
+  int bottom = b->y() + b->h() - Fl::box_dh(b->box()) + Fl::box_dy(b->box()) - 1;
+  if (b->hscrollbar.visible()) bottom -= b->hscrollbar.h();
+  return bottom;
 }
 
 Point tabPoint(Fl_Tabs *tabs, Fl_Widget *page) {

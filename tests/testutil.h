@@ -53,6 +53,9 @@ class VornTest : public ::testing::Test {
 // Presses a widget as the toolkit would: it must be active (with its
 // parents), then its callback runs.
 void press(Fl_Widget *w);
+// Closes the alert dialog as its "OK" does, when it is on screen: the next
+// alert then starts a dialog of its own instead of adding to it.
+void closeAlert();
 // Selects a browser line (1-based) and runs the callback, as a click does.
 void selectLine(Fl_Browser *b, int line);
 // Checks or unchecks a check-browser line and runs the callback. The
@@ -94,6 +97,15 @@ template <class List> Point listLinePoint(List *b, int line) {
   for (int i = 0; i < line; i++) b->add("A - Ogre (29=100%)");
   return linePoint(b, line);
 }
+// The rows of the window that the toolkit's own hit test gives to line
+// `line` of a list as it is scrolled now (first and last row, -1 when the
+// line is not on show), and the last row of the list's text area above its
+// frame and horizontal scroll bar.
+struct Rows {
+  int first = -1, last = -1;
+};
+Rows lineRows(Fl_Browser_ *b, int line);
+int textBottom(Fl_Browser_ *b);
 // The middle of the tab of `page` in its tab group.
 Point tabPoint(Fl_Tabs *tabs, Fl_Widget *page);
 Point middle(Fl_Widget *w);
@@ -146,6 +158,10 @@ bool fileExists(const std::string &path);
 // ---------------------------------------------------------------- end to end
 // The real program started in a game directory on the test's display,
 // driven through its windows with xdotool.
+// The main window's title as xdotool matches it: "VORN - Round 3", followed
+// by the creature chosen to act when there is one.
+extern const char MAIN_WINDOW[];
+
 class RunningVorn {
  public:
   // Starts build/vorn with dir as its working directory, or the given

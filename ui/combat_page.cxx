@@ -3,22 +3,31 @@
 // details and the messages below them.
 #include "ui/combat_page.h"
 
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Counter.H>
+#include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Tabs.H>
 
+#include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "combat/attack.h"
 #include "combat/combattab.h"
 #include "combat/endofround.h"
 #include "combat/spells.h"
 #include "ui/history_page.h"
+#include "records/rules.h"
+#include "records/unsaved.h"
+#include "records/vornrecords.h"
 #include "ui/pages.h"
+#include "ui/palette.h"
 #include "ui/vornpage.h"
 #include "ui/widgets.h"
 #include "ui/windows.h"
@@ -29,6 +38,7 @@ Fl_Tabs *a_CTActions = nullptr;
 Fl_Tile *a_CTMelee = nullptr, *a_CTSpell = nullptr, *a_CTOther = nullptr;
 Fl_Button *a_CTCancel = nullptr, *a_CTEndOfRound = nullptr, *a_CTHelp = nullptr, *aCB_MoreDetails = nullptr;
 Fl_Browser *a_CTInitiatorDetails = nullptr, *a_CTDefenderDetails = nullptr, *a_CTMessage = nullptr;
+Fl_Box *a_CTRound = nullptr;
 
 Fl_Browser *a_CTDefender = nullptr;
 Fl_Check_Browser *a_CTSpellEffects = nullptr;
@@ -98,6 +108,24 @@ static void cb_a_CTSpellSAM(Fl_Button *, void *) { selectSpellTargets(SELECT_ALL
 static void cb_a_CTSpellUSA(Fl_Button *, void *) { selectSpellTargets(UNSELECT_ALL); }
 static void cb_a_CTOtherActions(Fl_Check_Browser *, void *) { setCombatDisplay(CD_NOTHING); }
 static void cb_a_CTAcceptOtherAction(Fl_Button *, void *) { acceptCombatAction(ACCEPT_OTHER_ACTION); }
+
+void showRoundAndActor() {
+  if (!a_MainWindow || !a_CTRound) return;
+  int actor = actingCreature();
+  Name name;
+  name.text[0] = '\0';
+  if (actor >= 0) name = nameOf(players[actor]);
+  std::string title = windowTitle(config.i_roundCount, name.text, unsavedChanges());
+  // Only a change is passed on: this runs before every wait of the program.
+  if (!a_MainWindow->label() || title != a_MainWindow->label()) a_MainWindow->copy_label(title.c_str());
+  std::string round = "Round\n" + std::to_string(config.i_roundCount);
+  if (!a_CTRound->label() || round != a_CTRound->label()) a_CTRound->copy_label(round.c_str());
+}
+
+static void showRoundAndActorCheck(void *) {
+  showRoundAndActor();
+  followDarkScreenSetting();
+}
 
 namespace {
 const int FIELD_H = 22;  // the rows of figures are 25 apart
@@ -182,6 +210,7 @@ void build_melee_page(int px, int py, int pw, int ph) {
                             FL_YELLOW, (Fl_Callback *)cb_a_CTDefender);
   a_CTCombatMods = checkList(cx, top + 185, 208, ph - 210, "Combat Mods", nullptr, (Fl_Callback *)cb_a_CTCombatMods,
                              FL_YELLOW);
+  a_CTCombatMods->textsize(11);  // the longest modifier whole, every one on show
   a_CTMelee->end();
 }
 
@@ -267,6 +296,9 @@ void build_combat_page(int x, int y, int, int) {
                               FL_BACKGROUND2_COLOR, (Fl_Callback *)cb_a_CBActionType);
   for (const char *t : actionTypes) a_CBActionType->add(t);
   a_CBActionType->deactivate();
+  // The chosen line of both lists is marked white and stays selected: its
+  // text is drawn for the white, not for the toolkit's blue.
+  for (Fl_Browser *b : {a_CBInitiators, a_CBActionType}) b->selection_color(FL_WHITE);
 
   a_CTCancel = makeButton(x + 5, y + 543, 97, 25, "Cancel", (Fl_Callback *)cb_a_CTCancel, FL_RED);
   a_CTCancel->deactivate();
@@ -278,6 +310,13 @@ void build_combat_page(int x, int y, int, int) {
   aCB_MoreDetails = makeButton(x + 108, y + 575, 40, 40, ">>", (Fl_Callback *)cb_aCB_MoreDetails);
   aCB_MoreDetails->tooltip("Show more details about the Initiators and Defenders");
   makeUndoButtons(x + 5, y + 622, 200, 25);
+  a_CTRound = new Fl_Box(x + 150, y + 575, 55, 40);
+  a_CTRound->box(FL_DOWN_BOX);
+  a_CTRound->labelfont(FL_HELVETICA_BOLD);
+  a_CTRound->tooltip("The round of the fight");
+  // The title, the round and the palette follow every change, whatever
+  // made it.
+  Fl::add_check(showRoundAndActorCheck);
 
   // The sub-tabs take the right of the page, the details and messages the
   // space below them.
@@ -291,9 +330,11 @@ void build_combat_page(int x, int y, int, int) {
   a_CTActions->value(a_CTMelee);
   a_CTActions->deactivate();
 
-  const int dy = ty + th + 17;
-  a_CTInitiatorDetails = list(tx, dy, 290, 103, "Initiator Details", nullptr, FL_GREEN);
-  a_CTDefenderDetails = list(tx + 297, dy, tw - 297, 103, "Defender Details", nullptr, FL_YELLOW);
-  a_CTMessage = list(tx, dy + 121, tw, y + 670 - (dy + 121), "Messages", "Any messages that you may need to action on",
+  // The details hold a few lines (the ">>" window has the rest); the six
+  // message lines fit whole, with room for a scroll bar under a long one.
+  const int dy = ty + th + 17, detailsH = 74, my = dy + detailsH + 18;
+  a_CTInitiatorDetails = list(tx, dy, 290, detailsH, "Initiator Details", nullptr, FL_GREEN);
+  a_CTDefenderDetails = list(tx + 297, dy, tw - 297, detailsH, "Defender Details", nullptr, FL_YELLOW);
+  a_CTMessage = list(tx, my, tw, y + 670 - my, "Messages", "Any messages that you may need to action on",
                      FL_BACKGROUND2_COLOR);
 }

@@ -2,6 +2,7 @@
 #ifndef VORN_COMBAT_PAGE_H
 #define VORN_COMBAT_PAGE_H
 
+class Fl_Box;
 class Fl_Browser;
 class Fl_Button;
 class Fl_Check_Browser;
@@ -19,6 +20,13 @@ extern Fl_Tabs *a_CTActions;
 extern Fl_Tile *a_CTMelee, *a_CTSpell, *a_CTOther;
 extern Fl_Button *a_CTCancel, *a_CTEndOfRound, *a_CTHelp, *aCB_MoreDetails;
 extern Fl_Browser *a_CTInitiatorDetails, *a_CTDefenderDetails, *a_CTMessage;
+// The round of the fight, below the order of action.
+extern Fl_Box *a_CTRound;
+
+// Shows the round and the creature chosen to act in the main window's title,
+// and the round on the Combat page. Runs before every wait of the program,
+// so both follow every change; call it to see them at once.
+void showRoundAndActor();
 
 // The combat target lists: one line per combat-listed creature, the same
 // lines in all four, mapped by row 2 of the list maps.

@@ -6,15 +6,18 @@
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 #include <strings.h>
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 Fl_Window *alertWindow = nullptr;
-Fl_Output *alertMessage = nullptr;
+AlertText *alertMessage = nullptr;
 Fl_Button *alertButton = nullptr;
 Fl_Window *AYSWindow = nullptr;
 Fl_Output *AYSMessage = nullptr;
@@ -41,20 +44,74 @@ class QuestionWindow : public Fl_Window {
 };
 }  // namespace
 
+AlertText::AlertText(int x, int y, int w, int h) : Fl_Text_Display(x, y, w, h) {
+  text_.transcoding_warning_action = nullptr;
+  buffer(&text_);
+  wrap_mode(WRAP_AT_BOUNDS, 0);
+}
+
+const char *AlertText::value() {
+  char *t = text_.text();
+  copy_ = t ? t : "";
+  free(t);
+  return copy_.c_str();
+}
+
+void AlertText::value(const char *text) { text_.text(text ? text : ""); }
+
+int AlertText::shownLines() {
+  int n = text_.length();
+  if (n == 0) return 1;
+  // With wrapping on, count_lines counts the lines begun up to the end,
+  // wrapped ones included.
+  int lines = count_lines(0, n, true);
+  return lines > 0 ? lines : 1;
+}
+
+namespace {
+const int ALERT_W = 440, ALERT_MIN_LINES = 2;
+
+// The dialog fits its text: from two lines up to ALERT_MAX_LINES, the
+// newest line in view.
+void fitAlert() {
+  fl_font(alertMessage->textfont(), alertMessage->textsize());
+  const int lineH = fl_height(), frame = Fl::box_dh(alertMessage->box()) + 2;
+  // Wrapped at the width it will have: the full height first, so the count
+  // sees the text area without a scroll bar.
+  alertMessage->resize(1, 1, ALERT_W - 2, ALERT_MAX_LINES * lineH + frame);
+  int lines = alertMessage->shownLines();
+  if (lines < ALERT_MIN_LINES) lines = ALERT_MIN_LINES;
+  if (lines > ALERT_MAX_LINES) lines = ALERT_MAX_LINES;
+  const int textH = lines * lineH + frame;
+  alertMessage->resize(1, 1, ALERT_W - 2, textH);
+  alertButton->position((ALERT_W - alertButton->w()) / 2, textH + 3);
+  alertWindow->size(ALERT_W, textH + 3 + alertButton->h() + 2);
+  alertMessage->scroll(alertMessage->count_lines(0, alertMessage->buffer()->length(), true) + 1, 0);
+  alertWindow->redraw();
+}
+}  // namespace
+
 static void buildAlert() {
-  alertWindow = new Fl_Window(440, 70, "VORN: Alert Message");
-  alertMessage = new Fl_Output(1, 1, 434, 40);
-  alertMessage->type(FL_MULTILINE_OUTPUT);
+  alertWindow = new Fl_Window(ALERT_W, 70, "VORN: Alert Message");
+  alertMessage = new AlertText(1, 1, ALERT_W - 2, 40);
   alertButton = new Fl_Return_Button(188, 43, 65, 25, "OK");
   alertButton->tooltip("Enter or Escape closes the message");
   alertButton->callback((Fl_Callback *)cb_acceptAlertButton);
   alertWindow->end();
+  alertWindow->resizable(nullptr);  // laid out by fitAlert
   alertWindow->set_modal();
 }
 
 void doSystemAlert(const char *msg) {
   if (!alertWindow) buildAlert();
-  alertMessage->value(msg ? msg : "");
+  std::string text = msg ? msg : "";
+  // An alert on screen is not lost: the new one is added below it.
+  if (alertWindow->shown()) {
+    std::string shown = alertMessage->value();
+    if (!shown.empty()) text = shown + "\n" + text;
+  }
+  alertMessage->value(text.c_str());
+  fitAlert();
   alertWindow->show();
   alertButton->take_focus();
 }

@@ -2,19 +2,46 @@
 #ifndef VORNDIALOGS_H
 #define VORNDIALOGS_H
 
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Display.H>
+
+#include <string>
+
 class Fl_Window;
 class Fl_Output;
 class Fl_Button;
 
+// The text of the alert: long lines wrap at its width, and a text taller
+// than it scrolls. value() reads and sets the whole text, lines separated
+// by newlines.
+class AlertText : public Fl_Text_Display {
+ public:
+  AlertText(int x, int y, int w, int h);
+  ~AlertText() override { buffer(nullptr); }  // the buffer goes before the display's own end
+  const char *value();
+  void value(const char *text);
+  // The lines the text takes on screen, long ones wrapped.
+  int shownLines();
+
+ private:
+  Fl_Text_Buffer text_;
+  std::string copy_;
+};
+
+// The alert shows up to this many lines of text before it scrolls.
+const int ALERT_MAX_LINES = 10;
+
 extern Fl_Window *alertWindow;
-extern Fl_Output *alertMessage;
+extern AlertText *alertMessage;
 extern Fl_Button *alertButton;
 extern Fl_Window *AYSWindow;
 extern Fl_Output *AYSMessage;
 extern Fl_Button *AYSButton[3];
 
-// Shows msg in the alert dialog and returns at once; a later alert replaces
-// the text. msg is shown as it is, never used as a format.
+// Shows msg in the alert dialog and returns at once. An alert raised while
+// one is on screen adds its text below the earlier ones in the same dialog,
+// which grows to show up to ALERT_MAX_LINES lines and then scrolls to the
+// newest. msg is shown as it is, never used as a format.
 void doSystemAlert(const char *msg);
 
 // Builds the alert from a format and shows it.

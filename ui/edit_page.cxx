@@ -259,16 +259,18 @@ void build_other_tab(int x, int y) {
   r += ROW;
 
   // Spell slots: levels 0-5 on one row, 6-9 on the next.
+  const int SLOT_STEP = 85;
   Fl_Input **slotMax[10] = {&aEdit_SpellSlotMax0, &aEdit_SpellSlotMax1, &aEdit_SpellSlotMax2, &aEdit_SpellSlotMax3,
                             &aEdit_SpellSlotMax4, &aEdit_SpellSlotMax5, &aEdit_SpellSlotMax6, &aEdit_SpellSlotMax7,
                             &aEdit_SpellSlotMax8, &aEdit_SpellSlotMax9};
   Fl_Input **slotCur[10] = {&aEdit_SpellSlotCur0, &aEdit_SpellSlotCur1, &aEdit_SpellSlotCur2, &aEdit_SpellSlotCur3,
                             &aEdit_SpellSlotCur4, &aEdit_SpellSlotCur5, &aEdit_SpellSlotCur6, &aEdit_SpellSlotCur7,
                             &aEdit_SpellSlotCur8, &aEdit_SpellSlotCur9};
-  static const char *const slotLabels[10] = {"Spell Slots: 0:", "1", "2", "3", "4", "5", "6:", "7", "8", "9"};
+  static const char *const slotLabels[10] = {"Spell Slots: 0:", "1:", "2:", "3:", "4:", "5:", "6:", "7:", "8:", "9:"};
   static char maxTips[10][64], curTips[10][64];
   for (int l = 0; l < 10; l++) {
-    int sx = x + 105 + 75 * (l < 6 ? l : l - 6), sy = r + (l < 6 ? 0 : ROW);
+    // Each level's label has room between the field before and its own.
+    int sx = x + 105 + SLOT_STEP * (l < 6 ? l : l - 6), sy = r + (l < 6 ? 0 : ROW);
     *slotMax[l] = intField(sx, sy, 24, slotLabels[l]);
     *slotCur[l] = intField(sx + 36, sy, 24, "/");
     snprintf(maxTips[l], sizeof maxTips[l], "The Max no. of spells they can cast for Level %d", l);

@@ -83,7 +83,7 @@ Fl_Input *initiativeInput(int position) {
     group = a_IPlayers;
   } else {
     int k = position - PLAYER_INPUTS;
-    x = 215 + 150 * (k / ROWS_PER_COLUMN);
+    x = 215 + INITIATIVE_COLUMN_W * (k / ROWS_PER_COLUMN);
     y = 235 + 25 * (k % ROWS_PER_COLUMN);
     group = a_IMonsters;
   }

@@ -20,6 +20,10 @@ Fl_Input *initiativeInput(int position);
 
 // The width of a total field: "-10" and "+99" fit whole.
 const int TOTAL_W = 34;
+// The monsters' totals stand in columns this far apart; a name beside its
+// total has the room up to the next column.
+const int INITIATIVE_COLUMN_W = 150;
+const int INITIATIVE_LABEL_W = INITIATIVE_COLUMN_W - TOTAL_W - 12;
 
 // Before the order is built: a total outside -20..80 is questioned; true
 // when none is or the game master keeps them all.

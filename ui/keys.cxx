@@ -99,7 +99,9 @@ Fl_Tabs *subTabs(Fl_Widget *w) {
 bool selectMainTab(int index) {
   if (index < 0 || index >= a_TMain->children()) return false;
   a_TMain->value(a_TMain->child(index));
-  a_TMain->take_focus();  // the old page's field is hidden now
+  // The old page's field is hidden now: the new page's first one takes the
+  // keys (on the Initiatives page the list of its actions).
+  if (!focusFirst(a_TMain->value())) a_TMain->take_focus();
   return true;
 }
 

@@ -2,15 +2,18 @@
 // save buttons and the two resets.
 #include "ui/system_page.h"
 
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input.H>
 #include <cstdio>
+#include <ctime>
 #include <initializer_list>
 
 #include "combat/specialactions.h"
 #include "records/startup.h"
+#include "ui/backups_window.h"
 #include "records/vornrecords.h"
 #include "ui/pages.h"
 #include "ui/widgets.h"
@@ -25,6 +28,7 @@ Fl_Input *aSys_saveRounds = nullptr;
 Fl_Input *aSys_playerFilename = nullptr;
 Fl_Input *aSys_monsterFilename = nullptr;
 Fl_Button *aSys_SaveAll = nullptr;
+Fl_Box *aSys_SavedAt = nullptr;
 Fl_Button *aSys_LoadAll = nullptr;
 Fl_Button *aSys_LoadMonster = nullptr;
 Fl_Button *aSys_SaveMonster = nullptr;
@@ -32,6 +36,7 @@ Fl_Button *aSys_Reset4NewCombat = nullptr;
 Fl_Check_Browser *aSys_flags = nullptr;
 Fl_Button *aSys_LoadPlayer = nullptr;
 Fl_Button *aSys_Reset4NewDay = nullptr;
+Fl_Button *aSys_Backups = nullptr;
 
 static void cb_aSys_Rounds(Fl_Input *w, void *) {
   config.i_roundCount = readInt(w->value());
@@ -52,6 +57,17 @@ static void cb_aSys_saveRounds(Fl_Input *w, void *) {
   config.i_roundsSave = readInt(w->value());
   if (config.flags.f_debug) printf("Save every %d rounds\n", config.i_roundsSave);
 }
+// A save that worked says when beside the button; a failure has said why in
+// its alert, and the time of the last good save goes.
+void showSavedAt(bool saved) {
+  char text[32] = "";
+  time_t now = time(nullptr);
+  struct tm local;
+  if (saved && now != static_cast<time_t>(-1) && localtime_r(&now, &local))
+    strftime(text, sizeof text, "Saved at %H:%M", &local);
+  aSys_SavedAt->copy_label(text);
+  aSys_SavedAt->redraw_label();
+}
 static void cb_aSys_playerFilename(Fl_Input *w, void *) { copyText(config.c_partyFilename, w->value()); }
 static void cb_aSys_monsterFilename(Fl_Input *w, void *) { copyText(config.c_monstFilename, w->value()); }
 static void cb_aSys_SaveAll(Fl_Button *, void *) { saveAllDataLater(); }
@@ -62,6 +78,7 @@ static void cb_aSys_Reset4NewCombat(Fl_Button *, void *) { doOtherAction(OA_RESE
 static void cb_aSys_flags(Fl_Check_Browser *, void *) { setSystemFlag(1); }
 static void cb_aSys_LoadPlayer(Fl_Button *, void *) { loadPlayerFile(); }
 static void cb_aSys_Reset4NewDay(Fl_Button *, void *) { doOtherAction(OA_NEW_DAY); }
+static void cb_aSys_Backups(Fl_Button *, void *) { doBackupsAction(BK_SHOW); }
 
 namespace {
 Fl_Input *intField(int x, int y, int w, const char *label, const char *value) {
@@ -133,6 +150,10 @@ void build_system_page(int x, int y, int, int) {
   aSys_SaveAll = makeButton(fx, y + 375, 120, 25, "Save All", (Fl_Callback *)cb_aSys_SaveAll, FL_CYAN);
   aSys_SaveAll->tooltip(
       "This will save the settings (system.dat), the player & monster files and the notes (notes.txt).");
+  aSys_SavedAt = new Fl_Box(fx + 260, y + 375, 150, 25);
+  aSys_SavedAt->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+  aSys_Backups = makeButton(fx + 420, y + 375, 100, 25, "Backups ...", (Fl_Callback *)cb_aSys_Backups);
+  aSys_Backups->tooltip("The saved games kept in backups/ each time a save replaced the files; restores one of them.");
   aSys_LoadAll = makeButton(fx + 130, y + 375, 120, 25, "Load All", (Fl_Callback *)cb_aSys_LoadAll, FL_YELLOW);
   aSys_LoadMonster = makeButton(fx + 310, y + 320, 80, 25, "Load ...", (Fl_Callback *)cb_aSys_LoadMonster);
   aSys_SaveMonster =

@@ -4,6 +4,7 @@
 
 class Fl_Input;
 class Fl_Choice;
+class Fl_Box;
 class Fl_Button;
 class Fl_Check_Browser;
 
@@ -17,6 +18,9 @@ extern Fl_Input *aSys_saveRounds;
 extern Fl_Input *aSys_playerFilename;
 extern Fl_Input *aSys_monsterFilename;
 extern Fl_Button *aSys_SaveAll;
+// "Saved at 20:14" after a "Save All" that worked; empty otherwise.
+extern Fl_Box *aSys_SavedAt;
+void showSavedAt(bool saved);
 extern Fl_Button *aSys_LoadAll;
 extern Fl_Button *aSys_LoadMonster;
 extern Fl_Button *aSys_SaveMonster;
@@ -24,5 +28,7 @@ extern Fl_Button *aSys_Reset4NewCombat;
 extern Fl_Check_Browser *aSys_flags;
 extern Fl_Button *aSys_LoadPlayer;
 extern Fl_Button *aSys_Reset4NewDay;
+// Opens the Backups window.
+extern Fl_Button *aSys_Backups;
 
 #endif

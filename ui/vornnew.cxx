@@ -14,6 +14,7 @@
 
 #include "editing/undo.h"
 #include "records/startup.h"
+#include "ui/combat_page.h"
 #include "ui/keys.h"
 #include "ui/vornpage.h"
 #include "ui/widgets.h"
@@ -139,7 +140,7 @@ Fl_Double_Window *make_window() {
   // The main window is the first one built; the windows and dialogs built
   // later on first use take the same defaults.
   setWidgetDefaults();
-  a_MainWindow = new Fl_Double_Window(808, 700, "VORN Main Window - v1.09 - a game master's assistant");
+  a_MainWindow = new Fl_Double_Window(808, 700, "VORN");
   a_MainWindow->callback(cb_a_MainWindow);
   a_TMain = new Fl_Tabs(0, 0, 808, 700);
   const int x = 0, y = 25, w = 808, h = 675;
@@ -162,5 +163,6 @@ Fl_Double_Window *make_window() {
   build_exit_window();
   installKeys();
   installUndo();
+  showRoundAndActor();
   return a_MainWindow;
 }

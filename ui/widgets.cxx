@@ -9,6 +9,7 @@
 #include <FL/Fl_Counter.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Tooltip.H>
+#include <FL/fl_draw.H>
 #include <strings.h>
 
 #include <chrono>
@@ -167,6 +168,28 @@ Fl_Choice *makeChoice(int x, int y, int w, const char *label, Fl_Menu_Item *item
   c->down_box(FL_BORDER_BOX);
   if (items) c->menu(items);
   return c;
+}
+
+std::string fitText(const char *text, const char *tail, int width, Fl_Font font, Fl_Fontsize size) {
+  std::string whole = text ? text : "";
+  if (!tail) tail = "";
+  fl_font(font, size);
+  if (fl_width((whole + tail).c_str()) <= width) return whole;
+  // The longest beginning that fits with the ellipsis and the tail.
+  std::string cut = whole;
+  while (!cut.empty()) {
+    cut.pop_back();
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();  // whole UTF-8
+    if (fl_width((cut + "..." + tail).c_str()) <= width) break;
+  }
+  return cut + "...";
+}
+
+int listTextWidth(const Fl_Browser_ *list, bool scrollBar) {
+  int bar = list->scrollbar_size() ? list->scrollbar_size() : Fl::scrollbar_size();
+  // A list without a box type of its own keeps its text inside a down box.
+  Fl_Boxtype frame = list->box() ? list->box() : FL_DOWN_BOX;
+  return list->w() - Fl::box_dw(frame) - (scrollBar ? bar : 0) - 6;
 }
 
 Fl_Counter *makeCounter(int x, int y, int w, int h, const char *label, double lo, double hi, double value) {

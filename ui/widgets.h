@@ -6,7 +6,10 @@
 
 #include <FL/Fl_Widget.H>
 
+#include <string>
+
 class Fl_Browser;
+class Fl_Browser_;
 class Fl_Button;
 class Fl_Check_Browser;
 class Fl_Choice;
@@ -42,6 +45,14 @@ Fl_Check_Browser *makeCheckBrowser(int x, int y, int w, int h, const char *label
 // A drop-down choice 25 high, labelled at the left, with the given items
 // (or none yet). Typing the first letters of an item picks it.
 Fl_Choice *makeChoice(int x, int y, int w, const char *label, Fl_Menu_Item *items);
+
+// Text that must fit `width` pixels in a font and size: cut at the end,
+// where it ends in "...", so that `tail` after it always shows whole. The
+// whole text when it fits with its tail.
+std::string fitText(const char *text, const char *tail, int width, Fl_Font font, Fl_Fontsize size);
+// The width a list gives its text: inside its frame, beside its scroll bar
+// when it has one, less the margins the toolkit draws text with.
+int listTextWidth(const Fl_Browser_ *list, bool scrollBar);
 
 // A counter with the single arrows, stepping by one, labelled at the left.
 Fl_Counter *makeCounter(int x, int y, int w, int h, const char *label, double lo, double hi, double value);

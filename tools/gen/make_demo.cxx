@@ -49,6 +49,7 @@
 #include "ui/treasure_page.h"
 #include "ui/triggers_page.h"
 #include "ui/vornnew.h"
+#include "ui/system_page.h"
 #include "ui/windows.h"
 
 namespace {
@@ -316,6 +317,7 @@ void printPositions() {
   printMiddle("treasure.generate", aRT_Generate);
   printMiddle("npc.generate", a_NPCGenerate);
   printMiddle("status.refresh", a_OStatusRefresh);
+  printLine("flags.darkscreen", aSys_flags, 8);
 }
 }  // namespace
 

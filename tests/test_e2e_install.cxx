@@ -35,10 +35,12 @@ TEST_F(Install, InstalledLauncherPreparesTheGameDirectory) {
   // The installed program finds its NPC generator on the PATH.
   EXPECT_TRUE(fileExists(prefix + "/bin/npc"));
 
-  // The short library is reported; then the program is closed.
+  // The short library and the missing files are reported, a line each, in
+  // one alert that grows as they come; Enter closes it, whatever its size.
   unsigned long alert = vorn.window("^VORN: Alert Message$");
   if (alert) {
-    vorn.click(alert, 198 + 27, 43 + 12);
+    pause(500);
+    runCommand("xdotool key --window " + std::to_string(alert) + " Return 2>/dev/null");
     ASSERT_TRUE(vorn.gone("^VORN: Alert Message$"));
   }
   vorn.closeRequest(main);

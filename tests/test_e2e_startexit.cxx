@@ -1,18 +1,52 @@
 // End to end: the real program started in an empty game directory, closed
 // through its window frame, and "Save && Exit" pressed in the exit dialog.
+#include <FL/Fl.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Tile.H>
+#include <FL/Fl_Window.H>
 
 #include <cstdio>
 #include <string>
 
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
+#include "ui/dialogs.h"
 #include "ui/system_page.h"
 #include "ui/windows.h"
 
-class EndToEnd : public VornTest {};
+class EndToEnd : public VornTest {
+ protected:
+  int height = 0;  // of the first start's alert, once every line is in
+  // Waits for the alert to have all its lines: they come one by one.
+  void waitForAllLines(unsigned long alert) {
+    EXPECT_TRUE(waitFor([&]() {
+      return runCommand("xdotool getwindowgeometry " + std::to_string(alert)).find("x" + std::to_string(height)) !=
+             std::string::npos;
+    })) << "the alert never grew to its " << height << " pixels";
+  }
+  // Where the "OK" of the first start's alert is: the dialog fits its lines,
+  // one for each missing file, and this process's copy is built the same.
+  Point okOfFirstStartAlert() {
+    Fl::w();
+    const struct {
+      const char *text, *file;
+    } missing[] = {{"System Load Failed (%s)", "system.dat"},
+                   {"Party Load Failed (%s)", "player.dat"},
+                   {"Monster Load Failed (%s)", "monst.dat"},
+                   {"Standard Monster Load Failed (%s)", "qkmonst.dat"}};
+    for (const auto &m : missing) doSystemAlertf(m.text, gamePath(m.file).c_str());
+    Point ok = middle(alertButton);
+    height = alertWindow->h();
+    // Gone from the display before the program starts: its alert has the
+    // same title.
+    closeAlert();
+    Fl::flush();
+    pause(200);
+    return ok;
+  }
+};
 
 namespace {
 // The size of a window on the display.
@@ -22,25 +56,18 @@ void windowSize(unsigned long window, int &w, int &h) {
   size_t at = geometry.find("Geometry: ");
   if (at != std::string::npos) sscanf(geometry.c_str() + at, "Geometry: %dx%d", &w, &h);
 }
-
-// "OK" of the alert: centred below the lines, which stack as the missing
-// files are reported.
-void clickAlertOK(RunningVorn &vorn, unsigned long alert) {
-  int w, h;
-  windowSize(alert, w, h);
-  ASSERT_GT(h, 0);
-  vorn.click(alert, w / 2, h - 2 - 12);
-}
 }  // namespace
 
 TEST_F(EndToEnd, FirstStartThenSaveAndExit) {
+  Point ok = okOfFirstStartAlert();
   RunningVorn vorn(dir);
   unsigned long main = vorn.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u) << "the main window never came";
   // The first start reports the missing files; the alert is modal.
   unsigned long alert = vorn.window("^VORN: Alert Message$");
   ASSERT_NE(alert, 0u);
-  clickAlertOK(vorn, alert);
+  waitForAllLines(alert);
+  vorn.click(alert, ok.x, ok.y);  // "OK"
   ASSERT_TRUE(vorn.gone("^VORN: Alert Message$"));
 
   vorn.saveAndExit(main);
@@ -52,12 +79,14 @@ TEST_F(EndToEnd, FirstStartThenSaveAndExit) {
 }
 
 TEST_F(EndToEnd, CancelKeepsTheProgramRunning) {
+  Point ok = okOfFirstStartAlert();
   RunningVorn vorn(dir);
   unsigned long main = vorn.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u);
   unsigned long alert = vorn.window("^VORN: Alert Message$");
   ASSERT_NE(alert, 0u);
-  clickAlertOK(vorn, alert);
+  waitForAllLines(alert);
+  vorn.click(alert, ok.x, ok.y);
   ASSERT_TRUE(vorn.gone("^VORN: Alert Message$"));
   vorn.closeRequest(main);
   unsigned long exitDialog = vorn.window("^VORN: Exit$");

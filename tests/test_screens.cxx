@@ -196,10 +196,18 @@ void expectAlertFitsItsText() {
   EXPECT_LE(alertMessage->y() + alertMessage->h(), alertButton->y());
   EXPECT_LE(alertButton->y() + alertButton->h(), alertWindow->h());
   EXPECT_LE(alertMessage->x() + alertMessage->w(), alertWindow->w());
-  // The newest text is in view.
+  // No scroll bar while every line fits.
+  EXPECT_EQ(alertMessage->scrollbarVisible(), lines > ALERT_MAX_LINES) << lines << " lines";
+  // The newest text is in view, and while every line fits, the first too,
+  // at the top.
   int x = 0, y = 0;
   EXPECT_NE(alertMessage->position_to_xy(alertMessage->buffer()->length() - 1, &x, &y), 0)
       << "the last line is scrolled out of view";
+  EXPECT_LE(y + alertLineHeight(), alertMessage->y() + alertMessage->h()) << "the last line is cut";
+  if (lines <= ALERT_MAX_LINES) {
+    ASSERT_NE(alertMessage->position_to_xy(0, &x, &y), 0) << "the first line is scrolled out of view";
+    EXPECT_LE(y, alertMessage->y() + Fl::box_dy(alertMessage->box()) + 2) << "the first line is not at the top";
+  }
 }
 }  // namespace
 

@@ -78,15 +78,20 @@ void fitAlert() {
   const int lineH = fl_height(), frame = Fl::box_dh(alertMessage->box()) + 2;
   // Wrapped at the width it will have: the full height first, so the count
   // sees the text area without a scroll bar.
-  alertMessage->resize(1, 1, ALERT_W - 2, ALERT_MAX_LINES * lineH + frame);
-  int lines = alertMessage->shownLines();
+  alertMessage->resize(1, 1, ALERT_W - 2, (ALERT_MAX_LINES + 1) * lineH + 1 + frame);
+  const int all = alertMessage->shownLines();
+  int lines = all;
   if (lines < ALERT_MIN_LINES) lines = ALERT_MIN_LINES;
   if (lines > ALERT_MAX_LINES) lines = ALERT_MAX_LINES;
-  const int textH = lines * lineH + frame;
+  // The toolkit shows its scroll bar unless a line more than the text would
+  // fit: that spare row keeps the bar for a text that really scrolls.
+  const int textH = (lines + 1) * lineH + 1 + frame;
   alertMessage->resize(1, 1, ALERT_W - 2, textH);
   alertButton->position((ALERT_W - alertButton->w()) / 2, textH + 3);
   alertWindow->size(ALERT_W, textH + 3 + alertButton->h() + 2);
-  alertMessage->scroll(alertMessage->count_lines(0, alertMessage->buffer()->length(), true) + 1, 0);
+  // The first line at the top while all fit; past that the newest at the
+  // bottom. (The toolkit would scroll further, leaving blank lines.)
+  alertMessage->scroll(all > ALERT_MAX_LINES ? all - ALERT_MAX_LINES + 1 : 1, 0);
   alertWindow->redraw();
 }
 }  // namespace

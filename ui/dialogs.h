@@ -22,6 +22,8 @@ class AlertText : public Fl_Text_Display {
   void value(const char *text);
   // The lines the text takes on screen, long ones wrapped.
   int shownLines();
+  // Whether the text scrolls (as last laid out).
+  bool scrollbarVisible() const { return mVScrollBar->visible() != 0; }
 
  private:
   Fl_Text_Buffer text_;

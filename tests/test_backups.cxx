@@ -64,9 +64,14 @@ std::string tables() {
   return t;
 }
 
+// A save at the end of a round in which every file changed: a file whose
+// bytes did not change is not written again, and so replaces nothing.
 void saveAtRound(int round) {
   OperationScope click;
   config.i_roundCount = round;
+  players[0].i_hp[HP_CUR] = round;
+  players[10].i_hp[HP_CUR] = round;
+  notes_buffer->text(("The dragon sleeps, round " + std::to_string(round) + ".").c_str());
   ASSERT_EQ(saveAllData(), 0);
 }
 }  // namespace
@@ -106,7 +111,7 @@ TEST_F(Backups, EachSaveKeepsTheFilesItReplacesAndTheNewest20Stay) {
     EXPECT_EQ(list[i].files, (std::vector<std::string>{"monst.dat", "notes.txt", "player.dat", "system.dat"}));
     EXPECT_EQ(roundIn(backupPath("system.dat", list[i].name)), list[i].round);
   }
-  EXPECT_EQ(readFile(backupPath("notes.txt", list[0].name)), "The dragon sleeps.");
+  EXPECT_EQ(readFile(backupPath("notes.txt", list[0].name)), "The dragon sleeps, round 25.");
 
   // The library is kept the same way when it is written.
   ASSERT_TRUE(saveQkMonsters());

@@ -111,6 +111,7 @@ TEST_F(HostileFiles, AnUnreadableFileIsLeftAloneUntilAnotherIsPicked) {
   startUp();
   alertWindow->hide();
   EXPECT_EQ(saveAllData(), 2);
+  alertWindow->hide();  // the two lines of the save-all; the notes' own save says it again
   EXPECT_FALSE(saveNotes());
   EXPECT_EQ(alertText(), gamePath("notes.txt") +
                              " was not saved: it exists but could not be read at start-up; nothing was overwritten");

@@ -177,7 +177,9 @@ TEST_F(SaveFiles, ASaveRefusesWhatIsNotARegularFile) {
   ASSERT_EQ(mkfifo(gamePath("monst.dat").c_str(), 0644), 0);
   alertWindow->hide();
   EXPECT_EQ(saveAllData(), 2);
-  EXPECT_EQ(alertText(), "Monster File Save Failed (" + gamePath("monst.dat") + "): it is not a regular file");
+  // Both failures in one alert, one line each.
+  EXPECT_EQ(alertText(), "Party File Save Failed (" + gamePath("player.dat") + "): it is not a regular file\n" +
+                             "Monster File Save Failed (" + gamePath("monst.dat") + "): it is not a regular file");
   struct stat st;
   ASSERT_EQ(stat("/dev/null", &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));

@@ -156,6 +156,7 @@ TEST_F(Screens, AHealSaysHowManyHitPointsEachReceiverGot) {
 }
 
 TEST_F(Screens, SaveAllSaysWhenItSavedWithoutADialog) {
+  showSavedAt(false);  // a save made by an earlier test of this program may show
   EXPECT_STREQ(aSys_SavedAt->label() ? aSys_SavedAt->label() : "", "");
   auto clock = []() {
     char t[32];
@@ -170,6 +171,7 @@ TEST_F(Screens, SaveAllSaysWhenItSavedWithoutADialog) {
   std::string after = clock();
   std::string shown = aSys_SavedAt->label() ? aSys_SavedAt->label() : "";
   EXPECT_TRUE(shown == before || shown == after) << shown;
+  EXPECT_EQ(finishSaves(), 0);  // the click hands the files to the writer
   EXPECT_FALSE(alertWindow && alertWindow->shown()) << "a save that worked raises no dialog";
   EXPECT_TRUE(fileExists(gamePath("system.dat")));
   EXPECT_EQ(aSys_SavedAt->parent(), a_TSystem);
@@ -177,6 +179,7 @@ TEST_F(Screens, SaveAllSaysWhenItSavedWithoutADialog) {
   // A save that fails says why in its alert, and no time stays beside it.
   aSys_playerFilename->value("no-such-dir/party.dat");
   press(aSys_SaveAll);
+  EXPECT_EQ(finishSaves(), 1);
   EXPECT_STREQ(aSys_SavedAt->label(), "");
   EXPECT_TRUE(alertWindow && alertWindow->shown());
 }
@@ -403,6 +406,34 @@ TEST_F(Screens, TheNamesBesideTheInitiativesStopShortOfTheNextColumn) {
     EXPECT_LT(right + 2, limit) << in->label();
   }
   EXPECT_EQ(labelled, 22);
+}
+
+namespace {
+void collectTabs(Fl_Group *g, std::vector<Fl_Tabs *> &out) {
+  if (Fl_Tabs *t = dynamic_cast<Fl_Tabs *>(g)) out.push_back(t);
+  for (int i = 0; i < g->children(); i++)
+    if (Fl_Group *c = g->child(i)->as_group()) collectTabs(c, out);
+}
+}  // namespace
+
+// The toolkit squeezes the tabs of a row whose labels do not fit, cutting
+// them ("Mass Skill C"): every row of tabs holds its labels whole, with the
+// room the toolkit gives each around its label.
+TEST_F(Screens, EveryTabShowsItsLabelWhole) {
+  std::vector<Fl_Tabs *> rows;
+  collectTabs(a_MainWindow, rows);
+  ASSERT_GE(rows.size(), 2u);
+  for (Fl_Tabs *row : rows) {
+    int total = 0;
+    std::string labels;
+    for (int i = 0; i < row->children(); i++) {
+      int w = 0, h = 0;
+      row->child(i)->measure_label(w, h);
+      total += w + 10;
+      labels += std::string(row->child(i)->label() ? row->child(i)->label() : "") + " ";
+    }
+    EXPECT_LE(total, row->w()) << labels;
+  }
 }
 
 TEST_F(Screens, TheEndOfRoundHeadingsShowWhole) {

@@ -180,7 +180,9 @@ TEST_F(Settings, ExitWaitsForTheSavesAlreadyMade) {
     remove(gamePath("system.dat").c_str());
     config.i_roundCount = button == a_EBExit ? 11 : 12;
     press(aSys_SaveAll);
-    config.i_roundCount = 99;  // after the click
+    // A change after the click: "Save && Exit" saves it; before "Yes, Exit"
+    // it would be an unsaved change that asks again.
+    if (button == a_EBSaveExit) config.i_roundCount = 99;
     exitStatus = -1;
     answerExit(button);
     doSystemExit();

@@ -76,6 +76,8 @@ static void build_other_page(int x, int y, int w, int h) {
   a_TMassSkillCheck = page(x, py, w, ph, "Mass Skill Check", build_massskill_page);
   a_OTHistory = page(x, py, w, ph, "History", build_history_page);
   a_OTabs->end();
+  // Ten sub-tabs: their labels are a point smaller so that each shows whole.
+  for (int i = 0; i < a_OTabs->children(); i++) a_OTabs->child(i)->labelsize(FL_NORMAL_SIZE - 1);
 }
 
 static void build_edit_page(int x, int y, int w, int h) {

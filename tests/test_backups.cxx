@@ -178,8 +178,8 @@ TEST_F(Backups, RestoreFromTheWindowThenUndoGivesTheGameBeforeTheRestore) {
   answerAreYouSure(0);
   press(a_BKRestore);
   EXPECT_EQ(config.i_roundCount, 3);
-  EXPECT_EQ(players[0].i_hp[HP_CUR], 20);
-  EXPECT_EQ(players[10].i_hp[HP_CUR], 12);
+  EXPECT_EQ(players[0].i_hp[HP_CUR], 3) << "as saved at round 3";
+  EXPECT_EQ(players[10].i_hp[HP_CUR], 3);
   EXPECT_TRUE(unsavedChanges());
   // The game replaced, unsaved changes and all, is now a generation of its own.
   std::vector<BackupGeneration> list = listBackups();
@@ -194,7 +194,7 @@ TEST_F(Backups, RestoreFromTheWindowThenUndoGivesTheGameBeforeTheRestore) {
   doUndoAction(UA_UNDO);
   EXPECT_TRUE(tables() == before);
   doUndoAction(UA_REDO);
-  EXPECT_EQ(players[0].i_hp[HP_CUR], 20);
+  EXPECT_EQ(players[0].i_hp[HP_CUR], 3);
   press(a_BKClose);
   EXPECT_FALSE(a_BKWindow->shown());
 }

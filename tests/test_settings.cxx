@@ -178,11 +178,20 @@ TEST_F(Settings, ExitDialog) {
 TEST_F(Settings, ExitWaitsForTheSavesAlreadyMade) {
   for (Fl_Widget *button : {(Fl_Widget *)a_EBExit, (Fl_Widget *)a_EBSaveExit}) {
     remove(gamePath("system.dat").c_str());
-    config.i_roundCount = button == a_EBExit ? 11 : 12;
-    press(aSys_SaveAll);
+    {
+      OperationScope typed;  // as the settings field's own callback would
+      config.i_roundCount = button == a_EBExit ? 11 : 12;
+    }
+    {
+      OperationScope click;
+      press(aSys_SaveAll);
+    }
     // A change after the click: "Save && Exit" saves it; before "Yes, Exit"
     // it would be an unsaved change that asks again.
-    if (button == a_EBSaveExit) config.i_roundCount = 99;
+    if (button == a_EBSaveExit) {
+      OperationScope typed;
+      config.i_roundCount = 99;
+    }
     exitStatus = -1;
     answerExit(button);
     doSystemExit();

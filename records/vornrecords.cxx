@@ -46,9 +46,13 @@ constexpr VORNflags3 flagsWith(int bit) {
   if (bit == 7) f.f_darkScreen = -1;
   return f;
 }
+// Clang 14 cannot bit-cast bit-fields in a constant expression; gcc, which
+// builds the program and its tests, checks the positions.
+#ifndef __clang__
 static_assert(__builtin_bit_cast(unsigned short, flagsWith(3)) == 1u << 3, "VORNflags3.f_logfile");
 static_assert(__builtin_bit_cast(unsigned short, flagsWith(6)) == 1u << 6, "VORNflags3.f_oneMissTwentyHits");
 static_assert(__builtin_bit_cast(unsigned short, flagsWith(7)) == 1u << 7, "VORNflags3.f_darkScreen");
+#endif
 static_assert(sizeof(VORNflags2) == 1, "VORNflags2");
 
 static_assert(sizeof(VORNplayer) == 1944, "VORNplayer");

@@ -230,6 +230,9 @@ std::vector<Step> readSteps(const std::string &path) {
 pid_t startDriver(const std::string &dir, const std::string &out, int steps, int ms) {
   std::string program = std::string(VORN_BINARY_DIR) + "/tests/vorn_fightdriver";
   std::string n = std::to_string(steps), interval = std::to_string(ms);
+  // The driver holds the game directory as any VORN does: this process,
+  // whose start-up took it, lets it go first.
+  releaseGameDirectory();
   fflush(nullptr);  // the child must not write this process's buffers again
   pid_t pid = fork();
   if (pid == 0) {

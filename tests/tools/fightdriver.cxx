@@ -52,6 +52,9 @@ void step(void *) {
     OperationScope operation;
     fightStep(done + 1);
   }
+  // A step is told once what it saved is on disk: the save is written off
+  // the click, and the files told of must be those of the step.
+  finishSaves();
   done++;
   report();
   Fl::repeat_timeout(interval, step);

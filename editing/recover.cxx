@@ -64,3 +64,5 @@ void offerRecovery() {
 }
 
 void journalFileSaved() { sayOnce(restartJournalFile()); }
+
+void journalFileSaved(const JournalMark &saved) { sayOnce(restartJournalFile(saved)); }

@@ -12,5 +12,9 @@ void offerRecovery();
 // After a save of every file or a load of all: journal.dat starts afresh.
 // A journal that cannot be written is said once.
 void journalFileSaved();
+// Once a save's files are on disk: journal.dat starts afresh from that save,
+// keeping the changes made since it copied the tables.
+struct JournalMark;
+void journalFileSaved(const JournalMark &saved);
 
 #endif

@@ -24,6 +24,10 @@ int fd = -1;
 bool started = false;  // since start-up, until stopped
 std::vector<uint64_t> written;  // the ids in force as the file has them
 int syncedRound = 0;
+// The frames written since a save copied the tables, kept until that save
+// is on disk and the file starts again from it.
+bool capturing = false;
+std::string sinceMark;
 
 uint32_t get32(const std::string &s, size_t at) {
   uint32_t v;
@@ -194,19 +198,51 @@ std::string journalFilePath() {
 
 std::string refusedJournalPath() { return journalFilePath() + ".old"; }
 
-bool startJournalFile(int round, int64_t time, bool withEntriesInForce) {
+// The frames that take the file from the entries `base` (in force as the
+// file has them) to those in force now: undone ones as their inverses,
+// newest first, then the new ones; `base` becomes the ids now in force.
+static std::string framesSince(std::vector<uint64_t> &base) {
+  std::vector<uint64_t> now = idsInForce();
+  if (!base.empty() && indexOf(base.back()) < 0) {
+    // The journal started again (its entries are gone): the file follows
+    // from here.
+    base = now;
+    return "";
+  }
+  // Entries dropped as the oldest are no longer in either list.
+  uint64_t oldest = journalSize() > 0 ? journalEntryId(0) : 0;
+  size_t drop = 0;
+  while (drop < base.size() && base[drop] < oldest) drop++;
+  base.erase(base.begin(), base.begin() + static_cast<long>(drop));
+  size_t same = 0;
+  while (same < base.size() && same < now.size() && base[same] == now[same]) same++;
+
+  std::string frames;
+  int64_t clock = static_cast<int64_t>(::time(nullptr));
+  for (size_t i = base.size(); i-- > same;) {
+    long at = indexOf(base[i]);
+    if (at >= 0) frames += journalFileFrame(inverseEntry(journalEntryBytes(static_cast<size_t>(at)), clock));
+  }
+  for (size_t i = same; i < now.size(); i++) frames += journalFileFrame(journalEntryBytes(static_cast<size_t>(indexOf(now[i]))));
+  base = now;
+  return frames;
+}
+
+static bool startJournalFile(int round, int64_t time, std::vector<uint64_t> base, const std::string &frames) {
   stopJournalFile();
   started = true;
-  std::string bytes = journalFileHeader(round, time);
-  if (withEntriesInForce)
-    for (size_t i = 0; i < journalApplied(); i++) bytes += journalFileFrame(journalEntryBytes(i));
+  std::string bytes = journalFileHeader(round, time) + framesSince(base) + frames;
+  written = base;
+  syncedRound = config.i_roundCount;
   std::string path = journalFilePath();
   if (!writeFileAtomic(path.c_str(), bytes.data(), bytes.size())) return false;
   fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) return false;
-  written = idsInForce();
-  syncedRound = config.i_roundCount;
-  return true;
+  return fd >= 0;
+}
+
+bool startJournalFile(int round, int64_t time, bool withEntriesInForce) {
+  capturing = false;
+  return startJournalFile(round, time, withEntriesInForce ? std::vector<uint64_t>() : idsInForce(), "");
 }
 
 void stopJournalFile() {
@@ -214,6 +250,8 @@ void stopJournalFile() {
   fd = -1;
   started = false;
   written.clear();
+  capturing = false;
+  sinceMark.clear();
 }
 
 bool restartJournalFile() {
@@ -221,35 +259,35 @@ bool restartJournalFile() {
   return startJournalFile(config.i_roundCount, static_cast<int64_t>(::time(nullptr)), false);
 }
 
+JournalMark journalMark() {
+  capturing = true;
+  sinceMark.clear();
+  JournalMark m;
+  m.round = config.i_roundCount;
+  m.time = static_cast<int64_t>(::time(nullptr));
+  return m;
+}
+
+bool restartJournalFile(const JournalMark &saved) {
+  if (!started) return true;
+  // The frames written since the mark are exactly the changes the save's
+  // copy does not hold (an undo among them as its inverse).
+  std::string frames;
+  frames.swap(sinceMark);
+  capturing = false;
+  std::vector<uint64_t> base = written;
+  return startJournalFile(saved.round, saved.time, base, frames);
+}
+
 void appendJournalFile() {
-  if (fd < 0) return;
+  if (fd < 0 && !capturing) return;
   // Most operations (a click that selects) change nothing in the journal.
   static unsigned long seen = 0;
   if (journalVersion() == seen && config.i_roundCount == syncedRound) return;
   seen = journalVersion();
-  std::vector<uint64_t> now = idsInForce();
-  if (!written.empty() && indexOf(written.back()) < 0) {
-    // The journal started again (its entries are gone): the file follows
-    // from here.
-    written = now;
-    return;
-  }
-  // Entries dropped as the oldest are no longer in either list.
-  uint64_t oldest = journalSize() > 0 ? journalEntryId(0) : 0;
-  size_t drop = 0;
-  while (drop < written.size() && written[drop] < oldest) drop++;
-  written.erase(written.begin(), written.begin() + static_cast<long>(drop));
-  size_t same = 0;
-  while (same < written.size() && same < now.size() && written[same] == now[same]) same++;
-
-  std::string frames;
-  int64_t clock = static_cast<int64_t>(::time(nullptr));
-  for (size_t i = written.size(); i-- > same;) {
-    long at = indexOf(written[i]);
-    if (at >= 0) frames += journalFileFrame(inverseEntry(journalEntryBytes(static_cast<size_t>(at)), clock));
-  }
-  for (size_t i = same; i < now.size(); i++) frames += journalFileFrame(journalEntryBytes(static_cast<size_t>(indexOf(now[i]))));
-  written = now;
+  std::string frames = framesSince(written);
+  if (capturing) sinceMark += frames;
+  if (fd < 0) return;
   if (!frames.empty() && !writeAll(fd, frames)) {
     // A full disk: the file is no use from here on; the next save starts it
     // again.

@@ -52,6 +52,16 @@ void stopJournalFile();
 // it was started at start-up (round and time now); false when it cannot be
 // written.
 bool restartJournalFile();
+// A save has copied the tables (its round and time): the changes written to
+// the file from here on are also kept, until the save is on disk.
+struct JournalMark {
+  int round = 0;
+  int64_t time = 0;
+};
+JournalMark journalMark();
+// Once the files of that save are on disk: starts the file again from it,
+// with the changes made since it copied the tables.
+bool restartJournalFile(const JournalMark &saved);
 // Writes to the file what the journal did since the last call (entries
 // recorded, undone, redone); syncs it when the round changed. Hooked to the
 // end of every operation after the journal.

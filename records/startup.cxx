@@ -290,6 +290,11 @@ static std::vector<SaveImage> saveImages() {
   return images;
 }
 
+// The save whose tables were copied last, until every save is on disk.
+static bool saveMarked = false;
+static JournalMark savedMark;
+static bool failedSinceMark = false;
+
 // The failures of saves written meanwhile are shown as a save shows them.
 static void showSaveFailures(const std::vector<std::string> &failures) {
   for (const std::string &failure : failures) doSystemAlert(failure.c_str());
@@ -301,24 +306,37 @@ static void showSaveFailures(const std::vector<std::string> &failures) {
   }
 }
 
+// Every save made is on disk (or failed): journal.dat starts again from the
+// last one, unless a save failed meanwhile, when it keeps every change since
+// the last good one.
+static void savesSettled() {
+  if (saveMarked && !failedSinceMark) journalFileSaved(savedMark);
+  saveMarked = false;
+  failedSinceMark = false;
+}
+
 // While a save is being written, the main thread looks for its outcome
 // every few frames; widgets are only ever touched here, never by the worker.
 static bool watchingSaves = false;
 static void watchSaves(void *) {
-  showSaveFailures(takeSaveFailures());
+  std::vector<std::string> failures = takeSaveFailures();
+  if (!failures.empty()) failedSinceMark = true;
+  showSaveFailures(failures);
   if (savesPending()) {
     Fl::repeat_timeout(0.02, watchSaves);
   } else {
     watchingSaves = false;
+    savesSettled();
   }
 }
 
-// The tables copied for a save are what the files will hold: the journal
-// file starts again from them, and they count as saved unless the writing
-// fails.
+// The tables copied for a save are what the files will hold: they count as
+// saved unless the writing fails, and journal.dat starts again from them
+// once they are on disk.
 static void savedFromHere() {
   markSaved();
-  journalFileSaved();
+  savedMark = journalMark();
+  saveMarked = true;
   showSavedAt(true);
 }
 
@@ -334,16 +352,18 @@ void saveAllDataLater() {
 int finishSaves() {
   std::vector<std::string> failures = waitForSaves();
   if (config.flags.f_debug) printf("sAD - %zu file(s) not saved\n", failures.size());
+  if (!failures.empty()) failedSinceMark = true;
   showSaveFailures(failures);
+  savesSettled();
   return static_cast<int>(failures.size());
 }
 
 int saveAllData() {
   queueSave(saveImages());
   std::vector<std::string> skipped = skippedSaves;
+  if (skipped.empty()) savedFromHere();
   int failed = finishSaves();
   showSaveFailures(skipped);
-  if (failed == 0 && skipped.empty()) savedFromHere();
   return failed + static_cast<int>(skipped.size());
 }
 

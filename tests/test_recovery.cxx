@@ -99,6 +99,62 @@ TEST_F(Recovery, EveryChangeIsInTheFileAsItHappens) {
   EXPECT_EQ(j.round, config.i_roundCount);
 }
 
+// A save made off the click is on disk only later: until then journal.dat
+// keeps the changes it holds, and when it is written the file starts again
+// from that save, with the changes made after it copied the tables (an
+// undo among them as its inverse). A save that fails keeps them all.
+TEST_F(Recovery, TheFileStartsAgainOnlyOnceTheSaveIsOnDisk) {
+  ASSERT_NO_FATAL_FAILURE(startSavedGame());
+  const int round = config.i_roundCount;
+  change(0, 150, "Damage: Aric");
+  {
+    OperationScope click;
+    config.i_roundCount = round + 1;
+    saveAllDataLater();
+  }
+  // The journal file moves on only on this thread, when the save is done.
+  JournalFile j = readJournalFile(journalFilePath().c_str());
+  ASSERT_EQ(j.entries.size(), 2u) << "the change and the click that saved, as the save is not on disk yet";
+  change(1, 120, "Damage: Mira");
+  change(2, 110, "Damage: Bran");
+  doUndoAction(UA_UNDO);
+  ASSERT_EQ(finishSaves(), 0);
+  j = readJournalFile(journalFilePath().c_str());
+  ASSERT_TRUE(j.header);
+  EXPECT_EQ(j.round, round + 1) << "the header names the save the file follows";
+  ASSERT_EQ(j.entries.size(), 4u) << "the saving click, two changes and an undo after the copy";
+  EXPECT_NE(j.entries[1].find("Damage: Mira"), std::string::npos);
+  EXPECT_NE(j.entries[3].find("Undone: Damage: Bran"), std::string::npos);
+
+  // Started again from the saved files, the file brings back exactly the
+  // changes the save did not hold.
+  const std::string crashed = tablesFingerprint();
+  {
+    Answers yes(0);
+    startUp();
+    ASSERT_EQ(yes.asked.size(), 1u);
+  }
+  EXPECT_EQ(tablesFingerprint(), crashed);
+
+  // A failed save starts nothing again.
+  ASSERT_EQ(saveAllData(), 0);
+  change(3, 100, "Damage: Dara");
+  const std::string before = readFile(journalFilePath());
+  const std::string party = gamePath(config.c_partyFilename);
+  ASSERT_EQ(rename(party.c_str(), (party + ".moved").c_str()), 0);
+  ASSERT_EQ(symlink("/dev/null", party.c_str()), 0);
+  {
+    OperationScope click;
+    saveAllDataLater();
+  }
+  EXPECT_EQ(finishSaves(), 1);
+  closeAlert();
+  EXPECT_EQ(readFile(journalFilePath()).substr(0, before.size()), before) << "every change since the last good save stays";
+  EXPECT_TRUE(unsavedChanges());
+  unlink(party.c_str());
+  rename((party + ".moved").c_str(), party.c_str());
+}
+
 // A damaged or half-written end is ignored from the first bad entry on:
 // a cut frame, a flipped byte, a length beyond the file, a bad header.
 TEST_F(Recovery, ADamagedEndIsIgnoredFromTheFirstBadEntryOn) {

@@ -28,7 +28,7 @@ class CampaignEndToEnd : public VornTest {};
 
 TEST_F(CampaignEndToEnd, ASecondWindowOnTheSameCampaignSaysSoAndEnds) {
   RunningVorn first(dir);
-  unsigned long main = first.window("^VORN Main Window");
+  unsigned long main = first.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u);
   closeAlert(first);  // the first start's missing files
 
@@ -48,7 +48,7 @@ TEST_F(CampaignEndToEnd, ASecondWindowOnTheSameCampaignSaysSoAndEnds) {
 
   // Once the first is gone, the campaign opens again.
   RunningVorn third(dir);
-  ASSERT_NE(third.window("^VORN Main Window"), 0u);
+  ASSERT_NE(third.window(MAIN_WINDOW), 0u);
   EXPECT_TRUE(third.running());
 }
 
@@ -62,7 +62,7 @@ TEST_F(CampaignEndToEnd, KillsInTheMiddleOfASaveLeaveWholeFiles) {
     SCOPED_TRACE("run " + std::to_string(run));
     {
       RunningVorn vorn(dir);
-      unsigned long main = vorn.window("^VORN Main Window");
+      unsigned long main = vorn.window(MAIN_WINDOW);
       ASSERT_NE(main, 0u);
       vorn.closeRequest(main);
       unsigned long exitDialog = vorn.window("^VORN: Exit$");
@@ -73,7 +73,7 @@ TEST_F(CampaignEndToEnd, KillsInTheMiddleOfASaveLeaveWholeFiles) {
       vorn.waitExit();
     }
     RunningVorn next(dir);
-    ASSERT_NE(next.window("^VORN Main Window"), 0u);
+    ASSERT_NE(next.window(MAIN_WINDOW), 0u);
     EXPECT_TRUE(waitFor([&] { return leftovers(dir).empty(); }, 5.0)) << leftovers(dir);
     EXPECT_EQ(readFile(gamePath("system.dat")).size(), SYSTEM_FILE_BYTES);
     EXPECT_EQ(readFile(gamePath("player.dat")).size(), PARTY_FILE_BYTES);
@@ -105,7 +105,7 @@ TEST_F(CampaignEndToEnd, FilesItMayNotReadOrMustKeepAsTheyAre) {
   ASSERT_EQ(chmod(gamePath("notes.txt").c_str(), 0600), 0);
 
   RunningVorn vorn(dir);
-  unsigned long main = vorn.window("^VORN Main Window");
+  unsigned long main = vorn.window(MAIN_WINDOW);
   ASSERT_NE(main, 0u);
   closeAlert(vorn);  // "Party Load Failed"
   vorn.closeRequest(main);

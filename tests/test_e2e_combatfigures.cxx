@@ -56,12 +56,7 @@ class EndToEndFigures : public VornTest {
 
   // The program on the game files, its log banner written.
   void start() {
-    startUp();  // this process's copy of the window gets the program's text sizes
-    closeLog();
-    remove(gamePath("logfile.txt").c_str());
-    Fl::w();
-    vorn.reset(new RunningVorn(dir));
-    main = vorn->window(MAIN_WINDOW);
+    vorn = startRealProgram(main);
     ASSERT_NE(main, 0u) << "the main window never came";
     pause(500);
     ASSERT_TRUE(vorn->gone("^VORN: Alert Message$", 1.0)) << "the start-up raised an alert";

@@ -82,13 +82,7 @@ TEST_F(EndToEndUndo, AnAttackUndoneByCtrlZRedoneByTheButtonAndFromTheHistory) {
   makeWeapon(orc, 0, "Axe", "7", "", {30});
   config.flags.f_logfile = -1;
   ASSERT_NO_FATAL_FAILURE(saveGameFiles());
-  startUp();  // this process's copy of the window gets the program's text sizes
-  closeLog();
-  remove(gamePath("logfile.txt").c_str());
-  Fl::w();
-
-  vorn.reset(new RunningVorn(dir));
-  main = vorn->window(MAIN_WINDOW);
+  vorn = startRealProgram(main);
   ASSERT_NE(main, 0u) << "the main window never came";
   ASSERT_TRUE(vorn->gone("^VORN: Alert Message$", 1.0)) << "every file is there: nothing to report";
   ASSERT_TRUE(waitFor([&]() { return log().find("VORN Started") != std::string::npos; })) << "no log banner";

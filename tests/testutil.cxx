@@ -136,6 +136,16 @@ void VornTest::saveGameFiles() {
   ASSERT_TRUE(writeFileAtomic(gamePath("qkmonst.dat").c_str(), library.data(), library.size()));
 }
 
+std::unique_ptr<RunningVorn> VornTest::startRealProgram(unsigned long &main) {
+  startUp();
+  closeLog();
+  remove(gamePath("logfile.txt").c_str());
+  Fl::w();
+  std::unique_ptr<RunningVorn> vorn(new RunningVorn(dir));
+  main = vorn->window(MAIN_WINDOW);
+  return vorn;
+}
+
 bool VornTest::loadSavedGame() {
   memset(players, 0, sizeof players);
   memset(&config, 0, sizeof config);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ Fl_Double_Window *testWindow();
 // as the working and system directory, and clean tables: players,
 // qkmonsters, stdweapons and config (start values), the log closed, the
 // test seams (exit, file chooser) reset. Dialogs left open are hidden.
+class RunningVorn;
+
 class VornTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -41,6 +44,10 @@ class VornTest : public ::testing::Test {
   // monster library into the game directory: the files of a game the real
   // program is then started on.
   void saveGameFiles();
+  // Starts the real program on the game files: this process's copy of the
+  // window gets the program's text sizes first, and the log is left to the
+  // program's own banner. `main` is its main window, 0 when none came.
+  std::unique_ptr<RunningVorn> startRealProgram(unsigned long &main);
   // Reads the system record, the party and the monsters the program saved
   // into the (cleared) tables; true when every file was whole.
   bool loadSavedGame();

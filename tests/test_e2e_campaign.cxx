@@ -12,10 +12,13 @@
 #include "tests/testutil.h"
 
 namespace {
+// The alert grows with the lines it is given; Enter presses its "OK"
+// whatever its size.
 void closeAlert(RunningVorn &vorn) {
   unsigned long alert = vorn.window("^VORN: Alert Message$");
   ASSERT_NE(alert, 0u);
-  vorn.click(alert, 198 + 27, 43 + 12);  // "OK"
+  pause(500);
+  runCommand("xdotool key --window " + std::to_string(alert) + " Return 2>/dev/null");
   ASSERT_TRUE(vorn.gone("^VORN: Alert Message$"));
 }
 
@@ -33,9 +36,8 @@ TEST_F(CampaignEndToEnd, ASecondWindowOnTheSameCampaignSaysSoAndEnds) {
   closeAlert(first);  // the first start's missing files
 
   RunningVorn second(dir, {"/bin/sh", "-c", "exec " VORN_BINARY_DIR "/vorn 2>second.txt"});
-  unsigned long alert = second.window("^VORN: Alert Message$");
-  ASSERT_NE(alert, 0u) << "the second start did not say anything";
-  second.click(alert, 198 + 27, 43 + 12);
+  ASSERT_NE(second.window("^VORN: Alert Message$"), 0u) << "the second start did not say anything";
+  closeAlert(second);
   EXPECT_EQ(second.waitExit(), 1);
   EXPECT_NE(readFile(gamePath("second.txt"))
                 .find("This campaign is already open in another VORN window (pid " + std::to_string(first.pid()) + ")"),
@@ -119,6 +121,10 @@ TEST_F(CampaignEndToEnd, FilesItMayNotReadOrMustKeepAsTheyAre) {
   exitDialog = vorn.window("^VORN: Exit$");
   ASSERT_NE(exitDialog, 0u);
   vorn.click(exitDialog, 57 + 33, 60 + 12);  // "Yes, Exit"
+  // The failed save left the changes unsaved: discarding them is asked.
+  unsigned long question = vorn.window("^VORN: Are You Sure");
+  ASSERT_NE(question, 0u) << "\"Yes, Exit\" did not ask again";
+  vorn.click(question, 100 + 37, 43 + 12);  // "Yes"
   EXPECT_EQ(vorn.waitExit(), 0);
 
   struct stat st;

@@ -163,6 +163,21 @@ void reloadNames(int type) {
   }
 }
 
+// The slots the target lists show, in order, for the initiator
+// config.i_actionInitID; the rest of `row` is -1. Returns how many.
+static int combatTargetRows(int row[NUM_CREATURES]) {
+  // The initiator's opponents come first; the initiator itself is not left out.
+  int x = config.i_actionInitID;
+  bool playerActs = x >= 0 && x < FIRST_MONSTER;
+  int n = 0;
+  for (int i = 0; i < NUM_CREATURES; i++) {
+    int s = playerActs ? (i + FIRST_MONSTER) % NUM_CREATURES : i;
+    if (isListed(players[s]) && !players[s].flags.f_disabled) row[n++] = s;
+  }
+  for (int i = n; i < NUM_CREATURES; i++) row[i] = -1;
+  return n;
+}
+
 void buildCombatTargets() {
   AdjustmentTotalsScope totals;
   a_CTSpellEffects->clear();
@@ -170,27 +185,45 @@ void buildCombatTargets() {
   a_CTDefender->clear();
   a_CTOtherActions->clear();
 
-  // The initiator's opponents come first; the initiator itself is not left out.
-  int order[NUM_CREATURES];
-  int x = config.i_actionInitID;
-  bool playerActs = x >= 0 && x < FIRST_MONSTER;
-  for (int i = 0; i < NUM_CREATURES; i++) order[i] = playerActs ? (i + FIRST_MONSTER) % NUM_CREATURES : i;
-
   int *row = config.i_idList[IDL_TARGETS];
-  int n = 0;
+  int n = combatTargetRows(row);
   char plain[160], spell[160];
-  for (int s : order) {
-    const VORNplayer &p = players[s];
-    if (!isListed(p) || p.flags.f_disabled) continue;
-    targetText(s, false, plain, sizeof plain);
-    targetText(s, true, spell, sizeof spell);
+  for (int i = 0; i < n; i++) {
+    targetText(row[i], false, plain, sizeof plain);
+    targetText(row[i], true, spell, sizeof spell);
     addLine(a_CTDefender, "", plain);
     a_CTOtherActions->add(plain);
     a_CTSpellEffects->add(spell);
     a_CTSpellSaved->add(spell);
-    row[n++] = s;
   }
-  for (int i = n; i < NUM_CREATURES; i++) row[i] = -1;
+}
+
+bool combatTargetsMoved() {
+  int row[NUM_CREATURES];
+  combatTargetRows(row);
+  return memcmp(row, config.i_idList[IDL_TARGETS], sizeof row) != 0;
+}
+
+void refreshCombatTargets() {
+  AdjustmentTotalsScope totals;
+  int chosen = a_CTDefender->value();
+  for (int line = 1; line <= a_CTDefender->size(); line++) markTargetLine(line, line == chosen);
+  // A check list's line cannot be rewritten in place: the list is filled
+  // again with the same ticks, scrolled where it was.
+  char text[160];
+  for (Fl_Check_Browser *b : {a_CTSpellEffects, a_CTSpellSaved, a_CTOtherActions}) {
+    const int lines = b->nitems(), scrolled = b->position();
+    std::string ticks;
+    for (int line = 1; line <= lines; line++) ticks += b->checked(line) ? '1' : '0';
+    b->clear();
+    for (int line = 1; line <= lines; line++) {
+      int s = targetAtLine(line);
+      text[0] = '\0';
+      if (s >= 0) targetText(s, b != a_CTOtherActions, text, sizeof text);
+      b->add(text, ticks[line - 1] == '1');
+    }
+    b->position(scrolled);
+  }
 }
 
 int targetAtLine(int line) {

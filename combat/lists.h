@@ -18,6 +18,12 @@ void reloadNames(int type);
 // initiator config.i_actionInitID: its opponents first, disabled creatures
 // left out. The check lists come unchecked.
 void buildCombatTargets();
+// Whether the creatures the target lists would show (or their order) differ
+// from those they show.
+bool combatTargetsMoved();
+// Rewrites every line of the four target lists from the records, keeping
+// the rows, the ticks, the defender's mark and where each list is scrolled.
+void refreshCombatTargets();
 
 // Rewrites line `line` (from 1) of the defender list from the creature it
 // stands for, with current values: white when marked, plain otherwise.

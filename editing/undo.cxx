@@ -93,6 +93,8 @@ bool closeChanged(const Open &o, const Touched &t) {
   if (o.autoDamage && t.config(::config.auto_damage)) doAutoDamageAction(AD_CANCEL);
   if (!o.action) return false;
   if (t.slot(o.initiator) || t.slot(o.defender)) return true;
+  // A creature come or gone from the target lists moves their lines.
+  if (combatTargetsMoved()) return true;
   // The targets ticked for a spell or another action are its records too.
   for (Fl_Check_Browser *targets : {a_CTSpellEffects, a_CTSpellSaved, a_CTOtherActions})
     for (int line = 1; targets && line <= targets->nitems(); line++)
@@ -112,8 +114,7 @@ void showEverything(const Open &o, bool actionClosed, const Touched &t) {
     // The action goes on: its initiator stays chosen in the order of action.
     for (int line = 1; line <= a_CBInitiators->size(); line++)
       if (initiatorAtLine(line) == o.initiator) a_CBInitiators->select(line);
-    int chosen = a_CTDefender->value();
-    for (int line = 1; line <= a_CTDefender->size(); line++) markTargetLine(line, line == chosen);
+    refreshCombatTargets();
   }
   reloadNames(RN_EFFECT_LISTS);
   doOtherAction(OA_REFRESH_STATUS);

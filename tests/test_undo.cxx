@@ -513,6 +513,45 @@ TEST_F(Undo, FormsLibraryAndDeletesFollowTheUndo) {
   EXPECT_TRUE(listed) << "back in the edit list";
 }
 
+// An action left open through an undo shows its targets as the undo left
+// them, ticks kept; one that a creature come back would shift is closed.
+TEST_F(Undo, AnActionLeftOpenShowsItsTargetsAsTheUndoLeftThem) {
+  auto prepareSpell = [] {
+    op([] { setCombatDisplay(CD_CHOOSE_INITIATOR); });
+    op([] { chooseInitiator(6); });
+    op([] { chooseAction(ACT_SPELL_DAMAGE); });
+    op([] { clickLine(a_CTSpellEffects, targetLineOf(13)); });
+    ASSERT_TRUE(a_CTActions->active());
+  };
+  auto lineOf = [](Fl_Check_Browser *b, int slot) { return std::string(b->text(targetLineOf(slot))); };
+  ASSERT_NO_FATAL_FAILURE(prepareSpell());
+  const std::string spellLine = lineOf(a_CTSpellEffects, 12), otherLine = lineOf(a_CTOtherActions, 12);
+  attack(0, 12, 7);
+  ASSERT_NO_FATAL_FAILURE(prepareSpell());
+  ASSERT_NE(lineOf(a_CTSpellEffects, 12), spellLine) << "the attack's damage shows";
+
+  op([] { press(a_CTUndo); });
+  EXPECT_TRUE(a_CTActions->active()) << "neither the caster nor its target changed";
+  EXPECT_EQ(lineOf(a_CTSpellEffects, 12), spellLine);
+  EXPECT_EQ(lineOf(a_CTSpellSaved, 12), spellLine);
+  EXPECT_EQ(lineOf(a_CTOtherActions, 12), otherLine);
+  EXPECT_TRUE(a_CTSpellEffects->checked(targetLineOf(13)));
+  EXPECT_EQ(a_CTSpellEffects->nchecked(), 1);
+  EXPECT_EQ(a_CTSpellEffects->nitems(), a_CTDefender->size());
+
+  // A creature deleted, then brought back by the undo under an open spell.
+  answerAreYouSure(0);
+  op([] { setCombatDisplay(CD_CHOOSE_INITIATOR); });
+  op([] { openEditSlot(20); });
+  op([] { doEditSpecialActions(SPECIAL_DELETE); });
+  ASSERT_FALSE(isListed(players[20]));
+  ASSERT_NO_FATAL_FAILURE(prepareSpell());
+  op([] { press(a_CTUndo); });
+  EXPECT_TRUE(isListed(players[20]));
+  EXPECT_FALSE(a_CTActions->active()) << "the lines of the targets moved";
+  EXPECT_GT(targetLineOf(20), 0);
+}
+
 // A change that neither names itself nor logs a line is named after the
 // page it was made on and the button, field or list line that made it.
 TEST_F(Undo, AChangeWithoutANameIsNamedAfterItsPageAndWidget) {

@@ -10,13 +10,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "combat/combattab.h"
-#include "combat/initiative.h"
-#include "combat/lists.h"
-#include "combat/specialactions.h"
 #include "editing/editform.h"
-#include "editing/maintenance.h"
-#include "effects/massskill.h"
+#include "editing/undo.h"
 #include "records/backups.h"
 #include "records/journal.h"
 #include "records/operation.h"
@@ -46,17 +41,7 @@ void keepTables(const std::string &g) {
 // Every list and page from the tables, as after a load.
 void showRestored() {
   if (aEdt_Accept && aEdt_Accept->active()) cancelEdit();
-  reloadNames(RN_EDIT_LISTS);
-  doInitiativeAction(IA_REFRESH);
-  reloadNames(RN_INITIATORS);
-  buildCombatTargets();
-  setCombatDisplay(CD_CHOOSE_INITIATOR);
-  reloadNames(RN_EFFECT_LISTS);
-  doOtherAction(OA_REFRESH_STATUS);
-  reloadDisableList();
-  doMassSkillCheck(MSC_REFRESH_LIST);
-  showSettings();
-  setSystemFlag(0);
+  showAllFromTables();
 }
 }  // namespace
 

@@ -157,6 +157,8 @@ void bringTo(size_t target) {
 void showUndoHook() { showUndoState(); }
 }  // namespace
 
+void showAllFromTables() { showEverything(Open(), false, Touched()); }
+
 void doUndoAction(int action) {
   if (action == UA_UNDO && journalApplied() > 0) bringTo(journalApplied() - 1);
   else if (action == UA_REDO) bringTo(journalApplied() + 1);

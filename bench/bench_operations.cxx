@@ -83,30 +83,13 @@ BENCHMARK(BM_TreasureLevel20)->Unit(benchmark::kMicrosecond);
 // bleeding. Nothing is listed, so no window waits for an answer: every
 // creature has done its actions and no effect expires.
 static void fillRound() {
-  benchFillCreatures();
-  benchFillAdjustments();
+  benchFillCreatures(400);  // nobody drops: no alert window
+  benchFillAdjustments(50);
   for (int s = 0; s < NUM_CREATURES; s++) {
-    players[s].i_hp[HP_MAX] = 400;  // nobody drops: no alert window
-    players[s].i_hp[HP_CUR] = 300;
     players[s].i_bleeding = 1;
     players[s].i_doneAttacks = players[s].i_noAttacks;
   }
-  for (int i = 0; i < 10; i++) {
-    VORNtriggers &t = config.action_msgs[i];
-    snprintf(t.c_message, sizeof t.c_message, "Reinforcements %d", i);
-    t.i_noRounds = 50;
-    t.i_display = 0;
-    VORNdamage &d = config.auto_damage[i];
-    memset(&d, 0, sizeof d);
-    snprintf(d.c_description, sizeof d.c_description, "Burning oil %d", i);
-    d.i_initiatorID = -1;
-    for (int s = 0; s < NUM_CREATURES; s++) d.i_whom[s] = s;
-    d.i_whom[NUM_CREATURES] = -1;
-    copyText(d.c_damage, "1d6 1d4 2");
-    d.i_noRounds = 50;
-    d.flags.f_flag3 = -1;  // a roll for each receiver
-  }
-  for (int i = 0; i < 20; i++) config.action_mods[i].i_noRounds = 50;
+  benchFillEffects(50, "1d6 1d4 2", NUM_CREATURES, false);
   config.i_whenBleed = 1;
   config.i_roundsSave = 1;  // the periodic save every round
   config.flags.f_logfile = -1;

@@ -19,26 +19,12 @@ namespace {
 void fullTables() {
   benchSetUp();
   benchFillCreatures();
-  benchFillAdjustments();
+  benchFillAdjustments(50);
   for (int s = 0; s < NUM_CREATURES; s++) {
     players[s].i_bleeding = 1;
     players[s].i_doneAttacks = players[s].i_noAttacks;
   }
-  for (int i = 0; i < 10; i++) {
-    VORNtriggers &t = config.action_msgs[i];
-    snprintf(t.c_message, sizeof t.c_message, "Reinforcements %d", i);
-    t.i_noRounds = 50;
-    VORNdamage &d = config.auto_damage[i];
-    memset(&d, 0, sizeof d);
-    snprintf(d.c_description, sizeof d.c_description, "Burning oil %d", i);
-    d.i_initiatorID = -1;
-    for (int s = 0; s < 20; s++) d.i_whom[s] = (s * 5 + i) % NUM_CREATURES;
-    d.i_whom[20] = -1;
-    copyText(d.c_damage, "1d6 1d4 2");
-    d.i_noRounds = 50;
-    d.flags.f_flag3 = -1;
-  }
-  for (int i = 0; i < 20; i++) config.action_mods[i].i_noRounds = 50;
+  benchFillEffects(50, "1d6 1d4 2", 20, false);
   config.i_whenBleed = 1;
   config.i_roundsSave = 0;
   config.flags.f_logfile = 0;

@@ -23,7 +23,6 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <fcntl.h>
-#include <ftw.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchutil.h"
 #include "bench/drawnfonts.h"
 #include "combat/initiative.h"
 #include "combat/lists.h"
@@ -60,19 +60,6 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-
-std::string gameDir;
-
-int removeEntry(const char *path, const struct stat *, int, struct FTW *) { return remove(path); }
-// The game directory goes when the run ends, whatever the end.
-void removeGameDir() {
-  waitForSaves();
-  closeLog();
-  if (gameDir.empty()) return;
-  if (chdir("/") != 0) return;
-  nftw(gameDir.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS);
-  gameDir.clear();
-}
 
 // ---------------------------------------------------------------- figures
 struct Figure {
@@ -179,7 +166,7 @@ void copyOnce(size_t bytes) {
 void writeFilesPlainly(const std::vector<size_t> &sizes, bool sync) {
   static std::vector<char> bytes(1 << 21, 2);
   for (size_t i = 0; i < sizes.size(); i++) {
-    std::string path = gameDir + "/plain" + std::to_string(i);
+    std::string path = benchGameDir() + "/plain" + std::to_string(i);
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0 || write(fd, bytes.data(), sizes[i]) != static_cast<ssize_t>(sizes[i])) abort();
     if (sync && fsync(fd) != 0) abort();
@@ -197,76 +184,15 @@ void readFilesPlainly(const std::vector<std::string> &names) {
   }
 }
 
-// A bare window of the main window's size drawing a line of text in each
-// face and size the program uses.
-class BareWindow : public Fl_Double_Window {
- public:
-  BareWindow() : Fl_Double_Window(808, 700, "bare") {}
-  void draw() override {
-    Fl_Double_Window::draw();
-    drawFontLines();
-  }
-};
 
 // ---------------------------------------------------------------- tables
-void fillCreatures() {
-  for (int s = 0; s < NUM_CREATURES; s++) {
-    VORNplayer &p = players[s];
-    memset(&p, 0, sizeof p);
-    char name[32];
-    snprintf(name, sizeof name, "Creature %d", s);
-    setCreatureName(p, s, name);
-    p.i_hp[HP_MAX] = 400;  // nobody drops within a run: no alert on screen
-    p.i_hp[HP_CUR] = 300;
-    p.i_noAttacks = 2;
-    p.i_initiative[1] = s % 20;
-    p.i_unconciousAt = -1;
-    copyText(p.w_weapons[0].c_description, "Longsword");
-    copyText(p.w_weapons[0].c_damage, "1d8+2");
-    copyText(p.w_weapons[0].c_critical, "19-20/x2");
-    p.w_weapons[0].i_noAttacks = 1;
-    p.w_weapons[0].i_attackBonus[0] = 5;
-  }
+// Every creature, adjustment, trigger and automatic damage in use, lasting
+// the run; nobody drops within a run, so no alert is on screen.
+void fullTables() {
+  benchFillCreatures(400);
   for (int i = 0; i < NUM_CREATURES; i++) config.i_idList[IDL_INITIATORS][i] = i;
-}
-
-// 20 adjustments in force, each naming 51 creatures, five parts each.
-void fillAdjustments() {
-  for (int i = 0; i < 20; i++) {
-    VORNmodifiers &m = config.action_mods[i];
-    memset(&m, 0, sizeof m);
-    snprintf(m.c_message, sizeof m.c_message, "Effect %d", i);
-    m.i_noRounds = 1000000;
-    m.i_idFollows = NO_CREATURE;
-    int n = 0;
-    for (int s = 0; s < NUM_CREATURES && n < 51; s++)
-      if (s != i) m.i_whom[n++] = s;
-    m.i_whom[n] = NO_CREATURE;
-    for (int k = 0; k < 5; k++) {
-      m.i_data[k][0] = (i + k) % 4 + 1;
-      m.i_data[k][1] = k + 1;            // to hit, armour class, saves, damage, initiative
-      m.i_data[k][2] = (i + k) % 9 + 1;  // every effect type
-    }
-  }
-}
-
-// 10 triggers and 10 automatic damages on all 52 creatures, lasting the run.
-void fillEffects() {
-  for (int i = 0; i < 10; i++) {
-    VORNtriggers &t = config.action_msgs[i];
-    snprintf(t.c_message, sizeof t.c_message, "Reinforcements %d", i);
-    t.i_noRounds = 1000000;
-    t.i_display = 0;
-    VORNdamage &d = config.auto_damage[i];
-    memset(&d, 0, sizeof d);
-    snprintf(d.c_description, sizeof d.c_description, "Burning oil %d", i);
-    d.i_initiatorID = i;
-    for (int s = 0; s < NUM_CREATURES; s++) d.i_whom[s] = s;
-    d.i_whom[NUM_CREATURES] = -1;
-    copyText(d.c_damage, "1d3 1d2 1");
-    d.i_noRounds = 1000000;
-    d.flags.f_flag3 = -1;  // a roll for each receiver
-  }
+  benchFillAdjustments(1000000);
+  benchFillEffects(1000000, "1d3 1d2 1", NUM_CREATURES, true);
 }
 
 // The state of a round in the middle of a fight: everyone has acted, is
@@ -285,7 +211,7 @@ void prepareRound(int i) {
 
 long logSize() {
   struct stat st;
-  return stat((gameDir + "/logfile.txt").c_str(), &st) == 0 ? st.st_size : 0;
+  return stat((benchGameDir() + "/logfile.txt").c_str(), &st) == 0 ? st.st_size : 0;
 }
 }  // namespace
 
@@ -293,18 +219,10 @@ int main(int argc, char **argv) {
   int iterations = argc > 1 ? atoi(argv[1]) : 200;
   if (iterations < 10) iterations = 10;
 
-  Fl_Double_Window *main = make_window();
-  char tmpl[] = "/tmp/vornclicks.XXXXXX";
-  if (!mkdtemp(tmpl)) abort();
-  gameDir = tmpl;
-  atexit(removeGameDir);
-  std::string copy = std::string("cp -r ") + VORN_SOURCE_DIR + "/data/. " + gameDir;
-  if (system(copy.c_str()) != 0 || chdir(gameDir.c_str()) != 0) abort();
-  initialiseSystem(0, nullptr);
+  Fl_Double_Window *main = benchSetUp();
+  const std::string &gameDir = benchGameDir();
 
-  fillCreatures();
-  fillAdjustments();
-  fillEffects();
+  fullTables();
   config.flags.f_logfile = -1;
   config.i_whenBleed = 1;
   config.i_roundsSave = 1;
@@ -403,9 +321,7 @@ int main(int argc, char **argv) {
   });
   snprintf(what, sizeof what, "plain reads of the same 4 files, %zu lines into bare lists", lineCount(loadLists));
   report("Load All (with the 663-entry library)", load, what, loadBare);
-  fillCreatures();
-  fillAdjustments();
-  fillEffects();
+  fullTables();
 
   // ---- the library
   // The name of the library's last entry in use: every entry before it is

@@ -7,6 +7,7 @@
 #define VORNDRAWNFONTS_H
 
 #include <FL/Enumerations.H>
+#include <FL/Fl_Double_Window.H>
 #include <FL/fl_draw.H>
 
 struct DrawnFont {
@@ -28,5 +29,15 @@ inline void drawFontLines() {
     fl_draw("Orc 3 (29=100% 2:0) hits Ann for 1d8+2", 10, y);
   }
 }
+
+// The floor's window: the main window's size, one line in each face and size.
+class BareWindow : public Fl_Double_Window {
+ public:
+  BareWindow() : Fl_Double_Window(808, 700, "bare") {}
+  void draw() override {
+    Fl_Double_Window::draw();
+    drawFontLines();
+  }
+};
 
 #endif

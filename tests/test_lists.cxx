@@ -12,6 +12,10 @@
 #include "tests/testutil.h"
 #include "ui/combat_page.h"
 #include "ui/edit_page.h"
+#include "ui/widgets.h"
+
+// Last: the X headers it brings define names the test framework uses.
+#include <FL/fl_draw.H>
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -204,6 +208,32 @@ TEST_F(Lists, NamesAreShownAsTheyAreEvenWithoutTheirEnd) {
   buildCombatTargets();
   EXPECT_EQ(browserLines(a_CTDefender), (Lines{std::string(29, 'y') + " (5=100%)", "@.@B88bad (5=100%)"}));
   EXPECT_STREQ(a_CTSpellEffects->text(2), "@B88bad (5=100%)");  // check lists read no codes
+}
+
+// A text cut to fit a width is cut where measuring the whole line would
+// cut it: widths are kept per character, and a character's width adds up.
+TEST_F(Lists, TextIsFittedAsTheWholeLineMeasures) {
+  auto measured = [](const std::string &text, const std::string &tail, int width, Fl_Font font, int size) {
+    fl_font(font, size);
+    if (fl_width((text + tail).c_str()) <= width) return text;
+    std::string cut = text;
+    while (!cut.empty()) {
+      cut.pop_back();
+      while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+      if (fl_width((cut + "..." + tail).c_str()) <= width) break;
+    }
+    return cut + "...";
+  };
+  const char *texts[] = {"Orc Warrior", "B - Gnoll Packleader of the Eastern Hills", "\xc3\x86r\xc3\xafn the \xc5\x8cld",
+                         "WWWWWWWWWWiiiiiiiiii", ""};
+  const char *tails[] = {"", " (29=100% 2:0)", " (-9=-30% *S 1:1)"};
+  for (Fl_Font font : {FL_HELVETICA, FL_HELVETICA_BOLD, FL_COURIER})
+    for (int size : {10, 12, 14})
+      for (const char *text : texts)
+        for (const char *tail : tails)
+          for (int width = 10; width <= 320; width += 9)
+            EXPECT_EQ(fitText(text, tail, width, font, size), measured(text, tail, width, font, size))
+                << text << tail << " in " << width << " px, font " << font << " size " << size;
 }
 
 TEST_F(Lists, OtherCodesChangeNothing) {

@@ -10,10 +10,13 @@
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Tooltip.H>
 #include <FL/fl_draw.H>
+#include <FL/fl_utf8.h>
 #include <strings.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace {
 bool plainKey() { return !Fl::event_state(FL_CTRL | FL_ALT | FL_META); }
@@ -170,17 +173,43 @@ Fl_Choice *makeChoice(int x, int y, int w, const char *label, Fl_Menu_Item *item
   return c;
 }
 
+namespace {
+// The width of a text in a font and size. A list of 52 creatures measures
+// the same names and figures at every refresh, and asking the font server
+// costs more than the rest of the refresh together. A text's width is the
+// sum of its characters' advances, so each character is measured once.
+double textWidth(const std::string &text, Fl_Font font, Fl_Fontsize size) {
+  static std::unordered_map<uint64_t, double> known;
+  double width = 0;
+  const char *at = text.c_str(), *end = at + text.size();
+  while (at < end) {
+    int length = 1;
+    unsigned c = fl_utf8decode(at, end, &length);
+    if (length < 1) length = 1;
+    const uint64_t key = (static_cast<uint64_t>(font) << 48) | (static_cast<uint64_t>(size) << 32) | c;
+    auto found = known.find(key);
+    if (found == known.end()) {
+      fl_font(font, size);
+      found = known.emplace(key, fl_width(c)).first;
+    }
+    width += found->second;
+    at += length;
+  }
+  return width;
+}
+}  // namespace
+
 std::string fitText(const char *text, const char *tail, int width, Fl_Font font, Fl_Fontsize size) {
   std::string whole = text ? text : "";
-  if (!tail) tail = "";
-  fl_font(font, size);
-  if (fl_width((whole + tail).c_str()) <= width) return whole;
+  const double tailWidth = textWidth(tail ? tail : "", font, size);
+  if (textWidth(whole, font, size) + tailWidth <= width) return whole;
   // The longest beginning that fits with the ellipsis and the tail.
+  const double room = width - tailWidth - textWidth("...", font, size);
   std::string cut = whole;
   while (!cut.empty()) {
     cut.pop_back();
     while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();  // whole UTF-8
-    if (fl_width((cut + "..." + tail).c_str()) <= width) break;
+    if (textWidth(cut, font, size) <= room) break;
   }
   return cut + "...";
 }

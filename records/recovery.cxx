@@ -10,6 +10,7 @@
 
 #include "records/journal.h"
 #include "records/operation.h"
+#include "records/savequeue.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 
@@ -84,6 +85,16 @@ long indexOf(uint64_t id) {
 }
 
 void appendHook() { appendJournalFile(); }
+
+// Syncs a file on the save worker: a sync can take longer than a frame.
+void syncSoon(int file) {
+  if (!queueSync(file)) fsync(file);
+}
+
+std::string directoryOf(const std::string &path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
 }  // namespace
 
 uint32_t crc32Of(const void *data, size_t n) {
@@ -234,10 +245,18 @@ static bool startJournalFile(int round, int64_t time, std::vector<uint64_t> base
   std::string bytes = journalFileHeader(round, time) + framesSince(base) + frames;
   written = base;
   syncedRound = config.i_roundCount;
+  // A save's end or a load waits for no disk: the new file and its name
+  // are synced by the save worker.
   std::string path = journalFilePath();
-  if (!writeFileAtomic(path.c_str(), bytes.data(), bytes.size())) return false;
-  fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  return fd >= 0;
+  fd = replaceFileUnsynced(path.c_str(), bytes.data(), bytes.size());
+  if (fd < 0) return false;
+  syncSoon(fd);
+  int folder = open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    syncSoon(folder);
+    close(folder);
+  }
+  return true;
 }
 
 bool startJournalFile(int round, int64_t time, bool withEntriesInForce) {
@@ -296,7 +315,7 @@ void appendJournalFile() {
     return;
   }
   if (config.i_roundCount != syncedRound) {
-    fdatasync(fd);
+    syncSoon(fd);
     syncedRound = config.i_roundCount;
   }
 }

@@ -1,9 +1,11 @@
 // The save worker: one thread, a queue of saves, and what it last wrote.
 #include "records/savequeue.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -34,6 +36,7 @@ struct Queue {
   std::mutex lock;
   std::condition_variable changed;
   std::deque<std::vector<SaveImage>> saves;
+  std::deque<int> syncs;  // descriptors of files to sync, the worker's own
   bool writing = false;  // a save taken off the queue is being written
   std::vector<std::string> failures;
   long written = 0;
@@ -92,6 +95,19 @@ void writeNext(Queue &q, std::unique_lock<std::mutex> &hold) {
   q.changed.notify_all();
 }
 
+// Syncs the files handed over and closes their descriptors; the caller
+// holds `hold`.
+void syncNext(Queue &q, std::unique_lock<std::mutex> &hold) {
+  std::deque<int> syncs;
+  syncs.swap(q.syncs);
+  hold.unlock();
+  for (int fd : syncs) {
+    fsync(fd);
+    close(fd);
+  }
+  hold.lock();
+}
+
 void work() {
   // The worker takes the processor only when the program's own thread does
   // not want it: a save is never urgent, a click always is. On a second
@@ -101,21 +117,38 @@ void work() {
   Queue &q = queue();
   std::unique_lock<std::mutex> hold(q.lock);
   for (;;) {
-    q.changed.wait(hold, [&] { return !q.saves.empty() && !q.writing; });
-    writeNext(q, hold);
+    q.changed.wait(hold, [&] { return !q.syncs.empty() || (!q.saves.empty() && !q.writing); });
+    if (!q.syncs.empty()) syncNext(q, hold);
+    else writeNext(q, hold);
   }
+}
+}  // namespace
+
+namespace {
+void startWorker(Queue &q) {
+  if (q.started) return;
+  std::thread(work).detach();  // lives as long as the program
+  q.started = true;
 }
 }  // namespace
 
 void queueSave(std::vector<SaveImage> images) {
   Queue &q = queue();
   std::lock_guard<std::mutex> hold(q.lock);
-  if (!q.started) {
-    std::thread(work).detach();  // lives as long as the program
-    q.started = true;
-  }
+  startWorker(q);
   q.saves.push_back(std::move(images));
   q.changed.notify_all();
+}
+
+bool queueSync(int fd) {
+  int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) return false;
+  Queue &q = queue();
+  std::lock_guard<std::mutex> hold(q.lock);
+  startWorker(q);
+  q.syncs.push_back(own);
+  q.changed.notify_all();
+  return true;
 }
 
 std::vector<std::string> waitForSaves() {

@@ -239,6 +239,26 @@ bool writeFileAtomic(const char *path, const void *data, size_t size) {
   return writeFileAtomicWhy(path, data, size).empty();
 }
 
+int replaceFileUnsynced(const char *path, const void *data, size_t size) {
+  std::string why, temporary;
+  const std::string target = saveTarget(path, why);
+  if (target.empty()) return -1;
+  int fd = createTemporary(target, temporary);
+  if (fd < 0) return -1;
+  const char *bytes = static_cast<const char *>(data);
+  bool written = fcntl(fd, F_SETFL, O_APPEND) == 0;
+  for (size_t done = 0; done < size && written;) {
+    ssize_t n = write(fd, bytes + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) written = false;
+    else done += static_cast<size_t>(n);
+  }
+  if (written && rename(temporary.c_str(), target.c_str()) == 0) return fd;
+  close(fd);
+  unlink(temporary.c_str());
+  return -1;
+}
+
 static std::string markerContent(const std::vector<Staged> &files) {
   std::string text(SAVE_MARKER_HEAD, sizeof SAVE_MARKER_HEAD);  // with its NUL
   for (const Staged &f : files) {

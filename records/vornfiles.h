@@ -89,6 +89,12 @@ bool writeFileAtomic(const char *path, const void *data, size_t size);
 // The same; "" when done, else why not in the system's words (or "it is
 // not a regular file").
 std::string writeFileAtomicWhy(const char *path, const void *data, size_t size);
+// Replaces path with the bytes as writeFileAtomic does (a whole new file,
+// renamed over it) but without waiting for the disk: returns a descriptor
+// of the new file, open for appending, which the caller has synced (with
+// the folder) when it can; -1 when it could not be written, and the file
+// is as it was.
+int replaceFileUnsynced(const char *path, const void *data, size_t size);
 // At start, with the game directory held: completes a save cut between the
 // renames of its files (its marker names them) and removes the temporary
 // files of this program's making left by a save cut before. Returns the

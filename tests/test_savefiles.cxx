@@ -15,6 +15,7 @@
 #include <string>
 
 #include "editing/editform.h"
+#include "records/savequeue.h"
 #include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -192,6 +193,36 @@ TEST_F(SaveFiles, ASaveRefusesWhatIsNotARegularFile) {
   // The same for a single file written on its own.
   EXPECT_EQ(writeFileAtomicWhy(gamePath("monst.dat").c_str(), "x", 1), "it is not a regular file");
   EXPECT_FALSE(writeFileAtomic(gamePath("player.dat").c_str(), "x", 1));
+}
+
+// The journal file is replaced without waiting for the disk: the new file
+// is whole and in place at once, open for appending, and its sync is left
+// to the save worker, which closes its own descriptor when done. A name
+// that is not a regular file is left as it is.
+TEST_F(SaveFiles, AFileReplacedWithoutWaitingIsWholeAndSyncedByTheWorker) {
+  const std::string path = gamePath("replaced.dat");
+  ASSERT_TRUE(writeFileAtomic(path.c_str(), "old bytes", 9));
+  int fd = replaceFileUnsynced(path.c_str(), "new", 3);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, "+1", 2), 2);
+  EXPECT_EQ(readFile(path), "new+1");
+  EXPECT_EQ(filesLike(dir, "vorn-tmp"), "");
+
+  // The descriptors of this process open on the file.
+  auto openOnFile = [&] {
+    return runCommand("ls -l /proc/" + std::to_string(getpid()) + "/fd | grep -c -e '" + path + "$' || true");
+  };
+  ASSERT_EQ(openOnFile(), "1\n");
+  ASSERT_TRUE(queueSync(fd));
+  ASSERT_EQ(close(fd), 0);
+  EXPECT_TRUE(waitFor([&] { return openOnFile() == "0\n"; }, 5.0)) << "the worker keeps a descriptor open";
+
+  ASSERT_EQ(mkdir(gamePath("folder.dat").c_str(), 0755), 0);
+  EXPECT_EQ(replaceFileUnsynced(gamePath("folder.dat").c_str(), "x", 1), -1);
+  struct stat st;
+  ASSERT_EQ(stat(gamePath("folder.dat").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(filesLike(dir, "vorn-tmp"), "");
 }
 
 // A save cut between the renames of its files (the marker still names

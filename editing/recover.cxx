@@ -65,4 +65,6 @@ void offerRecovery() {
 
 void journalFileSaved() { sayOnce(restartJournalFile()); }
 
+void journalDiscarded() { sayOnce(setJournalAside()); }
+
 void journalFileSaved(const JournalMark &saved) { sayOnce(restartJournalFile(saved)); }

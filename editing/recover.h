@@ -12,6 +12,10 @@ void offerRecovery();
 // After a save of every file or a load of all: journal.dat starts afresh.
 // A journal that cannot be written is said once.
 void journalFileSaved();
+// The game master leaves without saving and gives up the unsaved changes:
+// the next start does not offer them back as after a crash. They stay in
+// journal.dat.old, as after a recovery refused.
+void journalDiscarded();
 // Once a save's files are on disk: journal.dat starts afresh from that save,
 // keeping the changes made since it copied the tables.
 struct JournalMark;

@@ -278,6 +278,14 @@ bool restartJournalFile() {
   return startJournalFile(config.i_roundCount, static_cast<int64_t>(::time(nullptr)), false);
 }
 
+bool setJournalAside() {
+  if (!started) return true;
+  const std::string path = journalFilePath();
+  stopJournalFile();
+  rename(path.c_str(), refusedJournalPath().c_str());
+  return startJournalFile(config.i_roundCount, static_cast<int64_t>(::time(nullptr)), false);
+}
+
 JournalMark journalMark() {
   capturing = true;
   sinceMark.clear();

@@ -52,6 +52,10 @@ void stopJournalFile();
 // it was started at start-up (round and time now); false when it cannot be
 // written.
 bool restartJournalFile();
+// The changes since the last save are given up on purpose: the file is
+// kept as the copy a refused recovery keeps, and starts again from the
+// campaign as it is; false when it cannot be written.
+bool setJournalAside();
 // A save has copied the tables (its round and time): the changes written to
 // the file from here on are also kept, until the save is on disk.
 struct JournalMark {

@@ -504,8 +504,10 @@ void doSystemExit() {
     }
     if (w == a_EBExit) {
       // Unsaved changes are only dropped on a second "Yes".
+      const bool dropping = unsavedChanges();
       if (!discardConfirmed()) continue;
       finishSaves();  // a save already made is not cut off
+      if (dropping) journalDiscarded();  // not offered back as a crash at the next start
       closeLog();
       vornExit(0);
       return;

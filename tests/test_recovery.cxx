@@ -4,6 +4,7 @@
 // and starts the game again, with and without recovery.
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Window.H>
 #include <signal.h>
@@ -30,6 +31,7 @@
 #include "tests/testutil.h"
 #include "tests/tools/fightscript.h"
 #include "ui/dialogs.h"
+#include "ui/windows.h"
 
 namespace {
 // Answers every are-you-sure question with one button, and keeps what was
@@ -153,6 +155,28 @@ TEST_F(Recovery, TheFileStartsAgainOnlyOnceTheSaveIsOnDisk) {
   EXPECT_TRUE(unsavedChanges());
   unlink(party.c_str());
   rename((party + ".moved").c_str(), party.c_str());
+}
+
+// Leaving with "Yes, Exit" and giving up the unsaved changes is no crash:
+// the next start asks nothing, and the changes stay in journal.dat.old.
+TEST_F(Recovery, ChangesGivenUpAtTheExitAreNotOfferedBack) {
+  ASSERT_NO_FATAL_FAILURE(startSavedGame());
+  change(0, 150, "Damage: Aric");
+  const std::string journal = readFile(journalFilePath());
+  answerDialog([] {
+    if (!a_Exit->shown()) return false;
+    a_EBExit->do_callback();  // "Yes, Exit"
+    return true;
+  });
+  answerAreYouSure(0);  // "Exit and discard the unsaved changes ?"
+  doSystemExit();
+  ASSERT_EQ(exitStatus, 0);
+  EXPECT_EQ(readFile(refusedJournalPath()), journal);
+  EXPECT_TRUE(readJournalFile(journalFilePath().c_str()).entries.empty());
+  Answers yes(0);
+  startUp();
+  EXPECT_TRUE(yes.asked.empty()) << yes.asked[0];
+  EXPECT_EQ(players[0].i_hp[HP_CUR], 200) << "the saved game";
 }
 
 // A damaged or half-written end is ignored from the first bad entry on:

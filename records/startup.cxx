@@ -503,10 +503,12 @@ void doSystemExit() {
       continue;
     }
     if (w == a_EBExit) {
+      // A save already made is not cut off; one that fails leaves its
+      // changes unsaved, to be asked about as any other.
+      finishSaves();
       // Unsaved changes are only dropped on a second "Yes".
       const bool dropping = unsavedChanges();
       if (!discardConfirmed()) continue;
-      finishSaves();  // a save already made is not cut off
       if (dropping) journalDiscarded();  // not offered back as a crash at the next start
       closeLog();
       vornExit(0);

@@ -9,6 +9,9 @@
 #include <FL/Fl_Output.H>
 #include <FL/Fl_Text_Buffer.H>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 
 #include "records/journal.h"
@@ -322,4 +325,37 @@ TEST_F(Settings, TheExitDialogListsUnsavedChangesAndAsksAgainBeforeDroppingThem)
   UnsavedSummary s = unsavedSummary();
   ASSERT_TRUE(s.any);
   EXPECT_EQ(s.changes, (std::vector<std::string>{"Undone: End of round 2"}));
+
+  // A save still being written when "Yes, Exit" is pressed is finished
+  // first; when it fails, its changes are unsaved and asked about.
+  exitStatus = -1;
+  {
+    OperationScope click;
+    players[0].i_hp[HP_CUR] = 9;
+    writeLog("Damage: 0 - Ann 3");
+  }
+  const std::string party = gamePath(config.c_partyFilename);
+  ASSERT_EQ(rename(party.c_str(), (party + ".kept").c_str()), 0);
+  ASSERT_EQ(symlink("/dev/null", party.c_str()), 0);
+  {
+    OperationScope click;
+    saveAllDataLater();
+  }
+  EXPECT_FALSE(unsavedChanges()) << "a save counts from its copy";
+  asked = false;
+  answerExit(a_EBExit);
+  answerDialog([&]() {
+    if (!AYSWindow->shown()) return false;
+    asked = true;
+    AYSButton[1]->do_callback();  // "No"
+    return true;
+  });
+  answerExit(a_EBCancel);
+  doSystemExit();
+  EXPECT_TRUE(asked) << "the failed save's changes were dropped without a word";
+  EXPECT_EQ(exitStatus, -1);
+  EXPECT_TRUE(unsavedChanges());
+  closeAlert();
+  unlink(party.c_str());
+  ASSERT_EQ(rename((party + ".kept").c_str(), party.c_str()), 0);
 }

@@ -61,6 +61,13 @@ void fail(const std::string &what) {
   if (what != lastWarned && warning.empty()) warning = what;
 }
 
+// Tells why no backup of `name` could be kept, from errno; false.
+bool cannotKeep(const std::string &name) {
+  const std::string why = strerror(errno);
+  fail("No backup of " + name + " could be kept in " + backupDir() + " (" + why + ")");
+  return false;
+}
+
 void worked() {
   std::lock_guard<std::mutex> hold(lock);
   lastWarned.clear();
@@ -146,22 +153,15 @@ bool keepBackup(const std::string &path, const std::string &generation) {
       utimensat(AT_FDCWD, to.c_str(), times, 0);
     }
   }
-  if (!kept) {
-    const std::string why = strerror(errno);
-    fail("No backup of " + path + " could be kept in " + backupDir() + " (" + why + ")");
-    return false;
-  }
+  if (!kept) return cannotKeep(path);
   worked();
   trim(name);
   return true;
 }
 
 bool storeBackup(const std::string &name, const std::string &bytes, const std::string &generation) {
-  if (!makeFolder() || !writeFileAtomic(backupPath(name, generation).c_str(), bytes.data(), bytes.size())) {
-    const std::string why = strerror(errno);
-    fail("No backup of " + name + " could be kept in " + backupDir() + " (" + why + ")");
-    return false;
-  }
+  if (!makeFolder() || !writeFileAtomic(backupPath(name, generation).c_str(), bytes.data(), bytes.size()))
+    return cannotKeep(name);
   worked();
   trim(name);
   return true;

@@ -12,6 +12,7 @@
 #include "records/operation.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
+#include "ui/history_page.h"
 
 namespace {
 // Every creature, adjustment, trigger and automatic damage in use, the
@@ -129,3 +130,26 @@ static void BM_RedoButtonEndOfRound(benchmark::State &state) {
   }
 }
 BENCHMARK(BM_RedoButtonEndOfRound)->Unit(benchmark::kMicrosecond);
+
+// The History page refilled after a change while it is on show, with the
+// journal at its 1,000 entries.
+static void BM_HistoryRefillThousandEntries(benchmark::State &state) {
+  fullTables();
+  for (int n = 0; n < 1000; n++) {
+    beginOperation();
+    players[n % NUM_CREATURES].i_hp[HP_CUR] = 100 + n % 200;
+    writeLog("Melee: B - Orc -> 0 - Aldric (HP:3 Bd:0 St:0 In:0) Cur:9");
+    endOperation();
+  }
+  if (journalSize() < 1000) state.SkipWithError("the journal holds fewer than 1,000 entries");
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    beginOperation();
+    players[n % NUM_CREATURES].i_hp[HP_CUR] = 50 + n++ % 7;
+    endOperation();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(historyLineOf(0));  // the list is filled again first
+  }
+}
+BENCHMARK(BM_HistoryRefillThousandEntries)->Unit(benchmark::kMicrosecond);

@@ -313,13 +313,8 @@ void loadCreatureNote(Fl_Text_Buffer *buffer, int s) {
   if (s < 0 || s >= MAX_PLAYERS) return;
   char path[sizeof systemDir + 64];
   noteFilePath(path, sizeof path, nameOf(players[s]).text);
-  FILE *f = fopen(path, "rb");
-  if (!f) return;
   std::string text;
-  char chunk[8192];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
-  fclose(f);
+  readWholeFile(path, text);  // no note yet: nothing to show
   setBufferText(buffer, text);
 }
 

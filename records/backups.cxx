@@ -91,17 +91,6 @@ void trim(const std::string &name) {
   for (size_t i = 0; i + BACKUP_GENERATIONS < kept.size(); i++) remove(backupPath(name, kept[i]).c_str());
 }
 
-bool readAll(const std::string &path, std::string &out) {
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f) return false;
-  char chunk[65536];
-  size_t n;
-  out.clear();
-  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, n);
-  bool ok = !ferror(f);
-  fclose(f);
-  return ok;
-}
 }  // namespace
 
 std::string backupDir() { return std::string(systemDir) + "backups/"; }
@@ -147,7 +136,7 @@ bool keepBackup(const std::string &path, const std::string &generation) {
   bool kept = S_ISREG(st.st_mode) && link(path.c_str(), to.c_str()) == 0;
   if (!kept) {
     std::string bytes;
-    kept = readAll(path, bytes) && writeFileAtomic(to.c_str(), bytes.data(), bytes.size());
+    kept = readWholeFile(path.c_str(), bytes) && writeFileAtomic(to.c_str(), bytes.data(), bytes.size());
     if (kept && stat(path.c_str(), &st) == 0) {
       struct timespec times[2] = {st.st_atim, st.st_mtim};
       utimensat(AT_FDCWD, to.c_str(), times, 0);

@@ -91,10 +91,6 @@ void syncSoon(int file) {
   if (!queueSync(file)) fsync(file);
 }
 
-std::string directoryOf(const std::string &path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
 }  // namespace
 
 uint32_t crc32Of(const void *data, size_t n) {
@@ -134,13 +130,8 @@ std::string journalFileFrame(const std::string &entry) {
 
 JournalFile readJournalFile(const char *path) {
   JournalFile j;
-  FILE *f = fopen(path, "rb");
-  if (!f) return j;
   std::string bytes;
-  char chunk[65536];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-  fclose(f);
+  readWholeFile(path, bytes);  // what could be read is judged below; nothing is no journal
   if (bytes.size() < HEADER_BYTES || memcmp(bytes.data(), MAGIC, sizeof MAGIC) != 0 ||
       get32(bytes, 20) != crc32Of(bytes.data(), 20)) {
     j.damagedEnd = !bytes.empty();
@@ -239,12 +230,14 @@ static std::string framesSince(std::vector<uint64_t> &base) {
   return frames;
 }
 
-static bool startJournalFile(int round, int64_t time, std::vector<uint64_t> base, const std::string &frames) {
+// Starts the file afresh: the header (round and time of the save it
+// follows), then `frames`, written whole beside it and renamed over it.
+static bool writeJournalFile(int round, int64_t time, const std::string &frames) {
   stopJournalFile();
   started = true;
-  std::string bytes = journalFileHeader(round, time) + framesSince(base) + frames;
-  written = base;
+  written = idsInForce();
   syncedRound = config.i_roundCount;
+  const std::string bytes = journalFileHeader(round, time) + frames;
   // A save's end or a load waits for no disk: the new file and its name
   // are synced by the save worker.
   std::string path = journalFilePath();
@@ -260,8 +253,8 @@ static bool startJournalFile(int round, int64_t time, std::vector<uint64_t> base
 }
 
 bool startJournalFile(int round, int64_t time, bool withEntriesInForce) {
-  capturing = false;
-  return startJournalFile(round, time, withEntriesInForce ? std::vector<uint64_t>() : idsInForce(), "");
+  std::vector<uint64_t> none;
+  return writeJournalFile(round, time, withEntriesInForce ? framesSince(none) : "");
 }
 
 void stopJournalFile() {
@@ -301,9 +294,8 @@ bool restartJournalFile(const JournalMark &saved) {
   // copy does not hold (an undo among them as its inverse).
   std::string frames;
   frames.swap(sinceMark);
-  capturing = false;
-  std::vector<uint64_t> base = written;
-  return startJournalFile(saved.round, saved.time, base, frames);
+  frames += framesSince(written);  // any not appended yet come last
+  return writeJournalFile(saved.round, saved.time, frames);
 }
 
 void appendJournalFile() {

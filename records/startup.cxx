@@ -117,6 +117,15 @@ static bool nameFits(const std::string &picked) {
   return strlen(nameToStore(picked.c_str())) < sizeof config.c_partyFilename;
 }
 
+// A file picked and read whole is no longer one that could not be read at
+// start-up, under the name picked nor under the one stored for it.
+static void pickedFileRead(const std::string &picked) {
+  char path[sizeof systemDir + 64];
+  dataFilePath(path, sizeof path, nameToStore(picked.c_str()));
+  noteUnreadFile(picked.c_str(), false);
+  noteUnreadFile(path, false);
+}
+
 // After a load every view of the creatures shows the loaded records: the
 // edit and combat target lists, the initiative inputs and the order of
 // action built from the initiatives they hold, and the status list. An
@@ -397,10 +406,7 @@ void loadPlayerFile() {
     return;
   } else {
     memcpy(&players[0], read, sizeof read);
-    char path[sizeof systemDir + 64];
-    dataFilePath(path, sizeof path, nameToStore(picked.c_str()));
-    noteUnreadFile(picked.c_str(), false);
-    noteUnreadFile(path, false);
+    pickedFileRead(picked);
     pickedFileName(config.c_partyFilename, picked.c_str());
     aSys_playerFilename->value(config.c_partyFilename);
   }
@@ -435,10 +441,7 @@ void loadMonsterFile() {
   }
   int records = static_cast<int>(r.taken / static_cast<long>(sizeof(VORNplayer)));
   std::string report;
-  char path[sizeof systemDir + 64];
-  dataFilePath(path, sizeof path, nameToStore(picked.c_str()));
-  noteUnreadFile(picked.c_str(), false);
-  noteUnreadFile(path, false);
+  pickedFileRead(picked);
 
   pickedFileName(config.c_monstFilename, picked.c_str());
   aSys_monsterFilename->value(config.c_monstFilename);
@@ -699,13 +702,8 @@ static void createTextBuffers() {
 // list lines, the pieces after the first shown as they are.
 static void loadHelpText(const char *path) {
   a_HelpList->clear();
-  FILE *f = fopen(path, "rb");
-  if (!f) return;
   std::string bytes;
-  char chunk[65536];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-  fclose(f);
+  if (!readWholeFile(path, bytes) && bytes.empty()) return;
   std::vector<bool> continued;
   std::vector<std::string> lines = displayLines(textFromFile(bytes), HELP_LINE_BYTES, &continued);
   for (size_t i = 0; i < lines.size(); i++)

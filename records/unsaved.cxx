@@ -17,7 +17,8 @@ int dirtyRound = 0;
 int64_t dirtySince = 0;
 
 // Where the saved entry stands in the journal: its index, or -1 when it is
-// gone (dropped as the oldest, or the journal started again).
+// gone (dropped as the oldest, or the journal started again) or was none
+// (ids start at 1).
 long savedIndex() {
   for (size_t i = journalSize(); i-- > 0;)
     if (journalEntryId(i) == savedTop) return static_cast<long>(i);
@@ -35,7 +36,6 @@ void check() {
     // and round; an undo is now.
     long saved = savedIndex();
     size_t first = saved >= 0 ? static_cast<size_t>(saved + 1) : 0;
-    if (savedTop != 0 && saved < 0) first = 0;
     if (journalApplied() > first && journalApplied() > 0) {
       JournalEntryView e = journalEntry(first);
       dirtyRound = e.round;
@@ -73,10 +73,8 @@ UnsavedSummary unsavedSummary() {
   s.any = true;
   s.round = dirtyRound;
   s.since = dirtySince;
-  long saved = savedIndex();
+  long saved = savedIndex();  // -1 when gone: every change in force is listed
   size_t applied = journalApplied();
-  if (savedTop == 0) saved = -1;
-  else if (saved < 0) saved = -1;  // gone: every change in force is listed
   if (saved >= static_cast<long>(applied)) {
     // Undone since the save: the newest undone first, as they were undone.
     for (long i = saved; i >= static_cast<long>(applied); i--)

@@ -124,7 +124,7 @@ static std::string systemMessage(int error) {
   return strerror_r(error, buffer, sizeof buffer);
 }
 
-static std::string directoryOf(const std::string &path) {
+std::string directoryOf(const std::string &path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
@@ -184,7 +184,6 @@ struct Staged {
   size_t image = 0;  // which image of a save
 };
 
-static bool readWhole(const char *path, std::string &out);
 
 // Writes the temporary file of path: every byte, the permission bits of the
 // file it replaces, flushed to the disk. "" when done, else the reason.
@@ -326,7 +325,7 @@ int recoverInterruptedSave(const char *dir) {
   const std::string marker = folder + "/" + SAVE_MARKER;
   std::string content;
   const std::string head(SAVE_MARKER_HEAD, sizeof SAVE_MARKER_HEAD);
-  if (readWhole(marker.c_str(), content) && content.compare(0, head.size(), head) == 0) {
+  if (readWholeFile(marker.c_str(), content) && content.compare(0, head.size(), head) == 0) {
     // Each temporary still there was written whole before the marker: it
     // goes where the save was putting it. Only names of this program's
     // own making are renamed, each onto the file it is named after.
@@ -397,8 +396,7 @@ RecordsRead readRecordsInto(const char *path, void *data, size_t record, size_t 
   return r;
 }
 
-// The whole content of a file; false when it cannot be read.
-static bool readWhole(const char *path, std::string &out) {
+bool readWholeFile(const char *path, std::string &out) {
   out.clear();
   FILE *f = fopen(path, "rb");
   if (!f) return false;
@@ -414,7 +412,7 @@ static std::string keepCopy(const char *path, const std::string &bytes, const ch
 
 std::string keepDamagedFile(const char *path) {
   std::string bytes;
-  if (!readWhole(path, bytes)) return "";
+  if (!readWholeFile(path, bytes)) return "";
   return keepCopy(path, bytes, ".damaged");
 }
 
@@ -445,7 +443,7 @@ bool existsButUnreadable(const char *path) {
 bool loadTextFile(Fl_Text_Buffer *buffer, const char *path) {
   buffer->text("");
   std::string text;
-  if (!readWhole(path, text)) return !existsButUnreadable(path);
+  if (!readWholeFile(path, text)) return !existsButUnreadable(path);
   setBufferText(buffer, text);
   return true;
 }
@@ -561,14 +559,14 @@ static std::string keepCopy(const char *path, const std::string &bytes, const ch
     struct stat st;
     if (lstat(kept.c_str(), &st) != 0) return writeFileAtomic(kept.c_str(), bytes.data(), bytes.size()) ? kept : "";
     std::string there;
-    if (S_ISREG(st.st_mode) && readWhole(kept.c_str(), there) && there == bytes) return kept;
+    if (S_ISREG(st.st_mode) && readWholeFile(kept.c_str(), there) && there == bytes) return kept;
   }
   return "";
 }
 
 bool keepOriginalText(const char *path) {
   std::string bytes;
-  if (!readWhole(path, bytes) || plainUtf8(bytes)) return true;
+  if (!readWholeFile(path, bytes) || plainUtf8(bytes)) return true;
   return !keepCopy(path, bytes, ".orig").empty();
 }
 

@@ -118,6 +118,11 @@ struct SaveImage {
 // messages of the files that are not on disk, in order; none when the whole
 // save is. No UI, no shared state: safe on a worker thread.
 std::vector<std::string> writeSaveImages(const std::vector<SaveImage> &images);
+// The whole content of a file into out; false when it cannot be opened or
+// a read failed (out then holds what was read before).
+bool readWholeFile(const char *path, std::string &out);
+// The folder of a path: "." for a bare name.
+std::string directoryOf(const std::string &path);
 // Reads at most size bytes of path into data; returns the count read, or -1
 // when the file cannot be opened.
 long readFileInto(const char *path, void *data, size_t size);

@@ -78,12 +78,7 @@ std::string tablesFingerprint() {
 
 std::string fileFingerprint(const std::string &path) {
   std::string bytes;
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f) return "none";
-  char chunk[65536];
-  size_t n;
-  while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
-  fclose(f);
+  if (!readWholeFile(path.c_str(), bytes) && bytes.empty()) return "none";
   return hex(fnv(bytes.data(), bytes.size())) + ":" + std::to_string(bytes.size());
 }
 

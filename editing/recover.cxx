@@ -10,6 +10,7 @@
 #include "editing/undo.h"
 #include "records/journal.h"
 #include "records/recovery.h"
+#include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/dialogs.h"
@@ -40,14 +41,11 @@ void offerRecovery() {
   JournalFile j = readJournalFile(path.c_str());
   bool recovered = false;
   if (!j.entries.empty() && entriesChangeTables(j.entries)) {
-    time_t t = static_cast<time_t>(j.time);
-    struct tm local;
-    char clock[16] = "?";
-    if (localtime_r(&t, &local)) strftime(clock, sizeof clock, "%H:%M", &local);
     char question[200];
     snprintf(question, sizeof question,
              "VORN was not closed properly: %zu change%s after the last save (round %d, %s). Recover them?",
-             j.entries.size(), j.entries.size() == 1 ? "" : "s", j.round, clock);
+             j.entries.size(), j.entries.size() == 1 ? "" : "s", j.round,
+             localTimeText(j.time).c_str());
     if (doAreYouSure(question, AYS_DEFAULT_YES) == 1) {
       for (const std::string &e : j.entries)
         if (!journalAdopt(e)) break;

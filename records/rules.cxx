@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 const char FREE_SLOT_NAME[] = "-- empty slot";
 
@@ -95,6 +96,16 @@ std::string windowTitle(int round, const char *actor, bool unsaved) {
   std::string title = std::string(unsaved ? "*" : "") + "VORN - Round " + std::to_string(round);
   if (actor && actor[0]) title += std::string(" - ") + actor;
   return title;
+}
+
+std::string localTimeText(long long seconds, const char *format) {
+  time_t t = static_cast<time_t>(seconds);
+  struct tm local;
+  char text[64];
+  if (seconds <= 0 || static_cast<long long>(t) != seconds || !localtime_r(&t, &local) ||
+      strftime(text, sizeof text, format, &local) == 0)
+    return "--:--";
+  return text;
 }
 
 static double relativeLuminance(const unsigned char c[3]) {

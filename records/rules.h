@@ -69,6 +69,12 @@ std::string plainLine(const std::string &text);
 // the round alone. Unsaved changes put a "*" before it.
 std::string windowTitle(int round, const char *actor, bool unsaved = false);
 
+// A moment (seconds since 1970, as time() gives) in local time by an
+// strftime format ("%H:%M" gives "20:14"); "--:--" for a moment unknown (0
+// or less) or that cannot be converted. Every clock time the game master
+// reads goes through here, so they all read alike.
+std::string localTimeText(long long seconds, const char *format = "%H:%M");
+
 // The contrast of two colours (red, green, blue 0-255) by the relative
 // luminance of the web's accessibility guidelines: (L1 + 0.05) / (L2 + 0.05)
 // with L1 the lighter; from 1 (the same) to 21 (black on white). Text

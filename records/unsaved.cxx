@@ -7,6 +7,7 @@
 
 #include "records/journal.h"
 #include "records/operation.h"
+#include "records/rules.h"
 #include "records/vornrecords.h"
 
 namespace {
@@ -88,11 +89,7 @@ UnsavedSummary unsavedSummary() {
 std::string unsavedLine(const UnsavedSummary &s) {
   if (!s.any) return "";
   char text[96];
-  time_t t = static_cast<time_t>(s.since);
-  struct tm local;
-  char clock[16] = "?";
-  if (localtime_r(&t, &local)) strftime(clock, sizeof clock, "%H:%M", &local);
-  snprintf(text, sizeof text, "Unsaved changes since %s (round %d)", clock, s.round);
+  snprintf(text, sizeof text, "Unsaved changes since %s (round %d)", localTimeText(s.since).c_str(), s.round);
   return text;
 }
 

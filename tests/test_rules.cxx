@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -629,4 +631,22 @@ TEST(ScreenRules, ContrastIsTheRatioOfRelativeLuminances) {
                {{119, 119, 119}, {255, 255, 255}, 4.478}, {{128, 128, 128}, {128, 128, 128}, 1.0},
                {{0, 0, 128}, {255, 255, 255}, 16.0}};
   for (const auto &c : cases) EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01) << c.ratio;
+}
+
+TEST(ScreenRules, ClockTimesReadAlikeAndAnUnknownMomentShowsDashes) {
+  // Local time is the zone's: fixed here so the figures are known.
+  setenv("TZ", "UTC", 1);
+  tzset();
+  const struct {
+    long long seconds;
+    const char *format, *text;
+  } cases[] = {{1797452040, "%H:%M", "20:14"},  // 2026-12-16 20:14 UTC
+               {1797452040, "%Y-%m-%d", "2026-12-16"},
+               {1797452047, "%H:%M:%S", "20:14:07"},
+               {59, "%H:%M", "00:00"},
+               {0, "%H:%M", "--:--"},
+               {-5, "%H:%M", "--:--"},
+               {1797452040, "", "--:--"}};
+  for (const auto &c : cases) EXPECT_EQ(localTimeText(c.seconds, c.format), c.text) << c.seconds << " " << c.format;
+  EXPECT_EQ(localTimeText(1797452040), "20:14");  // hours and minutes unless told
 }

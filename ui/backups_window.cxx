@@ -10,6 +10,7 @@
 
 #include "editing/backup_restore.h"
 #include "records/backups.h"
+#include "records/rules.h"
 #include "ui/dialogs.h"
 #include "ui/widgets.h"
 
@@ -40,13 +41,9 @@ void build() {
   a_BKWindow->callback((Fl_Callback *)cb_a_BKClose);
 }
 
+// A generation whose time is unknown shows its name instead.
 std::string when(const BackupGeneration &g, const char *format) {
-  char text[32] = "";
-  time_t t = static_cast<time_t>(g.saved);
-  struct tm local;
-  if (g.saved > 0 && localtime_r(&t, &local)) strftime(text, sizeof text, format, &local);
-  else snprintf(text, sizeof text, "%s", g.name.c_str());
-  return text;
+  return g.saved > 0 ? localTimeText(g.saved, format) : g.name;
 }
 
 void fill() {

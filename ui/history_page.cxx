@@ -15,6 +15,7 @@
 #include "editing/undo.h"
 #include "records/journal.h"
 #include "records/operation.h"
+#include "records/rules.h"
 #include "ui/pages.h"
 #include "ui/widgets.h"
 #include "ui/windows.h"
@@ -46,12 +47,8 @@ class HistoryList : public Fl_Hold_Browser {
 
 std::string historyLine(size_t index) {
   JournalEntryView v = journalEntry(index);
-  time_t when = static_cast<time_t>(v.time);
-  struct tm local;
-  char clock[8] = "--:--";
-  if (localtime_r(&when, &local)) snprintf(clock, sizeof clock, "%02d:%02d", local.tm_hour, local.tm_min);
   char head[48];
-  snprintf(head, sizeof head, "R%d %s ", v.round, clock);
+  snprintf(head, sizeof head, "R%d %s ", v.round, localTimeText(v.time).c_str());
   // Undone entries are greyed; the description is the log's text, never a
   // format code.
   return std::string(index < journalApplied() ? "" : "@C8") + "@." + head + v.description;

@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "combat/specialactions.h"
+#include "records/rules.h"
 #include "records/startup.h"
 #include "ui/backups_window.h"
 #include "records/vornrecords.h"
@@ -60,12 +61,7 @@ static void cb_aSys_saveRounds(Fl_Input *w, void *) {
 // A save that worked says when beside the button; a failure has said why in
 // its alert, and the time of the last good save goes.
 void showSavedAt(bool saved) {
-  char text[32] = "";
-  time_t now = time(nullptr);
-  struct tm local;
-  if (saved && now != static_cast<time_t>(-1) && localtime_r(&now, &local))
-    strftime(text, sizeof text, "Saved at %H:%M", &local);
-  aSys_SavedAt->copy_label(text);
+  aSys_SavedAt->copy_label(saved ? ("Saved at " + localTimeText(time(nullptr))).c_str() : "");
   aSys_SavedAt->redraw_label();
 }
 static void cb_aSys_playerFilename(Fl_Input *w, void *) { copyText(config.c_partyFilename, w->value()); }

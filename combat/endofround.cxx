@@ -172,6 +172,7 @@ void endOfRound() {
   memcpy(playersBefore, players, sizeof players);
   memcpy(&configBefore, &config, sizeof config);
   holdLog();
+  holdAlerts();
 
   bool shown = false;
   a_EORMessageList->add("@bThe following Players/Monsters have not done all their actions:");
@@ -199,9 +200,11 @@ void endOfRound() {
     memcpy(players, playersBefore, sizeof players);
     memcpy(&config, &configBefore, sizeof config);
     releaseLog(false);
+    releaseAlerts(false);
     return;
   }
   releaseLog(true);
+  releaseAlerts(true);
   char ended[32];
   snprintf(ended, sizeof ended, "End of round %d", config.i_roundCount);
   journalName(ended);

@@ -219,6 +219,46 @@ TEST_F(EndOfRound, NoDoActionsTakesBackEveryCountAndStrike) {
   EXPECT_EQ(added, (Lines{"AutoDamage:  -> A - Orc (HP:4) Cur:36", "", "        New Round: " + std::to_string(round + 1)}));
 }
 
+// Acid of 6 a round on an orc at 4: the alert about its fall waits for the
+// game master's answer to the report, and goes with the strike that "No - Do
+// Actions" takes back.
+TEST_F(EndOfRound, AnAlertWaitsForTheAnswerAndGoesWithAStrikeTakenBack) {
+  VORNplayer &orc = setUpCreature(10, "Orc", 40, 4);
+  orc.i_noAttacks = 1;  // has not acted: the report is shown
+  VORNdamage &acid = config.auto_damage[0];
+  copyText(acid.c_description, "Acid");
+  copyText(acid.c_damage, "6");
+  acid.i_noRounds = 3;
+  acid.i_doneRounds = 0;
+  acid.i_initiatorID = -1;
+  acid.i_whom[0] = 10;
+  acid.i_whom[1] = -1;
+  memset(&acid.flags, 0, sizeof acid.flags);
+  closeAlert();
+
+  for (bool yes : {false, true}) {
+    bool alertBesideReport = true;
+    eorAnswers().pending++;
+    answerDialog([&alertBesideReport, yes]() {
+      if (!a_EORWindow || !a_EORWindow->shown()) return false;
+      eorAnswers().pending--;
+      alertBesideReport = alertWindow && alertWindow->shown();
+      (yes ? a_EORMessageYes : a_EORMessageNo)->do_callback();
+      return true;
+    });
+    pressEndOfRound();
+    EXPECT_FALSE(alertBesideReport) << yes << ": no alert under the report";
+    if (!yes) {
+      EXPECT_EQ(orc.i_hp[HP_CUR], 4) << "the strike taken back";
+      EXPECT_FALSE(alertWindow && alertWindow->shown()) << "nor its alert";
+    } else {
+      EXPECT_LE(orc.i_hp[HP_CUR], -2) << "struck (and bleeding, unless it stabilised)";
+      ASSERT_TRUE(alertWindow && alertWindow->shown()) << "the alert once the round goes on";
+      EXPECT_NE(std::string(alertMessage->value()).find("A - Orc"), std::string::npos) << alertMessage->value();
+    }
+  }
+}
+
 TEST_F(EndOfRound, BleedingAndDying) {
   struct Case {
     const char *what;

@@ -107,9 +107,30 @@ static void buildAlert() {
   alertWindow->set_modal();
 }
 
+namespace {
+bool alertsHeld = false;
+std::string heldAlerts;
+size_t heldCount = 0;
+}  // namespace
+
+void holdAlerts() { alertsHeld = true; }
+
+void releaseAlerts(bool show) {
+  alertsHeld = false;
+  std::string text;
+  text.swap(heldAlerts);
+  const size_t count = heldCount;
+  heldCount = 0;
+  if (show && count > 0) doSystemAlert(text.c_str());
+}
+
 void doSystemAlert(const char *msg) {
-  if (!alertWindow) buildAlert();
   std::string text = msg ? msg : "";
+  if (alertsHeld) {
+    heldAlerts += (heldCount++ ? "\n" : "") + text;
+    return;
+  }
+  if (!alertWindow) buildAlert();
   // An alert on screen is not lost: the new one is added below it.
   if (alertWindow->shown()) {
     std::string shown = alertMessage->value();

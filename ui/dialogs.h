@@ -49,6 +49,14 @@ void doSystemAlert(const char *msg);
 // Builds the alert from a format and shows it.
 void doSystemAlertf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// Alerts raised between holdAlerts and releaseAlerts wait, in order; the
+// release shows them together (show) or drops them. The end-of-round
+// report holds them while the game master decides, so an alert about a
+// strike that "No - Do Actions" takes back is never shown, and none hides
+// under the report.
+void holdAlerts();
+void releaseAlerts(bool show);
+
 // What Enter answers in the are-you-sure question.
 enum AYSDefault {
   AYS_DEFAULT_BY_TEXT = 0,  // "No" when the question deletes or discards, else "Yes"

@@ -19,8 +19,9 @@
 // the program's own thread leaves the processor free.
 void queueSave(std::vector<SaveImage> images);
 // Has the worker sync a file (or a folder) to the disk, through a
-// descriptor of its own (the caller may close `fd` at once); false when none could be
-// made, and the caller syncs itself. A sync is never waited for.
+// descriptor of its own (the caller may close `fd` at once); false when
+// none could be made, and the caller syncs itself. A sync is never waited
+// for.
 bool queueSync(int fd);
 // Waits until every queued save has been written (or has failed), writing
 // those the worker has not begun itself, then returns the failure messages

@@ -12,6 +12,7 @@
 #include <FL/Fl_Group.H>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -49,14 +50,16 @@ inline EORAnswers &eorAnswers() {
 }
 
 // Answers the next end-of-round window with "Yes - Continue" (yes) or
-// "No - Do Actions", keeping what it listed.
-inline void answerEndOfRound(bool yes) {
+// "No - Do Actions", keeping what it listed; `seen`, when given, looks at
+// the screen first.
+inline void answerEndOfRound(bool yes, std::function<void()> seen = nullptr) {
   eorAnswers().pending++;
-  answerDialog([yes]() {
+  answerDialog([yes, seen]() {
     if (!a_EORWindow || !a_EORWindow->shown()) return false;
     eorAnswers().pending--;
     eorAnswers().shown++;
     eorAnswers().listed.push_back(browserLines(a_EORMessageList));
+    if (seen) seen();
     (yes ? a_EORMessageYes : a_EORMessageNo)->do_callback();
     return true;
   });

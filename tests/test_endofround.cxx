@@ -36,6 +36,19 @@ class EndOfRound : public EffectsTest {
     EffectsTest::SetUp();
     config.flags.f_logfile = -1;
   }
+  // Acid of `damage` a round, 3 rounds, on the creature in `slot`.
+  VORNdamage &acidOn(int slot, const char *damage) {
+    VORNdamage &acid = config.auto_damage[0];
+    copyText(acid.c_description, "Acid");
+    copyText(acid.c_damage, damage);
+    acid.i_noRounds = 3;
+    acid.i_doneRounds = 0;
+    acid.i_initiatorID = -1;
+    acid.i_whom[0] = slot;
+    acid.i_whom[1] = -1;
+    memset(&acid.flags, 0, sizeof acid.flags);
+    return acid;
+  }
   Lines bleedLog() {
     Lines out;
     for (const std::string &l : logLines(logPath()))
@@ -180,15 +193,7 @@ TEST_F(EndOfRound, NoDoActionsTakesBackEveryCountAndStrike) {
   const int round = config.i_roundCount;
   VORNplayer &orc = setUpCreature(10, "Orc", 40, 40);
   orc.i_noAttacks = 1;  // has not acted: listed
-  VORNdamage &acid = config.auto_damage[0];
-  copyText(acid.c_description, "Acid");
-  copyText(acid.c_damage, "4");
-  acid.i_noRounds = 3;
-  acid.i_doneRounds = 0;
-  acid.i_initiatorID = -1;
-  acid.i_whom[0] = 10;
-  acid.i_whom[1] = -1;
-  memset(&acid.flags, 0, sizeof acid.flags);
+  VORNdamage &acid = acidOn(10, "4");
   copyText(config.action_mods[0].c_message, "Bless");
   config.action_mods[0].i_noRounds = 1;
   copyText(config.action_msgs[0].c_message, "Fuse");
@@ -225,27 +230,12 @@ TEST_F(EndOfRound, NoDoActionsTakesBackEveryCountAndStrike) {
 TEST_F(EndOfRound, AnAlertWaitsForTheAnswerAndGoesWithAStrikeTakenBack) {
   VORNplayer &orc = setUpCreature(10, "Orc", 40, 4);
   orc.i_noAttacks = 1;  // has not acted: the report is shown
-  VORNdamage &acid = config.auto_damage[0];
-  copyText(acid.c_description, "Acid");
-  copyText(acid.c_damage, "6");
-  acid.i_noRounds = 3;
-  acid.i_doneRounds = 0;
-  acid.i_initiatorID = -1;
-  acid.i_whom[0] = 10;
-  acid.i_whom[1] = -1;
-  memset(&acid.flags, 0, sizeof acid.flags);
+  acidOn(10, "6");
   closeAlert();
 
   for (bool yes : {false, true}) {
     bool alertBesideReport = true;
-    eorAnswers().pending++;
-    answerDialog([&alertBesideReport, yes]() {
-      if (!a_EORWindow || !a_EORWindow->shown()) return false;
-      eorAnswers().pending--;
-      alertBesideReport = alertWindow && alertWindow->shown();
-      (yes ? a_EORMessageYes : a_EORMessageNo)->do_callback();
-      return true;
-    });
+    answerEndOfRound(yes, [&alertBesideReport]() { alertBesideReport = alertWindow && alertWindow->shown(); });
     pressEndOfRound();
     EXPECT_FALSE(alertBesideReport) << yes << ": no alert under the report";
     if (!yes) {

@@ -44,7 +44,6 @@
 #include "records/recovery.h"
 #include "records/rules.h"
 #include "records/savequeue.h"
-#include "records/settings.h"
 #include "records/textlines.h"
 #include "records/unsaved.h"
 #include "records/vornfiles.h"
@@ -127,18 +126,14 @@ static void pickedFileRead(const std::string &picked) {
   noteUnreadFile(path, false);
 }
 
-// After a load every view of the creatures shows the loaded records: the
-// edit and combat target lists, the initiative inputs and the order of
-// action built from the initiatives they hold, and the status list. An
-// action being prepared stood for creatures that may be gone, so the combat
-// tab starts again from choosing who acts.
+// After a load the order of action is built from the initiatives the loaded
+// creatures hold, and every page shows the loaded tables. An action being
+// prepared stood for creatures that may be gone, so the combat tab starts
+// again from choosing who acts.
 static void showLoadedCreatures() {
-  reloadNames(RN_EDIT_LISTS);
   doInitiativeAction(IA_REFRESH);
   doInitiativeAction(IA_ACCEPT);
-  buildCombatTargets();
-  setCombatDisplay(CD_CHOOSE_INITIATOR);
-  doOtherAction(OA_REFRESH_STATUS);
+  showAllFromTables();
 }
 
 // A damaged system record is not used at all: the settings start afresh, as
@@ -536,38 +531,6 @@ void doSystemExit() {
   }
 }
 
-// ---------------------------------------------------------------- settings
-void setSystemFlag(int type) {
-  if (type == 0) {
-    aSys_flags->clear();
-    for (int line = 1; line <= SETTING_FLAG_LINES; line++)
-      aSys_flags->add(settingFlagName(line), settingFlag(line) ? 1 : 0);
-  } else if (type == 1) {
-    for (int line = 1; line <= SETTING_FLAG_LINES && line <= aSys_flags->nitems(); line++)
-      setSettingFlag(line, aSys_flags->checked(line) != 0);
-    // Initiatives rolled every round are always rolled by the system.
-    if (config.flags.f_rollInitEveryRnd) {
-      config.flags.f_rollInitRolls = -1;
-      if (aSys_flags->nitems() >= 3) aSys_flags->checked(3, 1);
-    }
-  }
-}
-
-void showSettings() {
-  char number[16];
-  snprintf(number, sizeof number, "%d", config.i_roundCount);
-  aSys_Rounds->value(number);
-  if (config.i_whenBleed >= 0 && config.i_whenBleed < aSys_Bleeding->size() - 1)
-    aSys_Bleeding->value(config.i_whenBleed);
-  snprintf(number, sizeof number, "%d", config.i_roundsSave);
-  aSys_saveRounds->value(number);
-  char name[sizeof config.c_partyFilename];
-  copyText(name, config.c_partyFilename);  // the stored name may lack its end
-  aSys_playerFilename->value(name);
-  copyText(name, config.c_monstFilename);
-  aSys_monsterFilename->value(name);
-}
-
 // ---------------------------------------------------------------- start-up
 // Text sizes that differ from the 12 the windows are built with.
 static void setTextSize(Fl_Widget *w, int size) {
@@ -582,10 +545,7 @@ static void findSystemDirectory() {
   printf("System Directory = %s\n", systemDir);
 }
 
-static void openOnCombatPage() {
-  a_TMain->value(a_TCombat);
-  setCombatDisplay(CD_CHOOSE_INITIATOR);
-}
+static void openOnCombatPage() { a_TMain->value(a_TCombat); }
 
 static void setTextSizes() {
   for (Fl_Widget *w : {(Fl_Widget *)a_CTACBreakdown, (Fl_Widget *)a_CTWeaponDetails, (Fl_Widget *)aSys_flags})
@@ -609,7 +569,6 @@ static void setTextSizes() {
 static void loadGame() {
   memset(players, 0, sizeof(VORNplayer) * NUM_CREATURES);
   loadAllData();
-  showSettings();
 }
 
 // An unnamed system modifier is listed by its slot.
@@ -647,21 +606,11 @@ static void fillFixedLists() {
   a_EdtQkMonCREnvironment->value(0);
 }
 
-// The trigger and adjustment messages kept in the system record, and the
-// action types of the combat tab.
-static void listMessages() {
-  a_OTTriggerList->clear();
-  for (auto &t : config.action_msgs) {
-    t.c_message[sizeof t.c_message - 1] = '\0';
-    a_OTTriggerList->add(t.c_message);
-  }
-  a_OTAdjustList->clear();
-  for (auto &m : config.action_mods) {
-    m.c_message[sizeof m.c_message - 1] = '\0';
-    a_OTAdjustList->add(m.c_message);
-  }
-  a_CBActionType->clear();
-  for (const char *t : actionTypes) a_CBActionType->add(t);
+// The trigger and adjustment messages kept in the system record end within
+// their fields (a file may hold them without their end).
+static void endMessages() {
+  for (auto &t : config.action_msgs) t.c_message[sizeof t.c_message - 1] = '\0';
+  for (auto &m : config.action_mods) m.c_message[sizeof m.c_message - 1] = '\0';
 }
 
 static void logStart() {
@@ -675,11 +624,7 @@ static void logStart() {
 }
 
 // The standard weapons are read when first searched.
-static void clearStandardWeapons() {
-  memset(stdweapons, 0, sizeof stdweapons);
-  aEdit_DamReductionType->clear();
-  for (const char *t : dam_reduct_types) aEdit_DamReductionType->add(t);
-}
+static void clearStandardWeapons() { memset(stdweapons, 0, sizeof stdweapons); }
 
 static void createTextBuffers() {
   for (Fl_Text_Buffer **b : {&notes_buffer, &edit_notes_buffer, &initiator_details_buffer, &defender_details_buffer}) {
@@ -730,10 +675,9 @@ static void refreshEffectsAndLists() {
   giveStandardModifiers();
 }
 
-// The flag list shows the loaded flags, the SRD history starts empty, the
-// question dialog is built and the Other page opens on its triggers.
+// The SRD history starts empty, the question dialog is built and the Other
+// page opens on its triggers.
 static void openOnStartPages() {
-  setSystemFlag(0);
   clearSrdHistory();
   doAreYouSure(nullptr);
   a_OTabs->value(a_OTTriggers);
@@ -771,7 +715,7 @@ void initialiseSystem(int, char **) {
   loadGame();
   listSystemModifiers();
   fillFixedLists();
-  listMessages();
+  endMessages();
   logStart();
   clearStandardWeapons();
   createTextBuffers();

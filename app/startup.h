@@ -28,12 +28,6 @@ void saveMonsterFile();
 // Shows, once, why a backup could not be kept (after a save).
 void tellBackupWarning();
 
-// 0 fills the flag list from config.flags, 1 reads it back; others nothing.
-void setSystemFlag(int type);
-// Fills the settings fields from config: round, bleeding, save interval and
-// the two file names.
-void showSettings();
-
 // The exit dialog: "Yes, Exit", "Save && Exit" or "Cancel".
 void doSystemExit();
 

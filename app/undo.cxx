@@ -8,24 +8,18 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Input.H>
-#include <FL/Fl_Tabs.H>
 
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
 #include "combat/combattab.h"
-#include "combat/initiative.h"
 #include "combat/lists.h"
-#include "combat/specialactions.h"
 #include "editing/editform.h"
-#include "editing/maintenance.h"
 #include "editing/qkmonsters.h"
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
-#include "effects/massskill.h"
 #include "effects/triggers.h"
 #include "records/journal.h"
 #include "records/operation.h"
@@ -39,6 +33,7 @@
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
 #include "ui/history_page.h"
+#include "ui/registry.h"
 #include "ui/triggers_page.h"
 
 namespace {
@@ -73,8 +68,7 @@ Open whatIsOpen() {
   Open o;
   o.form = aEdt_Accept && aEdt_Accept->active();
   o.edited = config.i_editID;
-  // From the initiator chosen to the action accepted.
-  o.action = (a_CBActionType && a_CBActionType->active()) || (a_CTActions && a_CTActions->active());
+  o.action = combatActionOpen();
   o.initiator = config.i_actionInitID;
   o.defender = config.i_actionRecvID;
   // An effect being edited takes its list out of use.
@@ -102,28 +96,12 @@ bool closeChanged(const Open &o, const Touched &t) {
   return false;
 }
 
-// Every list and page from the tables.
-void showEverything(const Open &o, bool actionClosed, const Touched &t) {
-  reloadNames(RN_EDIT_LISTS);
-  doInitiativeAction(IA_REFRESH);
-  reloadNames(RN_INITIATORS);
-  if (!o.action || actionClosed) {
-    buildCombatTargets();
-    setCombatDisplay(CD_CHOOSE_INITIATOR);
-  } else {
-    // The action goes on: its initiator stays chosen in the order of action.
-    for (int line = 1; line <= a_CBInitiators->size(); line++)
-      if (initiatorAtLine(line) == o.initiator) a_CBInitiators->select(line);
-    refreshCombatTargets();
-  }
-  reloadNames(RN_EFFECT_LISTS);
-  doOtherAction(OA_REFRESH_STATUS);
-  reloadDisableList();
-  doMassSkillCheck(MSC_REFRESH_LIST);
-  showSettings();
-  setSystemFlag(0);
+// Every page from the tables; the library file is written whenever the
+// library changed.
+void showEverything(bool actionClosed, const Touched &t) {
+  if (actionClosed) setCombatDisplay(CD_CHOOSE_INITIATOR);
+  refreshPages();
   if (t.table(JT_QKMONSTERS)) {
-    // The library file is written whenever the library changes.
     saveQkMonsters();
     setLibraryCRRange();
     if (a_EdtQkMonList->size() > 0) searchQkMonsters(a_EdtQkMonstSearch->value());
@@ -150,14 +128,16 @@ void bringTo(size_t target) {
     writeLogf("Redone: %s", journalEntry(e).description.c_str());
   }
   journalSetViewState(view);
-  bool actionClosed = closeChanged(open, touched);
-  showEverything(open, actionClosed, touched);
+  showEverything(closeChanged(open, touched), touched);
 }
 
 void showUndoHook() { showUndoState(); }
 }  // namespace
 
-void showAllFromTables() { showEverything(Open(), false, Touched()); }
+void showAllFromTables() {
+  setCombatDisplay(CD_CHOOSE_INITIATOR);
+  refreshPages();
+}
 
 void doUndoAction(int action) {
   if (action == UA_UNDO && journalApplied() > 0) bringTo(journalApplied() - 1);

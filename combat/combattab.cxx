@@ -89,11 +89,6 @@ void addLinef(Fl_Browser *b, const char *fmt, ...) {
   b->add(line);
 }
 
-void fillActionTypes() {
-  a_CBActionType->clear();
-  for (const char *t : actionTypes) a_CBActionType->add(t);
-}
-
 // "%s (%d/%d)" of a weapon of the initiator, white when marked.
 void weaponLine(const VORNweapon &w, bool marked, char *out, size_t size) {
   char description[sizeof w.c_description];
@@ -527,6 +522,27 @@ void weaponDetails() {
   a_CTMessage->redraw();
 }
 }  // namespace
+
+void fillActionTypes() {
+  a_CBActionType->clear();
+  for (const char *t : actionTypes) a_CBActionType->add(t);
+}
+
+bool combatActionOpen() {
+  return (a_CBActionType && a_CBActionType->active()) || (a_CTActions && a_CTActions->active());
+}
+
+void showCombatFromTables() {
+  reloadNames(RN_INITIATORS);
+  if (!combatActionOpen()) {
+    buildCombatTargets();
+    setCombatDisplay(CD_CHOOSE_INITIATOR);
+    return;
+  }
+  for (int line = 1; line <= a_CBInitiators->size(); line++)
+    if (initiatorAtLine(line) == config.i_actionInitID) a_CBInitiators->select(line);
+  refreshCombatTargets();
+}
 
 void damageReductionNotice(int d, char *out, size_t size) {
   out[0] = '\0';

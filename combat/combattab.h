@@ -31,6 +31,16 @@ enum CombatDisplay {
 };
 void setCombatDisplay(int flag);
 
+// The "Action Type" list filled with the action types.
+void fillActionTypes();
+// Whether an action is being prepared: from the initiator chosen to the
+// action accepted or cancelled.
+bool combatActionOpen();
+// The order of action and the target lists shown from the tables. An action
+// being prepared goes on, its initiator still chosen; otherwise the tab
+// starts from choosing who acts.
+void showCombatFromTables();
+
 // The creature chosen to act (from its choice in the order of action until
 // its action is done or cancelled), or -1 while nobody is chosen.
 int actingCreature();

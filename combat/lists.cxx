@@ -130,9 +130,13 @@ void reloadInitiators() {
   a_CBInitiators->redraw();
 }
 
-void reloadEffectLists() {
+void reloadTriggers() {
   if (a_OTTriggerList->active()) doTriggerAction(TA_REFRESH);
+}
+void reloadAdjustments() {
   if (a_OTAdjustList->active()) doAdjustmentAction(AA_REFRESH);
+}
+void reloadAutoDamages() {
   if (a_OTADList->active()) doAutoDamageAction(AD_REFRESH);
 }
 
@@ -156,7 +160,18 @@ void reloadNames(int type) {
       reloadInitiators();
       break;
     case RN_EFFECT_LISTS:
-      reloadEffectLists();
+      reloadTriggers();
+      reloadAdjustments();
+      reloadAutoDamages();
+      break;
+    case RN_TRIGGERS:
+      reloadTriggers();
+      break;
+    case RN_ADJUSTMENTS:
+      reloadAdjustments();
+      break;
+    case RN_AUTO_DAMAGES:
+      reloadAutoDamages();
       break;
     default:
       break;

@@ -9,8 +9,12 @@
 enum ReloadList {
   RN_EDIT_LISTS = 0,   // the player and monster lists of the edit form
   RN_INITIATORS = 1,   // the action initiator sequence
-  RN_EFFECT_LISTS = 9  // the lists of triggers, adjustments and automatic damages
+  RN_EFFECT_LISTS = 9,  // the lists of triggers, adjustments and automatic damages
+  RN_TRIGGERS = 10,     // each of those three alone
+  RN_ADJUSTMENTS = 11,
+  RN_AUTO_DAMAGES = 12
 };
+// A list of timed effects being edited is out of use and is left as it is.
 void reloadNames(int type);
 
 // Fills the four combat target lists (defender, spell targets, who did not

@@ -94,11 +94,8 @@ void resetMonsters() {
 }
 
 void clearTriggers() {
-  a_OTTriggerList->clear();
-  for (int i = 0; i < TRIGGERS; i++) {
-    freeTrigger(i);
-    a_OTTriggerList->add(config.action_msgs[i].c_message);
-  }
+  for (int i = 0; i < TRIGGERS; i++) freeTrigger(i);
+  doTriggerAction(TA_REFRESH);
 }
 
 void clearAdjustments() {

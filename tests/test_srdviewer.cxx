@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -22,6 +23,7 @@
 
 #include "records/vornfiles.h"
 #include "tools/srdviewer.h"
+#include "ui/registry.h"
 #include "ui/srd_page.h"
 #include "ui/vornnew.h"
 
@@ -225,17 +227,16 @@ TEST_F(SrdViewer, TheHelpWindowShowsTheShippedHelpText) {
     for (unsigned char c : lines[i]) EXPECT_LT(c, 128) << "plain ASCII only";
     EXPECT_EQ(std::string(a_HelpList->text(static_cast<int>(i) + 1)), lines[i]);
   }
-  // A section for every tab and for every page of the "Other" tab.
+  // A section for every tab and for every page of the "Other" tab: the
+  // registered pages are the tabs.
   std::vector<std::string> labels;
   for (Fl_Tabs *tabs : {a_TMain, a_OTabs})
     for (int i = 0; i < tabs->children(); i++) labels.push_back(tabs->child(i)->label());
   ASSERT_EQ(labels.size(), 20u);
-  for (const std::string &label : labels) {
-    std::string heading = "== The \"" + label + "\" ";
-    bool found = false;
-    for (const std::string &l : lines) found = found || l.rfind(heading, 0) == 0;
-    EXPECT_TRUE(found) << "no help section for " << label;
-  }
+  ASSERT_EQ(pageRegistry().size(), labels.size());
+  for (const PageSpec &page : pageRegistry())
+    EXPECT_NE(std::find(labels.begin(), labels.end(), page.label), labels.end()) << page.label;
+  EXPECT_EQ(pagesWithoutHelp(lines), std::vector<std::string>()) << "pages without a help section";
 
   // Shown by the combat tab's HELP button, hidden by Close.
   cb_a_CTHelp(nullptr, nullptr);

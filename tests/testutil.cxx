@@ -31,6 +31,7 @@
 #include "records/vornrecords.h"
 #include "ui/dialogs.h"
 #include "ui/edit_page.h"
+#include "ui/system_page.h"
 #include "ui/vornnew.h"
 
 const char MAIN_WINDOW[] = "^\\*?VORN - Round -?[0-9]+( - |$)";

@@ -294,7 +294,7 @@ void build_combat_page(int x, int y, int, int) {
                               FL_GREEN, (Fl_Callback *)cb_a_CBInitiators);
   a_CBActionType = selectList(x + 5, y + 340, 200, 195, "Action Type", "Which action will they perform",
                               FL_BACKGROUND2_COLOR, (Fl_Callback *)cb_a_CBActionType);
-  for (const char *t : actionTypes) a_CBActionType->add(t);
+  fillActionTypes();
   a_CBActionType->deactivate();
   // The chosen line of both lists is marked white and stays selected: its
   // text is drawn for the white, not for the toolkit's blue.

@@ -333,3 +333,10 @@ void build_edit_form(int x, int y, int w, int h) {
 
   deactivateWeaponSlot();
 }
+
+void build_edit_page(int x, int y, int w, int h) {
+  const int split = y + h - 205;  // the form above, library and calculator below
+  build_edit_form(x, y, w, split - y);
+  build_edit_library(x, split, 540, y + h - split);
+  build_edit_elcalc(x + 540, split, w - 540, y + h - split);
+}

@@ -20,6 +20,7 @@
 #include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
+#include "ui/registry.h"
 #include "ui/windows.h"
 
 const char *const keyHelpLines[] = {
@@ -96,9 +97,10 @@ Fl_Tabs *subTabs(Fl_Widget *w) {
   return nullptr;
 }
 
-bool selectMainTab(int index) {
-  if (index < 0 || index >= a_TMain->children()) return false;
-  a_TMain->value(a_TMain->child(index));
+bool selectMainTab(char digit) {
+  const PageSpec *page = pageOfAltDigit(digit);
+  if (!page || !page->tile) return false;
+  a_TMain->value(page->tile);
   // The old page's field is hidden now: the new page's first one takes the
   // keys (on the Initiatives page the list of its actions).
   if (!focusFirst(a_TMain->value())) a_TMain->take_focus();
@@ -182,7 +184,7 @@ bool undoKey(int action) {
 bool shortcut() {
   int key = Fl::event_key();
   int mods = Fl::event_state(FL_CTRL | FL_ALT | FL_SHIFT | FL_META);
-  if (mods == FL_ALT && key >= '0' && key <= '9') return selectMainTab(key == '0' ? 9 : key - '1');
+  if (mods == FL_ALT && key >= '0' && key <= '9') return selectMainTab(static_cast<char>(key));
   if ((mods == FL_CTRL && (key == 'z' || key == 'y')) || (mods == (FL_CTRL | FL_SHIFT) && key == 'z'))
     return undoKey(key == 'z' && mods == FL_CTRL ? UA_UNDO : UA_REDO);
   if (mods != FL_CTRL) return false;

@@ -13,11 +13,13 @@ void build_initiative_page(int x, int y, int w, int h);  // ui/initiative_page.c
 // Accept / Cancel buttons and the special-actions choice on top; the
 // quick-monster library and the "Dump" button bottom left; the
 // encounter-level calculator bottom right.
+void build_edit_page(int x, int y, int w, int h);     // ui/edit_page.cxx: the three below
 void build_edit_form(int x, int y, int w, int h);     // ui/edit_page.cxx
 void build_edit_library(int x, int y, int w, int h);  // ui/edit_library.cxx
 void build_edit_elcalc(int x, int y, int w, int h);   // ui/edit_elcalc.cxx
 
-// The pages of the "Other" page's nested tabs.
+// The "Other" page: nested tabs holding the pages registered on it.
+void build_other_tab_page(int x, int y, int w, int h);       // ui/vornnew.cxx
 void build_triggers_page(int x, int y, int w, int h);    // ui/triggers_page.cxx
 void build_adjust_page(int x, int y, int w, int h);      // ui/adjust_page.cxx
 void build_special_page(int x, int y, int w, int h);     // ui/special_page.cxx

@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "combat/specialactions.h"
 #include "records/rules.h"
+#include "records/settings.h"
 #include "records/vornrecords.h"
 #include "ui/backups_window.h"
 #include "ui/pages.h"
@@ -167,4 +168,36 @@ void build_system_page(int x, int y, int, int) {
   aSys_Reset4NewDay =
       makeButton(fx, y + 460, 250, 25, "Reset all for a new Day", (Fl_Callback *)cb_aSys_Reset4NewDay, 79);
   aSys_Reset4NewDay->tooltip("This will heal the players by LEVEL and reset their spell slots");
+}
+
+// ---------------------------------------------------------------- the settings fields
+void setSystemFlag(int type) {
+  if (type == 0) {
+    aSys_flags->clear();
+    for (int line = 1; line <= SETTING_FLAG_LINES; line++)
+      aSys_flags->add(settingFlagName(line), settingFlag(line) ? 1 : 0);
+  } else if (type == 1) {
+    for (int line = 1; line <= SETTING_FLAG_LINES && line <= aSys_flags->nitems(); line++)
+      setSettingFlag(line, aSys_flags->checked(line) != 0);
+    // Initiatives rolled every round are always rolled by the system.
+    if (config.flags.f_rollInitEveryRnd) {
+      config.flags.f_rollInitRolls = -1;
+      if (aSys_flags->nitems() >= 3) aSys_flags->checked(3, 1);
+    }
+  }
+}
+
+void showSettings() {
+  char number[16];
+  snprintf(number, sizeof number, "%d", config.i_roundCount);
+  aSys_Rounds->value(number);
+  if (config.i_whenBleed >= 0 && config.i_whenBleed < aSys_Bleeding->size() - 1)
+    aSys_Bleeding->value(config.i_whenBleed);
+  snprintf(number, sizeof number, "%d", config.i_roundsSave);
+  aSys_saveRounds->value(number);
+  char name[sizeof config.c_partyFilename];
+  copyText(name, config.c_partyFilename);  // the stored name may lack its end
+  aSys_playerFilename->value(name);
+  copyText(name, config.c_monstFilename);
+  aSys_monsterFilename->value(name);
 }

@@ -31,4 +31,10 @@ extern Fl_Button *aSys_Reset4NewDay;
 // Opens the Backups window.
 extern Fl_Button *aSys_Backups;
 
+// 0 fills the flag list from config.flags, 1 reads it back; others nothing.
+void setSystemFlag(int type);
+// Fills the settings fields from config: round, bleeding, save interval and
+// the two file names.
+void showSettings();
+
 #endif

@@ -9,6 +9,7 @@
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Tabs.H>
 #include <FL/Fl_Text_Display.H>
+#include <FL/Fl_Tile.H>
 
 #include <initializer_list>
 
@@ -16,7 +17,8 @@
 #include "app/undo.h"
 #include "ui/combat_page.h"
 #include "ui/keys.h"
-#include "ui/vornpage.h"
+#include "ui/pages.h"
+#include "ui/registry.h"
 #include "ui/widgets.h"
 
 Fl_Double_Window *a_MainWindow = nullptr;
@@ -54,37 +56,12 @@ void cb_aCB_MoreDetails(Fl_Button *, void *) {
   else a_DetailsWindow->show();
 }
 
-// A page of a tab group whose contents come from the page's builder.
-static Fl_Tile *page(int x, int y, int w, int h, const char *label, void (*build)(int, int, int, int)) {
-  Fl_Tile *t = new VornPage(x, y, w, h, label);
-  if (build) build(x, y, w, h);
-  t->end();
-  return t;
-}
-
-static void build_other_page(int x, int y, int w, int h) {
+void build_other_tab_page(int x, int y, int w, int h) {
   a_OTabs = new Fl_Tabs(x, y, w, h);
-  const int py = y + 25, ph = h - 25;
-  a_OTTriggers = page(x, py, w, ph, "Triggers", build_triggers_page);
-  a_OTAdjustments = page(x, py, w, ph, "Adjustments", build_adjust_page);
-  a_OTOther = page(x, py, w, ph, "Special Actions", build_special_page);
-  a_OTXPCalc = page(x, py, w, ph, "XP Calc", build_xpcalc_page);
-  a_OTDisable = page(x, py, w, ph, "Dis/Enable", build_disable_page);
-  a_OTAutoDamage = page(x, py, w, ph, "Auto Damage", build_autodamage_page);
-  aNG_Name = page(x, py, w, ph, "Name Generator", build_names_page);
-  a_TRndTreasure = page(x, py, w, ph, "Rnd Treasure", build_treasure_page);
-  a_TMassSkillCheck = page(x, py, w, ph, "Mass Skill Check", build_massskill_page);
-  a_OTHistory = page(x, py, w, ph, "History", build_history_page);
+  buildPages(a_TOther->label(), x, y + 25, w, h - 25);
   a_OTabs->end();
   // Ten sub-tabs: their labels are a point smaller so that each shows whole.
   for (int i = 0; i < a_OTabs->children(); i++) a_OTabs->child(i)->labelsize(FL_NORMAL_SIZE - 1);
-}
-
-static void build_edit_page(int x, int y, int w, int h) {
-  const int split = y + h - 205;  // the form above, library and calculator below
-  build_edit_form(x, y, w, split - y);
-  build_edit_library(x, split, 540, y + h - split);
-  build_edit_elcalc(x + 540, split, w - 540, y + h - split);
 }
 
 static void build_help_window() {
@@ -145,17 +122,7 @@ Fl_Double_Window *make_window() {
   a_MainWindow = new Fl_Double_Window(808, 700, "VORN");
   a_MainWindow->callback(cb_a_MainWindow);
   a_TMain = new Fl_Tabs(0, 0, 808, 700);
-  const int x = 0, y = 25, w = 808, h = 675;
-  a_TCombat = page(x, y, w, h, "Combat", build_combat_page);
-  a_TInitiatives = page(x, y, w, h, "Initiatives", build_initiative_page);
-  a_TEdit = page(x, y, w, h, "Edit/Add", build_edit_page);
-  a_TOther = page(x, y, w, h, "Other", build_other_page);
-  a_TSystem = page(x, y, w, h, "System", build_system_page);
-  a_TNotes = page(x, y, w, h, "Notes", build_notes_page);
-  a_OTDiceRoller = page(x, y, w, h, "Dice Roller", build_dice_page);
-  a_OTStatus = page(x, y, w, h, "Status", build_status_page);
-  a_TNPC = page(x, y, w, h, "NPC Generator", build_npc_page);
-  a_TSRD = page(x, y, w, h, "SRD Text", build_srd_page);
+  buildPages(nullptr, 0, 25, 808, 675);
   a_TMain->end();
   a_MainWindow->end();
 

@@ -45,6 +45,7 @@
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
 #include "ui/npc_page.h"
+#include "ui/registry.h"
 #include "ui/status_page.h"
 #include "ui/system_page.h"
 #include "ui/textbuffers.h"
@@ -289,20 +290,7 @@ void printCounterUp(const char *name, Fl_Counter *c) {
 }
 
 void printPositions() {
-  const struct {
-    const char *name;
-    Fl_Widget *page;
-  } mainTabs[] = {{"combat", a_TCombat}, {"initiatives", a_TInitiatives}, {"edit", a_TEdit},
-                  {"other", a_TOther},   {"system", a_TSystem},           {"notes", a_TNotes},
-                  {"dice", a_OTDiceRoller}, {"status", a_OTStatus},       {"npc", a_TNPC},
-                  {"srd", a_TSRD}},
-    otherTabs[] = {{"other.triggers", a_OTTriggers}, {"other.adjustments", a_OTAdjustments},
-                   {"other.special", a_OTOther},     {"other.xp", a_OTXPCalc},
-                   {"other.disable", a_OTDisable},   {"other.autodamage", a_OTAutoDamage},
-                   {"other.names", aNG_Name},        {"other.treasure", a_TRndTreasure},
-                   {"other.massskill", a_TMassSkillCheck}};
-  for (const auto &t : mainTabs) printTab(t.name, a_TMain, t.page);
-  for (const auto &t : otherTabs) printTab(t.name, a_OTabs, t.page);
+  for (const PageSpec &p : pageRegistry()) printTab(p.name, p.parent ? a_OTabs : a_TMain, p.tile);
   printLine("initiator.2", a_CBInitiators, 2);
   printLine("actiontype.1", a_CBActionType, 1);
   printMiddle("roll", a_CTMeleeRoll);

@@ -133,7 +133,7 @@ static void pickedFileRead(const std::string &picked) {
 static void showLoadedCreatures() {
   doInitiativeAction(IA_REFRESH);
   doInitiativeAction(IA_ACCEPT);
-  showAllFromTables();
+  showAllFromTables(true);
 }
 
 // A damaged system record is not used at all: the settings start afresh, as

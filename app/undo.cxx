@@ -134,9 +134,9 @@ void bringTo(size_t target) {
 void showUndoHook() { showUndoState(); }
 }  // namespace
 
-void showAllFromTables() {
+void showAllFromTables(bool loaded) {
   setCombatDisplay(CD_CHOOSE_INITIATOR);
-  refreshPages();
+  refreshPages(loaded);
 }
 
 void doUndoAction(int action) {

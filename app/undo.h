@@ -14,9 +14,10 @@ void doUndoAction(int action);
 // 0), undoing or redoing as many entries as needed.
 void undoToEntry(long index);
 
-// Every list and page shown afresh from the tables, as after a load; an
-// action in progress is given up.
-void showAllFromTables();
+// Every list and page shown afresh from the tables (refreshPages); an
+// action in progress is given up. `loaded`: the tables were just read from
+// the files.
+void showAllFromTables(bool loaded = false);
 
 // Starts the journal on the tables as they are (after start-up or a test's
 // set-up): nothing before can be undone.

@@ -1,7 +1,9 @@
 // The pages of the main window come from one list: a page added to it (here
 // a fixture page on the main tabs and one on the "Other" tab) is built as a
 // tab, gets its Alt key, is missed by the help text's sections until they
-// have one, and is shown afresh from the tables with every other page.
+// have one, and is shown afresh from the tables with every other page (a
+// page whose list map is saved with the game, as the nested one here, not
+// by a load).
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Double_Window.H>
@@ -50,7 +52,7 @@ const bool registered = [] {
   registerPage({"Nested Fixture", "other.fixture", "Other", [](int x, int y, int, int) {
                   onOther.round = new Fl_Box(x + 10, y + 10, 100, 25);
                 },
-                [] { showRound(onOther); }, &onOther.page},
+                [] { showRound(onOther); }, &onOther.page, MAP_SAVED},
                "History");
   return true;
 }();
@@ -134,7 +136,8 @@ TEST_F(Pages, TheHelpTextIsMissingOnlyTheAddedPages) {
 TEST_F(Pages, EveryRefreshFromTheTablesReachesTheAddedPages) {
   startUp();
   closeAlert();  // the missing files are reported
-  for (Fixture *f : {&onMain, &onOther}) EXPECT_EQ(f->shown(), std::to_string(config.i_roundCount)) << "at start-up";
+  EXPECT_EQ(onMain.shown(), std::to_string(config.i_roundCount)) << "at start-up";
+  EXPECT_EQ(onOther.refreshes, 0) << "start-up is a load";
 
   auto setRound = [](int round) {
     OperationScope click;
@@ -150,6 +153,7 @@ TEST_F(Pages, EveryRefreshFromTheTablesReachesTheAddedPages) {
     const char *what;
     std::function<void()> replace;
     int round;
+    bool load;
   } cases[] = {
       {"Load All",
        [&] {
@@ -157,19 +161,26 @@ TEST_F(Pages, EveryRefreshFromTheTablesReachesTheAddedPages) {
          OperationScope click;
          loadAllData();
        },
-       4},
-      {"Undo", [&] { setRound(12); doUndoAction(UA_UNDO); }, 4},
-      {"Redo", [] { doUndoAction(UA_REDO); }, 12},
-      {"a backup restored", [] { ASSERT_TRUE(restoreBackup(listBackups().at(0).name)); }, 3},
-      {"Undo of the restore", [] { doUndoAction(UA_UNDO); }, 12},
+       4, true},
+      {"Undo", [&] { setRound(12); doUndoAction(UA_UNDO); }, 4, false},
+      {"Redo", [] { doUndoAction(UA_REDO); }, 12, false},
+      {"a backup restored", [] { ASSERT_TRUE(restoreBackup(listBackups().at(0).name)); }, 3, false},
+      {"Undo of the restore", [] { doUndoAction(UA_UNDO); }, 12, false},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
-    const int before = onMain.refreshes + onOther.refreshes;
+    const int main = onMain.refreshes, nested = onOther.refreshes;
+    const std::string nestedShown = onOther.shown();
     c.replace();
     ASSERT_EQ(config.i_roundCount, c.round);
-    for (Fixture *f : {&onMain, &onOther}) EXPECT_EQ(f->shown(), std::to_string(c.round));
-    EXPECT_GE(onMain.refreshes + onOther.refreshes, before + 2);
+    EXPECT_EQ(onMain.shown(), std::to_string(c.round));
+    EXPECT_GT(onMain.refreshes, main);
+    if (c.load) {
+      EXPECT_EQ(onOther.refreshes, nested) << "its map stays as loaded";
+      EXPECT_EQ(onOther.shown(), nestedShown);
+    } else {
+      EXPECT_EQ(onOther.shown(), std::to_string(c.round));
+    }
     closeAlert();
   }
 }

@@ -33,13 +33,13 @@ std::vector<PageSpec> standardPages() {
        &a_OTAdjustments},
       {"Special Actions", "other.special", OTHER, build_special_page, nullptr, &a_OTOther},
       {"XP Calc", "other.xp", OTHER, build_xpcalc_page, nullptr, &a_OTXPCalc},
-      {"Dis/Enable", "other.disable", OTHER, build_disable_page, reloadDisableList, &a_OTDisable},
+      {"Dis/Enable", "other.disable", OTHER, build_disable_page, reloadDisableList, &a_OTDisable, MAP_SAVED},
       {"Auto Damage", "other.autodamage", OTHER, build_autodamage_page, [] { reloadNames(RN_AUTO_DAMAGES); },
        &a_OTAutoDamage},
       {"Name Generator", "other.names", OTHER, build_names_page, nullptr, &aNG_Name},
       {"Rnd Treasure", "other.treasure", OTHER, build_treasure_page, nullptr, &a_TRndTreasure},
       {"Mass Skill Check", "other.massskill", OTHER, build_massskill_page, [] { doMassSkillCheck(MSC_REFRESH_LIST); },
-       &a_TMassSkillCheck},
+       &a_TMassSkillCheck, MAP_SAVED},
       // The History page follows the journal at the end of every operation.
       {"History", "other.history", OTHER, build_history_page, nullptr, &a_OTHistory},
       {"System", "system", nullptr, build_system_page,
@@ -83,9 +83,9 @@ void buildPages(const char *parent, int x, int y, int w, int h) {
   }
 }
 
-void refreshPages() {
+void refreshPages(bool loaded) {
   for (const PageSpec &p : pages())
-    if (p.refresh) p.refresh();
+    if (p.refresh && !(loaded && p.mapSaved)) p.refresh();
 }
 
 char pageAltDigit(const PageSpec &page) {

@@ -19,8 +19,13 @@ struct PageSpec {
   void (*build)(int x, int y, int w, int h);  // adds its widgets within these bounds
   void (*refresh)();   // shows the tables again; null for a page that shows none of them
   Fl_Tile **global = nullptr;  // the page's global pointer, set when it is built
-  Fl_Tile *tile = nullptr;     // the page, once built
+  // A page whose list keeps its map of lines to creatures in the system
+  // record (saved with the game) is not refreshed by a load: what a load
+  // read, a save writes back unchanged.
+  bool mapSaved = false;
+  Fl_Tile *tile = nullptr;  // the page, once built
 };
+const bool MAP_SAVED = true;
 
 // Every page, in tab order.
 const std::vector<PageSpec> &pageRegistry();
@@ -31,9 +36,10 @@ void registerPage(const PageSpec &page, const char *before = nullptr);
 // Builds the pages held by `parent` (null: the main window's tabs) into the
 // tab group being built, each a page of these bounds.
 void buildPages(const char *parent, int x, int y, int w, int h);
-// Every page shows the tables again, in tab order. An action in progress on
-// the Combat page goes on.
-void refreshPages();
+// Every page shows the tables again, in tab order; after a load (`loaded`)
+// the pages whose map is saved keep it. An action in progress on the Combat
+// page goes on.
+void refreshPages(bool loaded = false);
 
 // The digit of the Alt key that shows a page: '1' ... '9', '0' for the
 // first ten tabs of the main window; 0 for any other page.

@@ -56,6 +56,7 @@
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
 #include "ui/initiative_page.h"
+#include "ui/keys.h"
 #include "ui/names_page.h"
 #include "ui/notes_page.h"
 #include "ui/status_page.h"
@@ -651,7 +652,7 @@ static void loadHelpText(const char *path) {
   std::string bytes;
   if (!readWholeFile(path, bytes) && bytes.empty()) return;
   std::vector<bool> continued;
-  std::vector<std::string> lines = displayLines(textFromFile(bytes), HELP_LINE_BYTES, &continued);
+  std::vector<std::string> lines = displayLines(withKeyList(textFromFile(bytes)), HELP_LINE_BYTES, &continued);
   for (size_t i = 0; i < lines.size(); i++)
     a_HelpList->add((continued[i] ? "@." + lines[i] : safeFormatLine(lines[i])).c_str());
 }

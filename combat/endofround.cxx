@@ -30,6 +30,7 @@
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/dialogs.h"
+#include "ui/keys.h"
 #include "ui/system_page.h"
 
 Fl_Double_Window *a_EORWindow = nullptr;
@@ -46,9 +47,9 @@ void buildWindow() {
   a_EORMessageList = new Fl_Browser(15, 10, 460, 335);
   // The buttons have no callbacks: they report through the toolkit's queue.
   a_EORMessageYes = new Fl_Return_Button(50, 355, 125, 25, "Yes - Continue");  // Enter
-  a_EORMessageYes->tooltip("Yes - Continue (Enter)");
+  a_EORMessageYes->copy_tooltip(keyTip("Yes - Continue", K_DIALOGS).c_str());
   a_EORMessageNo = new Fl_Button(190, 355, 105, 25, "No - Do Actions");
-  a_EORMessageNo->tooltip("No - Do Actions (Escape)");
+  a_EORMessageNo->copy_tooltip(keyTip("No - Do Actions", K_DIALOGS, 1).c_str());
   a_EORWindow->end();
   a_EORWindow->resizable(a_EORWindow);
   a_EORWindow->set_modal();

@@ -370,11 +370,18 @@ TEST_F(MainKeys, ANewCreatureIsNamedFirstAndChoicesTakeTheFirstLetters) {
 }
 
 TEST(KeyHelp, EveryShortcutIsListedInTheHelpText) {
-  std::string help = readFile(sourceDir() + "/data/help.txt");
+  std::string help = withKeyList(readFile(sourceDir() + "/data/help.txt"));
   ASSERT_FALSE(help.empty());
   int n = 0;
-  for (const char *const *line = keyHelpLines; *line; line++, n++)
-    EXPECT_NE(help.find(std::string(*line) + "\n"), std::string::npos) << *line;
+  for (const std::string &line : keyHelpLines()) {
+    EXPECT_NE(help.find(line + "\n"), std::string::npos) << line;
+    // Two columns: the keys from the third character, what they do from the 28th.
+    ASSERT_GT(line.size(), 28u) << line;
+    EXPECT_EQ(line.substr(0, 2), "  ") << line;
+    EXPECT_EQ(line[26], ' ') << line;
+    EXPECT_NE(line[27], ' ') << line;
+    n++;
+  }
   EXPECT_GE(n, 10);
   // The buttons name their shortcuts in their tooltips.
   testWindow();

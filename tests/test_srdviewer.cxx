@@ -23,6 +23,7 @@
 
 #include "records/vornfiles.h"
 #include "tools/srdviewer.h"
+#include "ui/keys.h"
 #include "ui/registry.h"
 #include "ui/srd_page.h"
 #include "ui/vornnew.h"
@@ -211,14 +212,17 @@ TEST_F(SrdViewer, TheHelpWindowShowsTheShippedHelpText) {
   ASSERT_FALSE(text.empty());
   writeText(gamePath("help.txt"), text);
   startUp();
+  // The list of keys comes from the keys' own table, in place of its mark.
+  EXPECT_NE(text.find("\n" KEY_LIST_MARK "\n"), std::string::npos);
+  EXPECT_EQ(withKeyList(text).find(KEY_LIST_MARK), std::string::npos);
   // One list line per text line (the toolkit adds an empty last line after
   // the final line end).
-  std::istringstream in(text);
+  std::istringstream in(withKeyList(text));
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   ASSERT_GE(a_HelpList->size(), static_cast<int>(lines.size()));
   for (size_t i = 0; i < lines.size(); i++) {
-    SCOPED_TRACE("help.txt line " + std::to_string(i + 1));
+    SCOPED_TRACE("help line " + std::to_string(i + 1) + ": " + lines[i]);
     // A leading "@" would be read as a format code, a tab as a column.
     EXPECT_NE(lines[i].rfind("@", 0), 0u);
     EXPECT_EQ(lines[i].find('\t'), std::string::npos);

@@ -23,6 +23,7 @@
 #include "combat/endofround.h"
 #include "combat/spells.h"
 #include "ui/history_page.h"
+#include "ui/keys.h"
 #include "records/rules.h"
 #include "records/unsaved.h"
 #include "records/vornrecords.h"
@@ -128,6 +129,15 @@ static void showRoundAndActorCheck(void *) {
 }
 
 namespace {
+// The tooltips of the buttons Ctrl+Enter presses: "Calc", then the Accept.
+std::string againTip(const char *what, const char *then) {
+  const std::string key = keyName(K_CALC_ACCEPT);
+  return std::string(what) + " (" + key + "; " + key + " again " + then + ")";
+}
+std::string afterCalcTip(const char *what) {
+  return std::string(what) + " (" + keyName(K_CALC_ACCEPT) + " after Calc)";
+}
+
 const int FIELD_H = 22;  // the rows of figures are 25 apart
 
 Fl_Browser *list(int x, int y, int w, int h, const char *label, const char *tip, Fl_Color colour) {
@@ -190,7 +200,7 @@ void build_melee_page(int px, int py, int pw, int ph) {
   a_CTMeleeBleeding = intField(fx, top + 8 * row, 50, "Bleeding");
   a_CTMeleeInactive = intField(fx, top + 9 * row, 50, "Inactive");
   a_CTCalc1 = makeButton(fx, top + 10 * row + 2, 100, 25, "Calc", (Fl_Callback *)cb_a_CTCalc1);
-  a_CTCalc1->tooltip("Judge the attack (Ctrl+Enter; Ctrl+Enter again accepts it)");
+  a_CTCalc1->copy_tooltip(againTip("Judge the attack", "accepts it").c_str());
   a_CTAttacksLeft = new Fl_Output(fx, top + 11 * row + 8, 60, 34, "Attks Left");
   a_CTAttacksLeft->visible_focus(0);
 
@@ -198,12 +208,13 @@ void build_melee_page(int px, int py, int pw, int ph) {
   a_CTACBreakdown->visible_focus(0);
   a_CTthisAttack =
       makeButton(ax, top + 355, 180, 28, "Accept this Attack", (Fl_Callback *)cb_a_CTthisAttack, FL_GREEN);
-  a_CTthisAttack->tooltip("Accept this Attack (Ctrl+Enter after Calc)");
+  a_CTthisAttack->copy_tooltip(afterCalcTip("Accept this Attack").c_str());
   a_CTallAttacksDone =
       makeButton(ax + 185, top + 355, 180, 28, "All Attacks done", (Fl_Callback *)cb_a_CTallAttacksDone);
-  a_CTallAttacksDone->tooltip(
-      "Only select this once you've ACCEPTED all the attacks to be done. This will not adjust the defenders details. "
-      "(Ctrl+D)");
+  a_CTallAttacksDone->copy_tooltip(keyTip("Only select this once you've ACCEPTED all the attacks to be done. This will "
+                                            "not adjust the defenders details.",
+                                            K_ALL_DONE)
+                                         .c_str());
 
   const int cx = px + pw - 213;
   a_CTDefender = selectList(cx, top, 208, 165, "Defender/Receiver", "Who is defending against this attack",
@@ -236,7 +247,7 @@ void build_spell_page(int px, int py, int pw, int ph) {
   a_CTSpellBleeding = intField(fx, top + 6 * row, 50, "Bleeding");
   a_CTSpellInactive = intField(fx, top + 7 * row, 50, "Inactive");
   a_CTSpellCalc = makeButton(fx, top + 8 * row + 3, 90, 25, "Calc", (Fl_Callback *)cb_a_CTSpellCalc);
-  a_CTSpellCalc->tooltip("Roll the saves (Ctrl+Enter; Ctrl+Enter again accepts the spell)");
+  a_CTSpellCalc->copy_tooltip(againTip("Roll the saves", "accepts the spell").c_str());
 
   a_CTSpellSAP = makeButton(ax, top + 210, 130, 25, "Select All Players", (Fl_Callback *)cb_a_CTSpellSAP);
   a_CTSpellSAM = makeButton(ax + 135, top + 210, 130, 25, "Select All Monsters", (Fl_Callback *)cb_a_CTSpellSAM);
@@ -249,12 +260,13 @@ void build_spell_page(int px, int py, int pw, int ph) {
   a_CTSpellAcceptThis =
       makeButton(ax + 270, top + 260, 150, 28, "Accept this Spell", (Fl_Callback *)cb_a_CTSpellAcceptThis,
                  FL_GREEN);
-  a_CTSpellAcceptThis->tooltip("Accept this Spell (Ctrl+Enter after Calc)");
+  a_CTSpellAcceptThis->copy_tooltip(afterCalcTip("Accept this Spell").c_str());
   a_CTSpellAllDone =
       makeButton(ax + 270, top + 295, 150, 28, "All Spells Done", (Fl_Callback *)cb_a_CTSpellAllDone);
-  a_CTSpellAllDone->tooltip(
-      "Only select this once you've ACCEPTED all the spell attacks to be done. This will not adjust the defenders "
-      "details. (Ctrl+D)");
+  a_CTSpellAllDone->copy_tooltip(keyTip("Only select this once you've ACCEPTED all the spell attacks to be done. "
+                                          "This will not adjust the defenders details.",
+                                          K_ALL_DONE)
+                                       .c_str());
   a_CTSpell->end();
 }
 
@@ -280,7 +292,7 @@ void build_other_page(int px, int py, int pw, int ph) {
   a_CTAcceptOtherAction =
       makeButton(px + pw - 193, top + 55, 188, 28, "Accept Action", (Fl_Callback *)cb_a_CTAcceptOtherAction,
                  FL_GREEN);
-  a_CTAcceptOtherAction->tooltip("Accept Action (Ctrl+Enter)");
+  a_CTAcceptOtherAction->copy_tooltip(keyTip("Accept Action", K_CALC_ACCEPT).c_str());
 
   a_CTOtherMessages = list(ax, top + 220, pw - 10, ph - 245, "Messages", nullptr, FL_BACKGROUND2_COLOR);
   a_CTOther->end();
@@ -288,10 +300,12 @@ void build_other_page(int px, int py, int pw, int ph) {
 }  // namespace
 
 void build_combat_page(int x, int y, int, int) {
-  a_CBInitiators = selectList(x + 5, y + 20, 200, 300, "Action Initiator Sequence",
-                              "Whom will perform the action. This is sorted by their INITIATIVE roll. The blue line "
-                              "means they have done an action. Ctrl+N chooses the next one that has not acted.",
-                              FL_GREEN, (Fl_Callback *)cb_a_CBInitiators);
+  a_CBInitiators = selectList(x + 5, y + 20, 200, 300, "Action Initiator Sequence", nullptr, FL_GREEN,
+                              (Fl_Callback *)cb_a_CBInitiators);
+  a_CBInitiators->copy_tooltip((std::string("Whom will perform the action. This is sorted by their INITIATIVE roll. The "
+                                            "blue line means they have done an action. ") +
+                                keyName(K_NEXT_CREATURE) + " chooses the next one that has not acted.")
+                                   .c_str());
   a_CBActionType = selectList(x + 5, y + 340, 200, 195, "Action Type", "Which action will they perform",
                               FL_BACKGROUND2_COLOR, (Fl_Callback *)cb_a_CBActionType);
   fillActionTypes();
@@ -305,7 +319,7 @@ void build_combat_page(int x, int y, int, int) {
   a_CTCancel->tooltip("Give up this action and choose the initiator again");
   a_CTEndOfRound =
       makeButton(x + 108, y + 543, 97, 25, "End Of Round", (Fl_Callback *)cb_a_CTEndOfRound, FL_GREEN);
-  a_CTEndOfRound->tooltip("End Of Round (Ctrl+E)");
+  a_CTEndOfRound->copy_tooltip(keyTip("End Of Round", K_END_OF_ROUND).c_str());
   a_CTHelp = makeButton(x + 5, y + 575, 97, 40, "HELP", (Fl_Callback *)cb_a_CTHelp, FL_CYAN);
   aCB_MoreDetails = makeButton(x + 108, y + 575, 40, 40, ">>", (Fl_Callback *)cb_aCB_MoreDetails);
   aCB_MoreDetails->tooltip("Show more details about the Initiators and Defenders");

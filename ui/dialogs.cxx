@@ -16,6 +16,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "ui/keys.h"
+
 Fl_Window *alertWindow = nullptr;
 AlertText *alertMessage = nullptr;
 Fl_Button *alertButton = nullptr;
@@ -100,7 +102,7 @@ static void buildAlert() {
   alertWindow = new Fl_Window(ALERT_W, 70, "VORN: Alert Message");
   alertMessage = new AlertText(1, 1, ALERT_W - 2, 40);
   alertButton = new Fl_Return_Button(188, 43, 65, 25, "OK");
-  alertButton->tooltip("Enter or Escape closes the message");
+  alertButton->copy_tooltip((std::string(keyName(K_DIALOGS)) + " or " + keyName(K_DIALOGS, 1) + " closes the message").c_str());
   alertButton->callback((Fl_Callback *)cb_acceptAlertButton);
   alertWindow->end();
   alertWindow->resizable(nullptr);  // laid out by fitAlert
@@ -182,8 +184,9 @@ int doAreYouSure(const char *msg, int defaultAnswer) {
   // The default answer shows the return arrow.
   AYSButton[0]->label(chosen == AYSButton[0] ? "Yes @returnarrow" : "Yes");
   AYSButton[1]->label(chosen == AYSButton[1] ? "No @returnarrow" : "No");
-  AYSButton[0]->tooltip(chosen == AYSButton[0] ? "Yes (Enter)" : "Yes");
-  AYSButton[1]->tooltip(chosen == AYSButton[1] ? "No (Enter or Escape)" : "No (Escape)");
+  const std::string enter = keyName(K_DIALOGS), escape = keyName(K_DIALOGS, 1);
+  AYSButton[0]->copy_tooltip(chosen == AYSButton[0] ? ("Yes (" + enter + ")").c_str() : "Yes");
+  AYSButton[1]->copy_tooltip(("No (" + (chosen == AYSButton[1] ? enter + " or " : std::string()) + escape + ")").c_str());
 
   // Old presses of queued widgets belong to nobody now.
   while (Fl::readqueue()) {

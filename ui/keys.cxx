@@ -23,24 +23,6 @@
 #include "ui/registry.h"
 #include "ui/windows.h"
 
-const char *const keyHelpLines[] = {
-    "  Alt+1 ... Alt+9, Alt+0   the ten main tabs, from \"Combat\" to \"SRD Text\"",
-    "  Ctrl+PgUp / Ctrl+PgDn    the sub-tab before / after the one on show (Combat, Edit/Add, Other)",
-    "  Ctrl+N                   choose the next creature in the order of action that has not acted",
-    "  Up / Down, Enter         move in a list and choose the line, as a click on it does",
-    "  Space (or Enter)         tick the line of a check list",
-    "  Ctrl+Enter               \"Calc\"; pressed again for the same attack or spell: \"Accept this",
-    "                           Attack\" / \"Accept this Spell\"; on the \"Other\" sub-tab \"Accept Action\"",
-    "  Ctrl+D                   \"All Attacks done\" / \"All Spells Done\"",
-    "  Ctrl+E                   \"End Of Round\"",
-    "  Ctrl+Z / Ctrl+Y          \"Undo\" / \"Redo\" of the last accepted change (also Ctrl+Shift+Z);",
-    "                           in a text field they undo and redo the typing",
-    "  Tab / Shift+Tab          the next / previous field; read-only fields are passed by",
-    "  Enter in Roll or Damage  moves on as Tab does",
-    "  Enter / Escape           the default button / the cancel answer of every dialog",
-    "  Letters in a choice      pick the first item that begins with them (\"ha\": \"HalfElf\")",
-    nullptr};
-
 namespace {
 // What Ctrl+Enter calculated last: the next Ctrl+Enter on the same action
 // (same initiator, defender, weapon and attack) accepts it. The figures may
@@ -180,53 +162,142 @@ bool undoKey(int action) {
   return true;
 }
 
-// A shortcut of the main window; true when it was one.
-bool shortcut() {
-  int key = Fl::event_key();
-  int mods = Fl::event_state(FL_CTRL | FL_ALT | FL_SHIFT | FL_META);
-  if (mods == FL_ALT && key >= '0' && key <= '9') return selectMainTab(static_cast<char>(key));
-  if ((mods == FL_CTRL && (key == 'z' || key == 'y')) || (mods == (FL_CTRL | FL_SHIFT) && key == 'z'))
-    return undoKey(key == 'z' && mods == FL_CTRL ? UA_UNDO : UA_REDO);
-  if (mods != FL_CTRL) return false;
-  switch (key) {
-    case FL_Page_Up:
-      return stepSubTab(-1);
-    case FL_Page_Down:
-      return stepSubTab(1);
-    case FL_Enter:
-    case FL_KP_Enter:
-      return calcOrAccept();
-    case 'd':
-      return allDone();
-    case 'e':
-      return press(a_CTEndOfRound);
-    case 'n':
-      return chooseNextCreature();
+// Turns the key into a Tab: the toolkit then moves on as Tab does.
+bool moveOnAsTab(int, int) {
+  static char tab[] = "\t";
+  Fl::e_keysym = FL_Tab;
+  Fl::e_text = tab;
+  Fl::e_length = 1;
+  return false;
+}
+
+bool isFigure(Fl_Widget *w) { return w && (w == a_CTMeleeRoll || w == a_CTMeleeDamage || w == a_CTSpellDamage); }
+
+// What the Alt digits pick, from the list of pages.
+std::string mainTabsHelp() {
+  static const char *const counts[] = {"no", "one", "two",   "three", "four", "five",
+                                       "six", "seven", "eight", "nine", "ten"};
+  std::vector<const PageSpec *> tabs;
+  for (const PageSpec &p : pageRegistry())
+    if (pageAltDigit(p)) tabs.push_back(&p);
+  if (tabs.empty()) return "no main tabs";
+  return std::string("the ") + counts[tabs.size()] + " main tabs, from \"" + tabs.front()->label + "\" to \"" +
+         tabs.back()->label + "\"";
+}
+
+// Where a binding applies.
+enum KeyPlace {
+  KP_MAIN_WINDOW,  // anywhere in the main window, the focus in a text field included
+  KP_FIGURES,      // the figures typed for an attack or a spell ("Roll", "Damage")
+  KP_LISTS,        // every list (the lists' own keys)
+  KP_CHECK_LISTS,  // every check list (theirs)
+  KP_FIELDS,       // every window's fields (the toolkit's)
+  KP_DIALOGS,      // every dialog (its default and cancel answers)
+  KP_CHOICES       // every drop-down choice (its own type-ahead)
+};
+const int KEY_PRESSES = 3;
+struct KeyStroke {
+  int mods, key;
+  const char *name;  // as the help and the tooltips write it; null: no press
+};
+struct KeyBinding {
+  KeyId id;
+  KeyPlace where;
+  const char *keys;              // the help's column of keys
+  const char *does;              // what it does; a newline goes on in the next line
+  std::string (*describe)();     // or this, for a text made from other tables
+  KeyStroke presses[KEY_PRESSES];
+  // The action, given which press matched and the key: true when it used
+  // the key. Null for a key that the widget or dialog answers itself.
+  bool (*run)(int press, int key);
+};
+
+// Pseudo-key of a press: any digit.
+const int ANY_DIGIT = -1;
+const int MODS = FL_CTRL | FL_ALT | FL_SHIFT | FL_META;
+
+// Every key the program answers, each written once. The main window's
+// dispatcher runs the bindings that have an action where they apply; the
+// others are the lists', fields' and dialogs' own, listed for the help.
+const KeyBinding bindings[] = {
+    {K_MAIN_TABS, KP_MAIN_WINDOW, "Alt+1 ... Alt+9, Alt+0", nullptr, mainTabsHelp, {{FL_ALT, ANY_DIGIT, "Alt+1"}},
+     [](int, int key) { return selectMainTab(static_cast<char>(key)); }},
+    {K_SUB_TABS, KP_MAIN_WINDOW, "Ctrl+PgUp / Ctrl+PgDn",
+     "the sub-tab before / after the one on show (Combat, Edit/Add, Other)", nullptr,
+     {{FL_CTRL, FL_Page_Up, "Ctrl+PgUp"}, {FL_CTRL, FL_Page_Down, "Ctrl+PgDn"}},
+     [](int press, int) { return stepSubTab(press == 0 ? -1 : 1); }},
+    {K_NEXT_CREATURE, KP_MAIN_WINDOW, "Ctrl+N", "choose the next creature in the order of action that has not acted",
+     nullptr, {{FL_CTRL, 'n', "Ctrl+N"}}, [](int, int) { return chooseNextCreature(); }},
+    {K_LIST_LINES, KP_LISTS, "Up / Down, Enter", "move in a list and choose the line, as a click on it does", nullptr,
+     {{0, FL_Up, "Up"}, {0, FL_Down, "Down"}, {0, FL_Enter, "Enter"}}, nullptr},
+    {K_TICK_LINE, KP_CHECK_LISTS, "Space (or Enter)", "tick the line of a check list", nullptr,
+     {{0, ' ', "Space"}, {0, FL_Enter, "Enter"}}, nullptr},
+    {K_CALC_ACCEPT, KP_MAIN_WINDOW, "Ctrl+Enter",
+     "\"Calc\"; pressed again for the same attack or spell: \"Accept this\n"
+     "Attack\" / \"Accept this Spell\"; on the \"Other\" sub-tab \"Accept Action\"",
+     nullptr, {{FL_CTRL, FL_Enter, "Ctrl+Enter"}, {FL_CTRL, FL_KP_Enter, "Ctrl+Enter"}},
+     [](int, int) { return calcOrAccept(); }},
+    {K_ALL_DONE, KP_MAIN_WINDOW, "Ctrl+D", "\"All Attacks done\" / \"All Spells Done\"", nullptr,
+     {{FL_CTRL, 'd', "Ctrl+D"}}, [](int, int) { return allDone(); }},
+    {K_END_OF_ROUND, KP_MAIN_WINDOW, "Ctrl+E", "\"End Of Round\"", nullptr, {{FL_CTRL, 'e', "Ctrl+E"}},
+     [](int, int) { return press(a_CTEndOfRound); }},
+    {K_UNDO_REDO, KP_MAIN_WINDOW, "Ctrl+Z / Ctrl+Y",
+     "\"Undo\" / \"Redo\" of the last accepted change (also Ctrl+Shift+Z);\n"
+     "in a text field they undo and redo the typing",
+     nullptr, {{FL_CTRL, 'z', "Ctrl+Z"}, {FL_CTRL, 'y', "Ctrl+Y"}, {FL_CTRL | FL_SHIFT, 'z', "Ctrl+Shift+Z"}},
+     [](int press, int) { return undoKey(press == 0 ? UA_UNDO : UA_REDO); }},
+    {K_FIELDS, KP_FIELDS, "Tab / Shift+Tab", "the next / previous field; read-only fields are passed by", nullptr,
+     {{0, FL_Tab, "Tab"}, {FL_SHIFT, FL_Tab, "Shift+Tab"}}, nullptr},
+    {K_FIGURES, KP_FIGURES, "Enter in Roll or Damage", "moves on as Tab does", nullptr,
+     {{0, FL_Enter, "Enter"}, {0, FL_KP_Enter, "Enter"}}, moveOnAsTab},
+    {K_DIALOGS, KP_DIALOGS, "Enter / Escape", "the default button / the cancel answer of every dialog", nullptr,
+     {{0, FL_Enter, "Enter"}, {0, FL_Escape, "Escape"}}, nullptr},
+    {K_CHOICE_LETTERS, KP_CHOICES, "Letters in a choice",
+     "pick the first item that begins with them (\"ha\": \"HalfElf\")", nullptr, {}, nullptr},
+};
+
+bool matches(const KeyStroke &p, int key, int mods) {
+  if (!p.name || p.mods != mods) return false;
+  return p.key == ANY_DIGIT ? key >= '0' && key <= '9' : p.key == key;
+}
+
+bool applies(KeyPlace place, Fl_Widget *focus) {
+  if (place == KP_MAIN_WINDOW) return true;
+  if (place == KP_FIGURES) return isFigure(focus);
+  return false;
+}
+
+// Runs the binding of the key pressed that applies where the focus is:
+// true when it used the key.
+bool runBinding() {
+  const int key = Fl::event_key(), mods = Fl::event_state(MODS);
+  Fl_Widget *focus = Fl::focus();
+  for (const KeyBinding &b : bindings) {
+    if (!b.run || !applies(b.where, focus)) continue;
+    for (int i = 0; i < KEY_PRESSES; i++)
+      if (matches(b.presses[i], key, mods)) return b.run(i, key);
   }
   return false;
 }
 
+const KeyBinding &binding(KeyId id) {
+  for (const KeyBinding &b : bindings)
+    if (b.id == id) return b;
+  return bindings[0];
+}
+
 bool plainEnter() {
-  return (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) &&
-         !Fl::event_state(FL_CTRL | FL_ALT | FL_SHIFT | FL_META);
+  return (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter) && !Fl::event_state(MODS);
 }
 
 int keyDispatch(int e, Fl_Window *window) {
   if (e != FL_KEYBOARD || !a_MainWindow || window != a_MainWindow || (Fl::modal() && Fl::modal() != window))
     return Fl::handle_(e, window);
 
-  if (shortcut()) return 1;
+  if (runBinding()) return 1;
 
   Fl_Widget *focus = Fl::focus();
   if (plainEnter()) {
-    // The figures typed for an attack or a spell: Enter moves on.
-    if (focus == a_CTMeleeRoll || focus == a_CTMeleeDamage || focus == a_CTSpellDamage) {
-      static char tab[] = "\t";
-      Fl::e_keysym = FL_Tab;
-      Fl::e_text = tab;
-      Fl::e_length = 1;
-      return Fl::handle_(e, window);
-    }
     // Choosing in a list of the fight leads on to the next step.
     const struct {
       Fl_Widget *list, *next;
@@ -272,3 +343,37 @@ int dispatch(int e, Fl_Window *window) {
 }  // namespace
 
 void installKeys() { Fl::event_dispatch(dispatch); }
+
+const char *keyName(KeyId id, int press) {
+  if (press < 0 || press >= KEY_PRESSES) return "";
+  const char *name = binding(id).presses[press].name;
+  return name ? name : "";
+}
+
+std::string keyTip(const char *what, KeyId id, int press) { return std::string(what) + " (" + keyName(id, press) + ")"; }
+
+std::vector<std::string> keyHelpLines() {
+  std::vector<std::string> lines;
+  for (const KeyBinding &b : bindings) {
+    const std::string does = b.describe ? b.describe() : b.does;
+    size_t from = 0;
+    for (bool first = true; from <= does.size(); first = false) {
+      size_t end = does.find('\n', from);
+      if (end == std::string::npos) end = does.size();
+      char column[64];
+      snprintf(column, sizeof column, "  %-24s ", first ? b.keys : "");
+      lines.push_back(column + does.substr(from, end - from));
+      from = end + 1;
+    }
+  }
+  return lines;
+}
+
+std::string withKeyList(const std::string &helpText) {
+  const std::string mark = std::string("\n") + KEY_LIST_MARK + "\n";
+  size_t at = helpText.find(mark);
+  if (at == std::string::npos) return helpText;
+  std::string list;
+  for (const std::string &line : keyHelpLines()) list += line + "\n";
+  return helpText.substr(0, at + 1) + list + helpText.substr(at + mark.size());
+}

@@ -107,9 +107,9 @@ static void build_exit_window() {
   a_EText->value("Are you sure you want to Exit ?");
   a_EBExit = new Fl_Button(57, 60, 66, 25, "Yes, Exit");
   a_EBCancel = new Fl_Button(141, 60, 66, 25, "Cancel");
-  a_EBCancel->tooltip("Cancel (Escape)");
+  a_EBCancel->copy_tooltip(keyTip("Cancel", K_DIALOGS, 1).c_str());
   a_EBSaveExit = new Fl_Return_Button(225, 60, 120, 25, "Save && Exit");
-  a_EBSaveExit->tooltip("Save & Exit (Enter)");
+  a_EBSaveExit->copy_tooltip(keyTip("Save & Exit", K_DIALOGS).c_str());
   a_Exit->end();
   a_Exit->set_modal();
 }

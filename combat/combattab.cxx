@@ -547,10 +547,11 @@ void showCombatFromTables() {
 void damageReductionNotice(int d, char *out, size_t size) {
   out[0] = '\0';
   if (!isCreature(d)) return;
+  const DamageReductionHandling handling = damageReductionHandling(players[d]);
+  if (handling == DR_NONE) return;
   const short *dr = players[d].i_damageReduction;
-  if (dr[1] == 0) return;
   const char *type = dr[0] >= 0 && dr[0] < 14 ? dam_reduct_types[dr[0]] : "Unknown";
-  if (dr[0] == 1)
+  if (handling == DR_APPLIED)
     snprintf(out, size, "@B95@.Damage Reduction: %d/%d %s will be applied !!!!", dr[1], dr[2], type);
   else
     snprintf(out, size, "@B88@.Damage Reduction: %d/%d %s ... Please adjust manually !!!!", dr[1], dr[2], type);

@@ -52,9 +52,17 @@ int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMis
   return clampToInt(margin);
 }
 
+// Only the "Magic Weapon" kind is applied: the others need the game
+// master's eye (what the weapon is made of, its alignment).
+DamageReductionHandling damageReductionHandling(const VORNplayer &defender) {
+  const short *dr = defender.i_damageReduction;
+  if (dr[1] == 0) return DR_NONE;
+  return dr[0] == 1 ? DR_APPLIED : DR_BY_HAND;
+}
+
 int reducedDamage(int d, const VORNplayer &defender, int magic) {
   const short *dr = defender.i_damageReduction;
-  if (dr[1] == 0 || dr[0] != 1 || magic >= dr[2]) return d;
+  if (damageReductionHandling(defender) != DR_APPLIED || magic >= dr[2]) return d;
   return d > dr[1] ? d - dr[1] : 0;
 }
 

@@ -37,8 +37,13 @@ extern const char *const attackOutcomeText[5];
 // 20 made 1 when "One always Misses, 20 Always Hits" is set. Wide and
 // saturated.
 int attackMargin(int bab, int babMods, int ac, int acMods, int roll, bool oneMissTwentyHits);
+// How a defender's damage reduction is dealt with: it has none, the program
+// applies it, or the game master lowers the damage by hand. The notice of
+// the combat tab and the damage of an accepted attack both follow it.
+enum DamageReductionHandling { DR_NONE, DR_APPLIED, DR_BY_HAND };
+DamageReductionHandling damageReductionHandling(const VORNplayer &defender);
 // Damage d after the defender's damage reduction, for a weapon of magic
-// bonus `magic`: only the "Magic Weapon" kind is applied.
+// bonus `magic`, when the program applies it.
 int reducedDamage(int d, const VORNplayer &defender, int magic);
 // Lethal damage d taken by a creature: its temporary hit points absorb it
 // first, the rest comes off its current hit points. A negative d (damage

@@ -32,6 +32,21 @@ TEST(AttackRules, MarginReductionAndAlertsAsPureRules) {
   EXPECT_EQ(reducedDamage(10, d, 0), 0);
   EXPECT_EQ(reducedDamage(-3, d, 0), 0);
 
+  // Only the "Magic Weapon" kind (1) is the program's to apply.
+  const struct {
+    short kind, amount;
+    DamageReductionHandling handling;
+  } kinds[] = {{1, 10, DR_APPLIED}, {0, 10, DR_BY_HAND}, {4, 5, DR_BY_HAND}, {13, 1, DR_BY_HAND},
+               {1, 0, DR_NONE},     {5, 0, DR_NONE},     {-1, 3, DR_BY_HAND}};
+  for (const auto &k : kinds) {
+    d.i_damageReduction[0] = k.kind;
+    d.i_damageReduction[1] = k.amount;
+    EXPECT_EQ(damageReductionHandling(d), k.handling) << k.kind << "/" << k.amount;
+    EXPECT_EQ(reducedDamage(14, d, 0), k.handling == DR_APPLIED ? 14 - k.amount : 14) << k.kind << "/" << k.amount;
+  }
+  d.i_damageReduction[0] = 1;
+  d.i_damageReduction[1] = 10;
+
   memset(d.c_name, 'x', sizeof d.c_name);  // a name without its NUL
   d.i_hp[HP_CUR] = -1;
   char alert[80];

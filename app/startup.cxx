@@ -491,17 +491,10 @@ void saveMonsterFile() {
 
 // ---------------------------------------------------------------- exit
 void doSystemExit() {
-  while (Fl::readqueue()) {
-  }
   showUnsavedInExit();
-  a_Exit->show();
+  showDialog(a_Exit);
   for (;;) {
-    Fl_Widget *w = Fl::readqueue();
-    if (!w) {
-      if (!a_Exit->shown()) return;  // closed by its frame: "Cancel"
-      Fl::wait();
-      continue;
-    }
+    Fl_Widget *w = awaitAnswer(a_Exit);
     if (w == a_EBExit) {
       // A save already made is not cut off; one that fails leaves its
       // changes unsaved, to be asked about as any other.
@@ -525,7 +518,7 @@ void doSystemExit() {
       a_Exit->hide();
       return;
     }
-    if (w == a_EBCancel || w == a_Exit) {
+    if (w == a_EBCancel || w == a_Exit) {  // a_Exit: closed by Escape or its frame
       a_Exit->hide();
       return;
     }
@@ -696,7 +689,8 @@ static bool holdTheCampaign() {
   for (Fl_Window *w = Fl::first_window(); w; w = Fl::next_window(w)) shown.push_back(w);
   for (Fl_Window *w : shown) w->hide();
   doSystemAlert(text);
-  while (alertWindow->shown()) Fl::wait();
+  while (awaitAnswer(alertWindow) != alertWindow) {
+  }
   vornExit(1);
   return false;
 }

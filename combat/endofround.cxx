@@ -107,24 +107,12 @@ int doEndOfRoundMessages(int action) {
       return 0;
     }
   }
-  // Old presses of queued widgets belong to nobody now.
-  while (Fl::readqueue()) {
-  }
-  a_EORWindow->show();
+  showDialog(a_EORWindow);
   int answer = 0;
   while (answer == 0) {
-    Fl_Widget *w = Fl::readqueue();
-    if (!w) {
-      // Closed by its frame (the default window callback hides it): the
-      // round is not advanced.
-      if (!a_EORWindow->shown()) {
-        answer = EOR_DO_ACTIONS;
-        break;
-      }
-      Fl::wait();
-      continue;
-    }
+    Fl_Widget *w = awaitAnswer(a_EORWindow);
     if (w == a_EORMessageYes) answer = EOR_CONTINUE;
+    // Closed by Escape or its frame: the round is not advanced.
     else if (w == a_EORMessageNo || w == a_EORWindow) answer = EOR_DO_ACTIONS;
   }
   a_EORWindow->hide();

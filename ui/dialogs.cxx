@@ -188,31 +188,32 @@ int doAreYouSure(const char *msg, int defaultAnswer) {
   AYSButton[0]->copy_tooltip(chosen == AYSButton[0] ? ("Yes (" + enter + ")").c_str() : "Yes");
   AYSButton[1]->copy_tooltip(("No (" + (chosen == AYSButton[1] ? enter + " or " : std::string()) + escape + ")").c_str());
 
-  // Old presses of queued widgets belong to nobody now.
-  while (Fl::readqueue()) {
-  }
   AYSMessage->value(msg);
-  AYSWindow->show();
+  showDialog(AYSWindow);
   chosen->take_focus();
 
   int answer = 0;
   while (answer == 0) {
-    Fl_Widget *w = Fl::readqueue();
-    if (!w) {
-      // The window closed by its frame is hidden by its default callback:
-      // that is a "No".
-      if (!AYSWindow->shown()) {
-        answer = -1;
-        break;
-      }
-      Fl::wait();
-      continue;
-    }
+    Fl_Widget *w = awaitAnswer(AYSWindow);
     if (w == AYSButton[0]) answer = 1;
     else if (w == AYSButton[1]) answer = -1;
     else if (w == AYSButton[2]) answer = -2;
-    else if (w == AYSWindow) answer = -1;
+    else if (w == AYSWindow) answer = -1;  // closed by Escape or its frame: "No"
   }
   AYSWindow->hide();
   return answer;
+}
+
+void showDialog(Fl_Window *dialog) {
+  while (Fl::readqueue()) {
+  }
+  dialog->show();
+}
+
+Fl_Widget *awaitAnswer(Fl_Window *dialog) {
+  for (;;) {
+    if (Fl_Widget *w = Fl::readqueue()) return w;
+    if (!dialog->shown()) return dialog;
+    Fl::wait();
+  }
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class Fl_Widget;
 class Fl_Window;
 class Fl_Output;
 class Fl_Button;
@@ -56,6 +57,15 @@ void doSystemAlertf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // under the report.
 void holdAlerts();
 void releaseAlerts(bool show);
+
+// The one wait of every dialog that answers through the toolkit's queue of
+// pressed widgets (buttons without a callback, a window closed by Escape):
+// showDialog drops the presses queued before, which belong to nobody now,
+// and shows it; awaitAnswer waits for the next widget pressed and returns
+// it, or the dialog itself once it is no longer shown (closed by its frame,
+// whose default callback hides it).
+void showDialog(Fl_Window *dialog);
+Fl_Widget *awaitAnswer(Fl_Window *dialog);
 
 // What Enter answers in the are-you-sure question.
 enum AYSDefault {

@@ -9,6 +9,7 @@
 
 #include "effects/adjustments.h"
 #include "ui/pages.h"
+#include "ui/timed_page.h"
 #include "ui/widgets.h"
 #include "records/vornrecords.h"
 
@@ -68,8 +69,8 @@ void build_adjust_page(int x, int y, int, int) {
   a_OTAdjustEffectsType->tooltip(
       "What type of adjustment is this ie. Bless is +1 BAB (Morale). Ones of the same type will not stack.");
 
-  a_OTAdjustAccept = makeButton(x + 500, y + 500, 90, 25, "Accept", (Fl_Callback *)cb_a_OTAdjustAccept, FL_GREEN);
-  a_OTAdjustCancel = makeButton(x + 600, y + 500, 90, 25, "Cancel", (Fl_Callback *)cb_a_OTAdjustCancel, FL_RED);
+  makeAcceptCancel(x + 500, y + 500, 90, (Fl_Callback *)cb_a_OTAdjustAccept, (Fl_Callback *)cb_a_OTAdjustCancel,
+                   a_OTAdjustAccept, a_OTAdjustCancel);
   a_OTAdjustSystemSave =
       makeButton(x + 500, y + 540, 120, 25, "Save as System", (Fl_Callback *)cb_a_OTAdjustSystemSave);
   a_OTAdjustSystemSave->tooltip("This will allow you to edit and save a pre-defined adjustment");
@@ -78,10 +79,7 @@ void build_adjust_page(int x, int y, int, int) {
 
   // Everything but the two adjustment lists waits for an edit; "Dump" is
   // never offered.
-  for (Fl_Widget *w : {(Fl_Widget *)a_OTAdjustEffects, (Fl_Widget *)a_OTAdjustIDEnds, (Fl_Widget *)a_OTAdjustMessage,
-                       (Fl_Widget *)a_OTAdjustRounds, (Fl_Widget *)a_OTAdjustPartSelect,
-                       (Fl_Widget *)a_OTAdjustValue, (Fl_Widget *)a_OTAdjustType,
-                       (Fl_Widget *)a_OTAdjustEffectsType, (Fl_Widget *)a_OTAdjustAccept,
-                       (Fl_Widget *)a_OTAdjustCancel, (Fl_Widget *)a_OTAdjustSystemSave, (Fl_Widget *)a_OTAdjustDump})
-    w->deactivate();
+  setTimedEditing(adjustPage, false);
+  a_OTAdjustSystemSave->deactivate();
+  a_OTAdjustDump->deactivate();
 }

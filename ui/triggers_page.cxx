@@ -7,10 +7,9 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Input.H>
 
-#include <initializer_list>
-
 #include "effects/triggers.h"
 #include "ui/pages.h"
+#include "ui/timed_page.h"
 #include "ui/widgets.h"
 #include "records/vornrecords.h"
 
@@ -34,10 +33,7 @@ void build_triggers_page(int x, int y, int, int) {
   a_OTTriggerEveryRound = new Fl_Check_Button(x + 490, y + 95, 150, 25, "Display every Rnd");
   a_OTTriggerEveryRound->tooltip("If marked, it will display the message every round");
 
-  a_OTTriggerAccept = makeButton(x + 490, y + 135, 80, 25, "Accept", (Fl_Callback *)cb_a_OTTriggerAccept, FL_GREEN);
-  a_OTTriggerCancel = makeButton(x + 580, y + 135, 80, 25, "Cancel", (Fl_Callback *)cb_a_OTTriggerCancel, FL_RED);
-  for (Fl_Widget *w : {(Fl_Widget *)a_OTTriggerRounds, (Fl_Widget *)a_OTTriggerMessage,
-                       (Fl_Widget *)a_OTTriggerEveryRound, (Fl_Widget *)a_OTTriggerAccept,
-                       (Fl_Widget *)a_OTTriggerCancel})
-    w->deactivate();
+  makeAcceptCancel(x + 490, y + 135, 80, (Fl_Callback *)cb_a_OTTriggerAccept, (Fl_Callback *)cb_a_OTTriggerCancel,
+                   a_OTTriggerAccept, a_OTTriggerCancel);
+  setTimedEditing(triggerPage, false);
 }

@@ -60,11 +60,12 @@ void showPredefinedList() { fillSlotList(a_OTAdjustSystemList, SLOTS, predefined
 TimedState state(int slot) { return {config.action_mods[slot].i_noRounds, false, false, false}; }
 void endRound(int slot, int rounds) { config.action_mods[slot].i_noRounds = rounds; }
 
-// Both lists begin an edit; the follow list is offered with the rest.
+// Both lists begin an edit; the follow list is offered with the rest, "Save
+// as System" only for a predefined adjustment.
 TimedWidgets widgets() {
-  return {{a_OTAdjustList, a_OTAdjustSystemList},
-          {a_OTAdjustEffects, a_OTAdjustAccept, a_OTAdjustCancel, a_OTAdjustRounds, a_OTAdjustMessage,
-           a_OTAdjustValue, a_OTAdjustType, a_OTAdjustPartSelect, a_OTAdjustEffectsType, a_OTAdjustIDEnds}};
+  return {{a_OTAdjustList, a_OTAdjustSystemList}, a_OTAdjustAccept, a_OTAdjustCancel,
+          {a_OTAdjustEffects, a_OTAdjustRounds, a_OTAdjustMessage, a_OTAdjustValue, a_OTAdjustType,
+           a_OTAdjustPartSelect, a_OTAdjustEffectsType, a_OTAdjustIDEnds}};
 }
 
 // Back to idle after "Accept", "Cancel" or "Save as System": nothing is
@@ -338,37 +339,39 @@ int firstFreeAdjustment() {
 }
 
 int packAdjustmentTargets(const int *ids, int count, int whom[52]) {
-  bool allPlayers = false, allMonsters = false;
-  int playerIds = 0, monsterIds = 0;
+  // The players and the monsters: each side's "All" line, whether it was
+  // checked, whether a packed list gives it for a complete side, and how
+  // many of its creatures are checked.
+  struct Side {
+    int marker, first, end;
+    bool all, asAll;
+    int ids;
+  } sides[2] = {{ALL_PLAYERS, 0, FIRST_MONSTER, false, false, 0},
+                {ALL_MONSTERS, FIRST_MONSTER, NUM_CREATURES, false, false, 0}};
+  auto sideOf = [&](int id) -> Side * {
+    for (Side &s : sides)
+      if (id >= s.first && id < s.end) return &s;
+    return nullptr;
+  };
   for (int i = 0; i < count; i++) {
-    if (ids[i] == ALL_PLAYERS) allPlayers = true;
-    else if (ids[i] == ALL_MONSTERS) allMonsters = true;
-    else if (ids[i] >= 0 && ids[i] < FIRST_MONSTER) playerIds++;
-    else if (ids[i] >= FIRST_MONSTER && ids[i] < NUM_CREATURES) monsterIds++;
+    for (Side &s : sides)
+      if (ids[i] == s.marker) s.all = true;
+    if (Side *s = sideOf(ids[i])) s->ids++;
   }
   // Only a list too long for the record is packed; the packed list counts
   // for exactly the same creatures.
   bool pack = count > MAX_TARGETS;
-  bool playersAsAll = pack && !allPlayers && playerIds == FIRST_MONSTER;
-  bool monstersAsAll = pack && !allMonsters && monsterIds == NUM_CREATURES - FIRST_MONSTER;
+  for (Side &s : sides) s.asAll = pack && !s.all && s.ids == s.end - s.first;
   int n = 0;
   for (int i = 0; i < count && n < MAX_TARGETS; i++) {
     int id = ids[i];
-    bool isPlayer = id >= 0 && id < FIRST_MONSTER, isMonster = id >= FIRST_MONSTER && id < NUM_CREATURES;
-    if (id != ALL_PLAYERS && id != ALL_MONSTERS && !isPlayer && !isMonster) continue;
-    if (pack && isPlayer && (allPlayers || playersAsAll)) {
-      if (playersAsAll) {
-        whom[n++] = ALL_PLAYERS;
-        playersAsAll = false;
-        allPlayers = true;
-      }
-      continue;
-    }
-    if (pack && isMonster && (allMonsters || monstersAsAll)) {
-      if (monstersAsAll) {
-        whom[n++] = ALL_MONSTERS;
-        monstersAsAll = false;
-        allMonsters = true;
+    Side *side = sideOf(id);
+    if (id != ALL_PLAYERS && id != ALL_MONSTERS && !side) continue;
+    if (pack && side && (side->all || side->asAll)) {
+      if (side->asAll) {
+        whom[n++] = side->marker;
+        side->asAll = false;
+        side->all = true;
       }
       continue;
     }
@@ -381,6 +384,7 @@ int packAdjustmentTargets(const int *ids, int count, int whom[52]) {
 const TimedKind timedAdjustments = {SLOTS, state, activeName, nullptr, endRound, freeAdjustment};
 const TimedPage adjustPage = {&timedAdjustments,
                               widgets,
+                              doAdjustmentAction,
                               {{AA_EDIT_ACTIVE, AA_EDIT_PREDEFINED}, AA_ACCEPT, AA_CANCEL, AA_REFRESH},
                               show,
                               store,

@@ -30,12 +30,11 @@ const int NO_ENTRY = -1;       // ends i_whom and the creature lists' map
 
 bool debug() { return config.flags.f_debug != 0; }
 
-// Everything of the tab but the list; "Type:" offers one kind and is never
-// offered.
+// "Type:" has one kind only and is never offered.
 TimedWidgets widgets() {
-  return {{a_OTADList},
-          {a_OTADAccept, a_OTADCancel, a_OTADInitiateList, a_OTADReceiveList, a_OTADDescription, a_OTADDamage,
-           a_OTADRounds, a_OTADRoundsDone, a_OTADFlags}};
+  return {{a_OTADList}, a_OTADAccept, a_OTADCancel,
+          {a_OTADInitiateList, a_OTADReceiveList, a_OTADDescription, a_OTADDamage, a_OTADRounds, a_OTADRoundsDone,
+           a_OTADFlags}};
 }
 
 // "Cancel" shows the list anew as well, without checks.
@@ -98,37 +97,36 @@ bool show(int, int slot) {
 }
 
 // AD_ACCEPT: the fields are stored into the entry whose click began the
-// edit; the list is shown anew whichever it was.
+// edit.
 TimedEnd store(int slot) {
-  if (slot >= 0 && slot < SLOTS) {
-    VORNdamage &d = config.auto_damage[slot];
-    storeSlotName(d.c_description, a_OTADDescription->value(), isFreeSlotName(d.c_description));
-    copyText(d.c_damage, a_OTADDamage->value());
+  if (slot < 0 || slot >= SLOTS) return TIMED_UNCHANGED;
+  VORNdamage &d = config.auto_damage[slot];
+  storeSlotName(d.c_description, a_OTADDescription->value(), isFreeSlotName(d.c_description));
+  copyText(d.c_damage, a_OTADDamage->value());
 
-    int initiatorLine = 0;
-    for (int line = a_OTADInitiateList->nitems(); line >= 1; line--)
-      if (a_OTADInitiateList->checked(line)) {
-        d.i_initiatorID = creatureAtLine(line);
-        initiatorLine = line;
-      }
-    // Traced whatever the debug flag.
-    printf("doAutoDamageAction(2): entry %d initiator %d (line %d)\n", slot, d.i_initiatorID, initiatorLine);
+  int initiatorLine = 0;
+  for (int line = a_OTADInitiateList->nitems(); line >= 1; line--)
+    if (a_OTADInitiateList->checked(line)) {
+      d.i_initiatorID = creatureAtLine(line);
+      initiatorLine = line;
+    }
+  // Traced whatever the debug flag.
+  printf("doAutoDamageAction(2): entry %d initiator %d (line %d)\n", slot, d.i_initiatorID, initiatorLine);
 
-    d.i_noRounds = readInt(a_OTADRounds->value());
-    d.i_doneRounds = readInt(a_OTADRoundsDone->value());
-    d.i_type = a_OTADType->value();
-    d.flags.f_flag1 = a_OTADFlags->checked(1) ? -1 : 0;
-    d.flags.f_flag2 = a_OTADFlags->checked(2) ? -1 : 0;
-    d.flags.f_flag3 = a_OTADFlags->checked(3) ? -1 : 0;
+  d.i_noRounds = readInt(a_OTADRounds->value());
+  d.i_doneRounds = readInt(a_OTADRoundsDone->value());
+  d.i_type = a_OTADType->value();
+  d.flags.f_flag1 = a_OTADFlags->checked(1) ? -1 : 0;
+  d.flags.f_flag2 = a_OTADFlags->checked(2) ? -1 : 0;
+  d.flags.f_flag3 = a_OTADFlags->checked(3) ? -1 : 0;
 
-    int n = 0;
-    for (int line = a_OTADReceiveList->nitems(); line >= 1 && n < 53; line--)
-      if (a_OTADReceiveList->checked(line)) {
-        int s = creatureAtLine(line);
-        if (s != NO_ENTRY) d.i_whom[n++] = s;
-      }
-    d.i_whom[n] = NO_ENTRY;
-  }
+  int n = 0;
+  for (int line = a_OTADReceiveList->nitems(); line >= 1 && n < 53; line--)
+    if (a_OTADReceiveList->checked(line)) {
+      int s = creatureAtLine(line);
+      if (s != NO_ENTRY) d.i_whom[n++] = s;
+    }
+  d.i_whom[n] = NO_ENTRY;
   return TIMED_STORED;
 }
 }  // namespace
@@ -242,10 +240,8 @@ void endRound(int slot, int rounds) {
 }  // namespace
 
 const TimedKind timedAutoDamages = {SLOTS, state, name, strikeAtEndOfRound, endRound, freeAutoDamage};
-const TimedPage autoDamagePage = {
-    &timedAutoDamages, widgets, {{AD_EDIT, NO_TIMED_CODE}, AD_ACCEPT, AD_CANCEL, AD_REFRESH}, show, store, idle};
+const TimedPage autoDamagePage = {&timedAutoDamages, widgets, doAutoDamageAction,
+                                  {{AD_EDIT, NO_TIMED_CODE}, AD_ACCEPT, AD_CANCEL, AD_REFRESH}, show, store, idle};
 
-// AD_IDLE is "Cancel": the list alone is offered, shown anew. An entry
-// strikes as many times as it has rounds, on the initiative or not: a click
-// in "Flags/Options:" has nothing to add.
+// AD_IDLE is "Cancel": the list alone is offered, shown anew.
 void doAutoDamageAction(int act) { doTimedAction(autoDamagePage, act == AD_IDLE ? AD_CANCEL : act); }

@@ -11,12 +11,11 @@ struct TimedPage;
 // The codes of doAutoDamageAction, the Auto Damage tab. Other codes do
 // nothing.
 enum AutoDamageAction {
-  AD_IDLE = 0,           // the list alone is offered, rebuilt
-  AD_EDIT = 1,           // a line was clicked: the edit begins
+  AD_IDLE = 0,  // the list alone is offered, rebuilt
+  AD_EDIT = 1,  // a line was clicked: the edit begins
   AD_ACCEPT = 2,
   AD_CANCEL = 3,
-  AD_FLAGS_CLICKED = 4,  // a click in "Flags/Options:"
-  AD_REFRESH = 9         // the list rebuilt
+  AD_REFRESH = 9  // the list rebuilt
 };
 void doAutoDamageAction(int act);
 

@@ -33,8 +33,8 @@ std::string name(int slot) {
 void endRound(int slot, int rounds) { config.action_msgs[slot].i_noRounds = rounds; }
 
 TimedWidgets widgets() {
-  return {{a_OTTriggerList},
-          {a_OTTriggerRounds, a_OTTriggerMessage, a_OTTriggerEveryRound, a_OTTriggerAccept, a_OTTriggerCancel}};
+  return {{a_OTTriggerList}, a_OTTriggerAccept, a_OTTriggerCancel,
+          {a_OTTriggerRounds, a_OTTriggerMessage, a_OTTriggerEveryRound}};
 }
 
 bool show(int, int slot) {
@@ -48,9 +48,8 @@ bool show(int, int slot) {
   return true;
 }
 
-// The list is shown anew whichever slot began the edit.
 TimedEnd store(int slot) {
-  if (!validSlot(slot)) return TIMED_STORED;
+  if (!validSlot(slot)) return TIMED_UNCHANGED;
   VORNtriggers &t = config.action_msgs[slot];
   storeSlotName(t.c_message, a_OTTriggerMessage->value(), isFreeSlotName(t.c_message));
   t.i_noRounds = readInt(a_OTTriggerRounds->value());
@@ -62,8 +61,8 @@ TimedEnd store(int slot) {
 
 const TimedKind timedTriggers = {SLOTS, state, name, nullptr, endRound, freeTrigger};
 // "Cancel" leaves the list's checks as they are.
-const TimedPage triggerPage = {
-    &timedTriggers, widgets, {{TA_EDIT, NO_TIMED_CODE}, TA_ACCEPT, TA_CANCEL, TA_REFRESH}, show, store, nullptr};
+const TimedPage triggerPage = {&timedTriggers, widgets, doTriggerAction,
+                               {{TA_EDIT, NO_TIMED_CODE}, TA_ACCEPT, TA_CANCEL, TA_REFRESH}, show, store, nullptr};
 
 void doTriggerAction(int action) { doTimedAction(triggerPage, action); }
 

@@ -6,13 +6,10 @@
 struct TimedKind;
 struct TimedPage;
 
-// The codes of doTriggerAction, the Triggers tab. Other codes do nothing.
-enum TriggerAction {
-  TA_EDIT = 0,  // a line was clicked: the edit begins
-  TA_ACCEPT = 1,
-  TA_CANCEL = 2,
-  TA_REFRESH = 9  // the list rebuilt
-};
+// The codes of doTriggerAction, the Triggers tab: a line was clicked (the
+// edit begins), "Accept", "Cancel", the list rebuilt. Other codes do
+// nothing.
+enum TriggerAction { TA_EDIT = 0, TA_ACCEPT = 1, TA_CANCEL = 2, TA_REFRESH = 9 };
 void doTriggerAction(int action);
 
 // Frees slot `slot` (0-9): "-- empty slot N", no rounds, not shown every

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "effects/adjustments.h"
 #include "effects/timed.h"
 #include "records/rules.h"
 #include "records/vornrecords.h"
@@ -18,13 +19,10 @@ void setTimedEditing(const TimedPage &page, bool editing) {
   TimedWidgets w = page.widgets();
   for (Fl_Check_Browser *list : w.lists)
     if (list) setActive(list, !editing);
+  setActive(w.accept, editing);
+  setActive(w.cancel, editing);
   for (Fl_Widget *editor : w.editors)
     if (editor) setActive(editor, editing);
-}
-
-bool isTimedEditing(const TimedPage &page) {
-  Fl_Check_Browser *list = page.widgets().lists[0];
-  return list && !list->active();
 }
 
 namespace {
@@ -73,8 +71,39 @@ void storeSlotName(char *name, size_t size, const char *typed, bool freeLeftOut)
   if (typed[0] || !freeLeftOut) copyText(name, size, typed);
 }
 
-void makeAcceptCancel(int x, int y, int w, Fl_Callback *accept, Fl_Callback *cancel, Fl_Button *&acceptButton,
-                      Fl_Button *&cancelButton) {
-  acceptButton = makeButton(x, y, w, 25, "Accept", accept, FL_GREEN);
-  cancelButton = makeButton(x + w + 10, y, w, 25, "Cancel", cancel, FL_RED);
+namespace {
+// A control of a page: its operation with the code of the control's step.
+void runTimedControl(const TimedPage &page, Fl_Widget *control) {
+  TimedWidgets w = page.widgets();
+  int code = page.codes.edit[0];
+  if (control == w.accept) code = page.codes.accept;
+  else if (control == w.cancel) code = page.codes.cancel;
+  else if (control == w.lists[1]) code = page.codes.edit[1];
+  page.operation(code);
+}
+
+void cb_timedControl(Fl_Widget *w, void *page) { runTimedControl(*static_cast<const TimedPage *>(page), w); }
+void cb_oneChecked(Fl_Widget *w, void *) {
+  Fl_Check_Browser *list = static_cast<Fl_Check_Browser *>(w);
+  checkOnly(list, list->value());
+}
+
+void *pageData(const TimedPage &page) { return const_cast<TimedPage *>(&page); }
+}  // namespace
+
+Fl_Check_Browser *makeTimedList(int x, int y, int w, int h, const char *label, const TimedPage &page) {
+  Fl_Check_Browser *list = makeCheckBrowser(x, y, w, h, label, cb_timedControl);
+  list->user_data(pageData(page));
+  return list;
+}
+
+void makeAcceptCancel(int x, int y, int w, const TimedPage &page, Fl_Button *&accept, Fl_Button *&cancel) {
+  accept = makeButton(x, y, w, 25, "Accept", cb_timedControl, FL_GREEN);
+  cancel = makeButton(x + w + 10, y, w, 25, "Cancel", cb_timedControl, FL_RED);
+  accept->user_data(pageData(page));
+  cancel->user_data(pageData(page));
+}
+
+Fl_Check_Browser *makeOneCheckList(int x, int y, int w, int h, const char *label) {
+  return makeCheckBrowser(x, y, w, h, label, cb_oneChecked);
 }

@@ -7,8 +7,6 @@
 #ifndef VORN_TIMED_PAGE_H
 #define VORN_TIMED_PAGE_H
 
-#include <FL/Fl_Widget.H>
-
 #include <climits>
 #include <cstddef>
 #include <string>
@@ -16,13 +14,15 @@
 class Fl_Button;
 class Fl_Check_Browser;
 class Fl_Input;
+class Fl_Widget;
 struct TimedKind;
 
 // A page's widgets, read when they are needed: the table of a page is made
 // before the page is built.
 struct TimedWidgets {
   Fl_Check_Browser *lists[2];  // offered while idle, a click on a line begins an edit; the second may be null
-  Fl_Widget *editors[12];      // offered only while editing; null after the last
+  Fl_Button *accept, *cancel;  // offered while editing
+  Fl_Widget *editors[10];      // offered only while editing as well; null after the last
 };
 
 // How an edit ended.
@@ -44,6 +44,9 @@ const int NO_TIMED_CODE = INT_MIN;
 struct TimedPage {
   const TimedKind *kind;  // the table its first list shows
   TimedWidgets (*widgets)();
+  // The page's operation: its lists, "Accept" and "Cancel" run it with the
+  // codes of their steps.
+  void (*operation)(int action);
   TimedCodes codes;
   // A click on a line of list `list` (0 or 1): the slot of that line (-1
   // for none) is shown in the editors. False when there is nothing to edit.
@@ -62,7 +65,6 @@ bool doTimedAction(const TimedPage &page, int action);
 
 // The page editing (lists held, editors offered) or idle.
 void setTimedEditing(const TimedPage &page, bool editing);
-bool isTimedEditing(const TimedPage &page);
 
 // The first list shows the kind's table anew.
 void showTimedList(const TimedPage &page);
@@ -82,8 +84,12 @@ template <size_t N> void storeSlotName(char (&name)[N], const char *typed, bool 
   storeSlotName(name, N, typed, freeLeftOut);
 }
 
+// A list of a page whose click on a line begins an edit.
+Fl_Check_Browser *makeTimedList(int x, int y, int w, int h, const char *label, const TimedPage &page);
 // "Accept" (green) and "Cancel" (red) of a page, side by side, w wide.
-void makeAcceptCancel(int x, int y, int w, Fl_Callback *accept, Fl_Callback *cancel, Fl_Button *&acceptButton,
-                      Fl_Button *&cancelButton);
+void makeAcceptCancel(int x, int y, int w, const TimedPage &page, Fl_Button *&accept, Fl_Button *&cancel);
+// A check list of which exactly the clicked line stays checked: a click on
+// the checked line keeps it.
+Fl_Check_Browser *makeOneCheckList(int x, int y, int w, int h, const char *label);
 
 #endif

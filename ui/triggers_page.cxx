@@ -20,12 +20,9 @@ Fl_Check_Button *a_OTTriggerEveryRound = nullptr;
 Fl_Button *a_OTTriggerAccept = nullptr;
 Fl_Button *a_OTTriggerCancel = nullptr;
 
-static void cb_a_OTTriggerList(Fl_Check_Browser *, void *) { doTriggerAction(TA_EDIT); }
-static void cb_a_OTTriggerAccept(Fl_Button *, void *) { doTriggerAction(TA_ACCEPT); }
-static void cb_a_OTTriggerCancel(Fl_Button *, void *) { doTriggerAction(TA_CANCEL); }
-
 void build_triggers_page(int x, int y, int, int) {
-  a_OTTriggerList = makeCheckBrowser(x + 10, y + 25, 400, 200, "Triggers", (Fl_Callback *)cb_a_OTTriggerList);
+  // The list, "Accept" and "Cancel" run doTriggerAction through the page's table.
+  a_OTTriggerList = makeTimedList(x + 10, y + 25, 400, 200, "Triggers", triggerPage);
 
   a_OTTriggerRounds = makeIntInput(x + 490, y + 25, 60, 25, "#Rounds");
   a_OTTriggerMessage = makeInput(x + 490, y + 60, 305, 25, "Message");
@@ -33,7 +30,6 @@ void build_triggers_page(int x, int y, int, int) {
   a_OTTriggerEveryRound = new Fl_Check_Button(x + 490, y + 95, 150, 25, "Display every Rnd");
   a_OTTriggerEveryRound->tooltip("If marked, it will display the message every round");
 
-  makeAcceptCancel(x + 490, y + 135, 80, (Fl_Callback *)cb_a_OTTriggerAccept, (Fl_Callback *)cb_a_OTTriggerCancel,
-                   a_OTTriggerAccept, a_OTTriggerCancel);
+  makeAcceptCancel(x + 490, y + 135, 80, triggerPage, a_OTTriggerAccept, a_OTTriggerCancel);
   setTimedEditing(triggerPage, false);
 }

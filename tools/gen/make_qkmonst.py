@@ -40,10 +40,15 @@ the monster's statistics block:
   armour and barding names, bracers of armour -> armour; shields and
   bucklers -> shield.
 - initiative, speed (the first speed in feet: the land speed when it has
-  one), base attack in melee and ranged, grapple; iterative values 5 and 10
-  lower where the base attack is +6 and +11 or more. The xorns' missing base
-  attack is the outsider's one per hit die, their grapple adds size and
-  Strength. No grapple ("-") stores 0.
+  one), the attack bonuses of the three base attack rows: melee = base
+  attack + Strength modifier + size modifier (Dexterity for a creature with
+  no Strength score: incorporeal ones), ranged = base attack + Dexterity
+  modifier + size modifier, grapple as printed; iterative values 5 and 10
+  lower where the base attack is +6 and +11 or more. These rows are the
+  touch attacks combat proposes. Size modifiers of attacks: Fine +8,
+  Diminutive +4, Tiny +2, Small +1, Large -1, Huge -2, Gargantuan -4,
+  Colossal -8. The xorns' missing base attack is the outsider's one per hit
+  die, their grapple adds size and Strength. No grapple ("-") stores 0.
 - saves, the eight skills of the record (Search, Sleight of Hand, Spot,
   Open Lock, Move Silently, Listen, Hide, Concentration; the first figure
   printed, 0 when not listed), ability scores and modifiers ("-" -> 0).
@@ -94,6 +99,8 @@ SIZES = ['', 'Tiny', 'Small', 'Medium', 'Large', 'Huge', 'Colossal', 'Gargantuan
 SIZE_FROM_TEXT = {'Fine': 'Tiny', 'Diminutive': 'Tiny', 'Colossal+': 'Colossal'}
 GRAPPLE_SIZE = {'Fine': -16, 'Diminutive': -12, 'Tiny': -8, 'Small': -4, 'Medium': 0,
                 'Large': 4, 'Huge': 8, 'Gargantuan': 12, 'Colossal': 16, 'Colossal+': 16}
+ATTACK_SIZE = {'Fine': 8, 'Diminutive': 4, 'Tiny': 2, 'Small': 1, 'Medium': 0,
+               'Large': -1, 'Huge': -2, 'Gargantuan': -4, 'Colossal': -8, 'Colossal+': -8}
 DR_TYPES = ['None', 'Magic Weapon', 'Any', 'Adamantine', 'Bludgeoning', 'Chaotic', 'Cold Iron',
             'Epic', 'Evil', 'Good', 'Lawful', 'Magic', 'Silver', 'Slashing']
 ENVIRONMENTS = [
@@ -700,7 +707,10 @@ def monster_record(row, ranges, rep):
         if grapple_text and not re.fullmatch(r'[+-]\d+', grapple_text):
             rep.add('mapped', '%s: grapple %r read as %+d' % (raw, grapple_text, grapple))
         grapple_row = iteratives(base, grapple)
-    bab = iteratives(base, base) + iteratives(base, base) + grapple_row
+    size_mod = ATTACK_SIZE.get(size_text, 0)
+    melee = base + (ab_mods[0] if ab_scores[0] else ab_mods[1]) + size_mod
+    ranged = base + ab_mods[1] + size_mod
+    bab = iteratives(base, melee) + iteratives(base, ranged) + grapple_row
     for v in bab:
         if not -128 <= v <= 127:
             rep.add('cut', '%s: base attack %d beyond a signed byte' % (raw, v))

@@ -129,7 +129,7 @@ std::string challengeRating(float cr) {
   return text;
 }
 
-// The base attack values of a row: the first always, the further ones of
+// The attack bonuses of a row: the first always, the further ones of
 // the iterative attacks as far as they are set.
 std::string attackRow(const signed char (&row)[4], int count) {
   std::string out = sgn(row[0]);
@@ -169,7 +169,7 @@ std::string monsterBlock(const Monster &e) {
     parts += (parts.empty() ? "" : ", ") + std::string(AC_PARTS[p]) + " " + sgn(m.i_armorClassSplit[p]);
   }
   if (!parts.empty()) s += " (" + parts + ")";
-  s += "<br>\n<b>Base attack</b> " + attackRow(m.i_bab[BAB_MELEE], 3) + ", ranged " +
+  s += "<br>\n<b>Attack</b> melee " + attackRow(m.i_bab[BAB_MELEE], 3) + ", ranged " +
        attackRow(m.i_bab[BAB_RANGED], 3) + "; <b>Grapple</b> " + sgn(m.i_bab[BAB_GRAPPLE][0]) +
        "; <b>Attacks in a full attack</b> " + num(m.i_noAttacks) + "<br>\n";
   s += "<b>Saves</b> Fort " + sgn(m.i_savingThrows[SAVE_FORTITUDE]) + ", Ref " +
@@ -266,7 +266,9 @@ void monsterPages(std::vector<Page> &pages, std::vector<std::string> &groups, si
     std::string s = header("Monsters: " + groupLabel(g));
     s += "<p>" + letterIndex(groups, g) + " | <a href=\"monsters_cr.html\">by challenge rating</a></p>\n";
     s += "<p>The monsters of VORN's quick-monster library (qkmonst.dat) beginning with this letter, with the "
-         "statistics the library holds for each. How the figures are used: see the "
+         "statistics the library holds for each. \"Attack\" gives the melee attack bonus (base attack + "
+         "Strength + size) and the ranged one (base attack + Dexterity + size), with the iterative attacks: "
+         "the bonuses of touch attacks. How the figures are used: see the "
          "<a href=\"combat.html\">combat quick reference</a>.</p>\n<p>";
     bool first = true;
     for (Monster *m : byGroup[g]) {

@@ -173,10 +173,11 @@ TEST_F(LibraryData, AdultRedDragonAsTyped) {
   EXPECT_EQ(p.i_alignment, alignIndex("CE"));
   EXPECT_EQ(p.c_environment, envIndex("Warm mountains"));
   EXPECT_EQ(p.i_noAttacks, 6);
-  expectWeapon(slot(p, 0), "Bite", {32}, 1, "2d8+11", "20/x2", 0);
-  expectWeapon(slot(p, 1), "Claw", {32}, 2, "2d6+5", "20/x2", 0);
-  expectWeapon(slot(p, 2), "Wing", {31}, 2, "1d8+5", "20/x2", 0);
-  expectWeapon(slot(p, 3), "Tail Slap", {31}, 1, "2d6+16", "20/x2", 0);
+  // The bite at the age table's attack bonus, the rest secondary: 5 lower.
+  expectWeapon(slot(p, 0), "Bite", {31}, 1, "2d8+11", "20/x2", 0);
+  expectWeapon(slot(p, 1), "Claw", {26}, 2, "2d6+5", "20/x2", 0);
+  expectWeapon(slot(p, 2), "Wing", {26}, 2, "1d8+5", "20/x2", 0);
+  expectWeapon(slot(p, 3), "Tail Slap", {26}, 1, "2d6+16", "20/x2", 0);
 }
 
 TEST_F(LibraryData, SkeletonIgnoresCriticals) {

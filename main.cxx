@@ -2,7 +2,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
 
-#include "records/startup.h"
+#include "app/startup.h"
 #include "ui/vornnew.h"
 
 int main(int argc, char **argv) {

@@ -1,8 +1,8 @@
 // Loading and saving all data, with the full quick-monster library.
 #include <benchmark/benchmark.h>
 
+#include "app/startup.h"
 #include "bench/benchutil.h"
-#include "records/startup.h"
 #include "records/vornrecords.h"
 
 static void BM_SaveAll(benchmark::State &state) {

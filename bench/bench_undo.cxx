@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/undo.h"
 #include "bench/benchutil.h"
 #include "combat/endofround.h"
-#include "editing/undo.h"
 #include "records/journal.h"
 #include "records/operation.h"
 #include "records/vornfiles.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/startup.h"
 #include "records/savequeue.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/vornnew.h"

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "bench/benchutil.h"
 #include "bench/drawnfonts.h"
 #include "combat/initiative.h"
@@ -44,7 +45,6 @@
 #include "records/operation.h"
 #include "records/rules.h"
 #include "records/savequeue.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tools/vorntreasure.h"
@@ -54,6 +54,7 @@
 #include "ui/initiative_page.h"
 #include "ui/status_page.h"
 #include "ui/system_page.h"
+#include "ui/textbuffers.h"
 #include "ui/treasure_page.h"
 #include "ui/vornnew.h"
 #include "ui/windows.h"

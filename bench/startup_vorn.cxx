@@ -3,8 +3,8 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
 
+#include "app/startup.h"
 #include "bench/drawnreport.h"
-#include "records/startup.h"
 #include "ui/vornnew.h"
 
 int main(int argc, char **argv) {

@@ -20,6 +20,7 @@
 #include <initializer_list>
 
 #include "combat/attack.h"
+#include "combat/combatfields.h"
 #include "combat/endofround.h"
 #include "combat/lists.h"
 #include "combat/otheractions.h"
@@ -35,9 +36,9 @@
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
 #include "ui/dialogs.h"
+#include "ui/textbuffers.h"
 #include "ui/widgetutil.h"
 #include "ui/windows.h"
-#include "combat/combatfields.h"
 
 const char *const actionTypes[11] = {"Melee Attack",       "Missile/Thrown Attack", "Spell - Damage",
                                      "Spell - WILL Save",  "Spell - REF Save",      "Spell - FORT Save",

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "combat/initiative.h"
 #include "combat/lists.h"
 #include "combat/rules.h"
@@ -26,7 +27,6 @@
 #include "effects/triggers.h"
 #include "records/journal.h"
 #include "records/rules.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/dialogs.h"

@@ -27,9 +27,10 @@
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tools/challengerating.h"
-#include "ui/edit_library.h"
 #include "ui/dialogs.h"
+#include "ui/edit_library.h"
 #include "ui/edit_page.h"
+#include "ui/textbuffers.h"
 #include "ui/widgetutil.h"
 
 namespace {

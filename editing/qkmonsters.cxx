@@ -15,12 +15,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/startup.h"
 #include "combat/lists.h"
 #include "editing/editform.h"
 #include "editing/maintenance.h"
 #include "records/backups.h"
 #include "records/journal.h"
-#include "records/startup.h"
 #include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"

@@ -6,9 +6,9 @@
 
 #include <FL/Fl_Browser.H>
 
+#include "app/startup.h"
 #include "editing/weapons.h"
 #include "fuzz/fuzzutil.h"
-#include "records/startup.h"
 #include "records/vornrecords.h"
 #include "ui/weapon_window.h"
 

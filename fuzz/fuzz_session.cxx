@@ -14,10 +14,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/startup.h"
 #include "combat/endofround.h"
 #include "dice/vorndice.h"
 #include "fuzz/fuzzutil.h"
-#include "records/startup.h"
 #include "records/vornrecords.h"
 #include "ui/combat_page.h"
 #include "ui/vornnew.h"

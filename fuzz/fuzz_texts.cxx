@@ -8,13 +8,14 @@
 #include <cstring>
 #include <string>
 
+#include "app/startup.h"
 #include "combat/lists.h"
 #include "editing/editform.h"
 #include "fuzz/fuzzutil.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/edit_page.h"
+#include "ui/textbuffers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   fuzzSetUp();

@@ -8,7 +8,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
-#include "records/startup.h"
+#include "app/startup.h"
 #include "records/vornfiles.h"
 #include "ui/vornnew.h"
 

@@ -3,7 +3,6 @@
 // operation: it includes none of them.
 #include "records/vornfiles.h"
 
-#include <FL/Fl_Text_Buffer.H>
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
@@ -26,10 +25,6 @@
 #include "records/vornrecords.h"
 
 char systemDir[4100] = "./";
-Fl_Text_Buffer *notes_buffer = nullptr;
-Fl_Text_Buffer *edit_notes_buffer = nullptr;
-Fl_Text_Buffer *initiator_details_buffer = nullptr;
-Fl_Text_Buffer *defender_details_buffer = nullptr;
 
 static void alertOnStandardError(const char *message) { fprintf(stderr, "%s\n", message); }
 void (*vornFileAlert)(const char *) = alertOnStandardError;
@@ -440,14 +435,6 @@ bool existsButUnreadable(const char *path) {
   return stat(path, &st) == 0 || errno != ENOENT;
 }
 
-bool loadTextFile(Fl_Text_Buffer *buffer, const char *path) {
-  buffer->text("");
-  std::string text;
-  if (!readWholeFile(path, text)) return !existsButUnreadable(path);
-  setBufferText(buffer, text);
-  return true;
-}
-
 std::string validUtf8(const std::string &text) {
   std::string out;
   out.reserve(text.size());
@@ -545,10 +532,6 @@ bool plainUtf8(const std::string &bytes) {
   return bytes.find('\0') == std::string::npos && validUtf8(bytes) == bytes;
 }
 
-void setBufferText(Fl_Text_Buffer *buffer, const std::string &text) {
-  if (buffer) buffer->text(textFromFile(text).c_str());
-}
-
 // A file kept beside path under path + suffix, or suffix.2, .3 ... when that
 // name holds other bytes; a copy already there with the same bytes is not
 // made again. The name of the copy, "" when none could be made.
@@ -573,13 +556,6 @@ bool keepOriginalText(const char *path) {
 bool saveTextFile(const char *path, const std::string &text) {
   if (!keepOriginalText(path)) return false;
   return writeFileAtomic(path, text.data(), text.size());
-}
-
-bool saveTextBuffer(Fl_Text_Buffer *buffer, const char *path) {
-  char *text = buffer->text();
-  bool ok = saveTextFile(path, text);
-  free(text);
-  return ok;
 }
 
 // ---------------------------------------------------------------- the game directory

@@ -1,6 +1,6 @@
 // The file service: the system directory and the paths in it, binary reads,
 // atomic writes, the text and note files and the log. Start-up and the
-// operations on whole data files are in startup.h.
+// operations on whole data files are in app/startup.h.
 #ifndef VORNFILES_H
 #define VORNFILES_H
 
@@ -8,17 +8,9 @@
 #include <string>
 #include <vector>
 
-class Fl_Text_Buffer;
-
 // The system directory: the working directory at start-up with "/"
 // appended. Held whole, however long the path.
 extern char systemDir[4100];
-
-// The four text buffers created at start-up.
-extern Fl_Text_Buffer *notes_buffer;
-extern Fl_Text_Buffer *edit_notes_buffer;
-extern Fl_Text_Buffer *initiator_details_buffer;
-extern Fl_Text_Buffer *defender_details_buffer;
 
 // The text as valid UTF-8: bytes that do not form a UTF-8 character are
 // read as Latin-1. The toolkit's text display must only ever get valid
@@ -30,8 +22,6 @@ std::string validUtf8(const std::string &text);
 std::string textFromFile(const std::string &bytes);
 // Whether bytes are plain UTF-8 text: valid, without NUL bytes.
 bool plainUtf8(const std::string &bytes);
-// Puts text read from a file into a text buffer, as textFromFile.
-void setBufferText(Fl_Text_Buffer *buffer, const std::string &text);
 
 // Image sizes of the data files.
 const size_t SYSTEM_FILE_BYTES = 22272;
@@ -144,9 +134,6 @@ RecordsRead readRecordsInto(const char *path, void *data, size_t record, size_t 
 // other bytes; a copy already kept with the same bytes is not made again.
 // Returns the name of the copy, "" when none could be made.
 std::string keepDamagedFile(const char *path);
-// Loads a whole text file into a buffer; a missing file leaves it empty.
-// False when the file exists but could not be read (the buffer is empty).
-bool loadTextFile(Fl_Text_Buffer *buffer, const char *path);
 // Files that exist but could not be read when they were loaded: what the
 // program holds for them is not their content, so no save may replace them
 // until a load of the file succeeds (another file picked has another path).
@@ -165,8 +152,6 @@ bool keepOriginalText(const char *path);
 // Writes a text file (as writeFileAtomic), keeping the original first as
 // keepOriginalText does; true when it is on disk.
 bool saveTextFile(const char *path, const std::string &text);
-// Writes a whole buffer to path as saveTextFile; true when it is on disk.
-bool saveTextBuffer(Fl_Text_Buffer *buffer, const char *path);
 
 // Holds the game directory dir (ending in "/") for this program: a lock on
 // dir + "vorn.lock" that the system releases when the process ends. Returns

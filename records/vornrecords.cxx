@@ -162,7 +162,7 @@ const char *const classNames[12] = {"",        "Barbarian", "Cleric", "Bard",  "
 const char *const alignmentNames[10] = {"", "LG", "LN", "LE", "NG", "N", "NE", "CG", "CN", "CE"};
 // "Colossal" comes before "Gargantuan": stored sizes refer to this order.
 const char *const sizeNames[8] = {"", "Tiny", "Small", "Medium", "Large", "Huge", "Colossal", "Gargantuan"};
-// The toolkit's menu arrays of the same words are in records/menus.cxx.
+// The toolkit's menu arrays of the same words are in ui/menus.cxx.
 
 const char *const dam_reduct_types[14] = {"None",   "Magic Weapon", "Any",   "Adamantine", "Bludgeoning",
                                           "Chaotic", "Cold Iron",   "Epic",  "Evil",       "Good",

@@ -248,13 +248,8 @@ extern VORNweapon stdweapons[MAX_STDWEAPONS];
 extern VORNsystem config;
 
 // ---------------------------------------------------------------- vocabularies
-// The menus are toolkit menu-item arrays (item n stands for value n); the
-// texts are also kept as plain arrays for code that needs no widget.
-struct Fl_Menu_Item;
-extern Fl_Menu_Item races[];
-extern Fl_Menu_Item classes[];
-extern Fl_Menu_Item alignment[];
-extern Fl_Menu_Item sizes[];
+// The texts of the stored values (item n names value n); the toolkit's
+// menus of the same texts are in ui/menus.h.
 extern const char *const raceNames[8];
 extern const char *const classNames[12];
 extern const char *const alignmentNames[10];

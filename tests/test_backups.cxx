@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "editing/backup_restore.h"
+#include "app/backup_restore.h"
+#include "app/startup.h"
+#include "app/undo.h"
 #include "editing/qkmonsters.h"
-#include "editing/undo.h"
 #include "records/backups.h"
 #include "records/journal.h"
 #include "records/operation.h"
-#include "records/startup.h"
 #include "records/unsaved.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -26,6 +26,7 @@
 #include "ui/backups_window.h"
 #include "ui/dialogs.h"
 #include "ui/system_page.h"
+#include "ui/textbuffers.h"
 
 namespace {
 std::vector<std::string> folder(const std::string &dir) {

@@ -16,6 +16,7 @@
 #include "combat/combattab.h"
 #include "records/vornfiles.h"
 #include "tests/combatutil.h"
+#include "ui/textbuffers.h"
 #include "ui/windows.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
 #include "ui/edit_page.h"
+#include "ui/textbuffers.h"
 
 namespace {
 

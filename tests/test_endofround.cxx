@@ -12,8 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "app/startup.h"
 #include "dice/vorndice.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "tests/effectstest.h"
 #include "ui/dialogs.h"

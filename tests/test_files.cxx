@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
+#include "app/startup.h"
 #include "records/operation.h"
 #include "records/savequeue.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"

@@ -19,7 +19,7 @@
 #include <cstring>
 #include <string>
 
-#include "records/startup.h"
+#include "app/startup.h"
 #include "records/textlines.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
@@ -30,10 +30,11 @@
 #include "ui/edit_page.h"
 #include "ui/notes_page.h"
 #include "ui/srd_page.h"
+#include "ui/system_page.h"
+#include "ui/textbuffers.h"
+#include "ui/triggers_page.h"
 #include "ui/vornnew.h"
 #include "ui/windows.h"
-#include "ui/system_page.h"
-#include "ui/triggers_page.h"
 
 namespace {
 void makeCreature(VORNplayer &p, int slot, const char *name, int hp) {

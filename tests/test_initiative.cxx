@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "combat/initiative.h"
 #include "effects/hptotals.h"
-#include "records/startup.h"
 #include "tests/combatutil.h"
 #include "ui/initiative_page.h"
 

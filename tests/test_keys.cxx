@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "combat/combattab.h"
 #include "combat/endofround.h"
-#include "records/startup.h"
 #include "records/vornrecords.h"
 #include "tests/combatutil.h"
 #include "tests/keyutil.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "combat/initiative.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "tests/combatutil.h"
 #include "ui/edit_page.h"

@@ -12,11 +12,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/startup.h"
 #include "records/savequeue.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "ui/notes_page.h"
 #include "ui/system_page.h"
+#include "ui/textbuffers.h"
 #include "ui/vornnew.h"
 
 namespace {

@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "editing/undo.h"
+#include "app/startup.h"
+#include "app/undo.h"
 #include "records/journal.h"
 #include "records/operation.h"
 #include "records/recovery.h"
-#include "records/startup.h"
 #include "records/unsaved.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"

@@ -14,9 +14,9 @@
 #include <cstring>
 #include <string>
 
+#include "app/startup.h"
 #include "editing/editform.h"
 #include "records/savequeue.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
@@ -24,6 +24,7 @@
 #include "ui/dialogs.h"
 #include "ui/edit_page.h"
 #include "ui/notes_page.h"
+#include "ui/textbuffers.h"
 
 namespace {
 std::string bufferText(Fl_Text_Buffer *b) {

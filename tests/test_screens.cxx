@@ -21,21 +21,21 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "combat/combattab.h"
-#include "combat/spells.h"
-#include "tests/combatutil.h"
 #include "combat/endofround.h"
 #include "combat/initiative.h"
+#include "combat/spells.h"
+#include "effects/hptotals.h"
+#include "records/rules.h"
+#include "tests/combatutil.h"
+#include "ui/dialogs.h"
 #include "ui/edit_page.h"
 #include "ui/initiative_page.h"
-#include "records/startup.h"
-#include "ui/dialogs.h"
 #include "ui/palette.h"
 #include "ui/system_page.h"
 #include "ui/widgets.h"
 #include "ui/windows.h"
-#include "records/rules.h"
-#include "effects/hptotals.h"
 
 #include <FL/fl_draw.H>  // after the test headers: it brings the X names
 

@@ -14,19 +14,20 @@
 #include <cstdio>
 #include <string>
 
+#include "app/exit_unsaved.h"
+#include "app/startup.h"
+#include "app/undo.h"
 #include "records/journal.h"
 #include "records/operation.h"
 #include "records/savequeue.h"
-#include "records/startup.h"
 #include "records/unsaved.h"
-#include "editing/undo.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
 #include "ui/combat_page.h"
 #include "ui/dialogs.h"
-#include "ui/exit_unsaved.h"
 #include "ui/system_page.h"
+#include "ui/textbuffers.h"
 #include "ui/vornnew.h"
 #include "ui/windows.h"
 

@@ -12,6 +12,7 @@
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
+#include "ui/textbuffers.h"
 
 TEST(Utf8, InvalidBytesBecomeLatin1) {
   struct Case {

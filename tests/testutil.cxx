@@ -22,12 +22,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/startup.h"
+#include "app/undo.h"
+#include "combat/lists.h"
 #include "records/recovery.h"
 #include "records/savequeue.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
-#include "combat/lists.h"
-#include "editing/undo.h"
 #include "records/vornrecords.h"
 #include "ui/dialogs.h"
 #include "ui/edit_page.h"

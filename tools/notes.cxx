@@ -13,6 +13,7 @@
 #include "records/savequeue.h"
 #include "records/vornfiles.h"
 #include "ui/dialogs.h"
+#include "ui/textbuffers.h"
 
 void loadNotes() {
   if (!notes_buffer) return;

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "editing/backup_restore.h"
+#include "app/backup_restore.h"
 #include "records/backups.h"
 #include "records/rules.h"
 #include "ui/dialogs.h"

@@ -17,6 +17,7 @@
 #include "editing/maintenance.h"
 #include "editing/weapons.h"
 #include "records/vornrecords.h"
+#include "ui/menus.h"
 #include "ui/pages.h"
 #include "ui/vornpage.h"
 #include "ui/widgets.h"

@@ -12,7 +12,7 @@
 #include <ctime>
 #include <string>
 
-#include "editing/undo.h"
+#include "app/undo.h"
 #include "records/journal.h"
 #include "records/operation.h"
 #include "records/rules.h"

@@ -13,8 +13,8 @@
 #include <FL/Fl_Text_Editor.H>
 #include <FL/Fl_Tile.H>
 
+#include "app/undo.h"
 #include "combat/lists.h"
-#include "editing/undo.h"
 #include "effects/hptotals.h"
 #include "records/operation.h"
 #include "records/rules.h"

@@ -9,6 +9,7 @@
 
 #include "records/vornrecords.h"
 #include "tools/npcbridge.h"
+#include "ui/menus.h"
 #include "ui/pages.h"
 #include "ui/widgets.h"
 

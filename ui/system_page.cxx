@@ -11,11 +11,11 @@
 #include <ctime>
 #include <initializer_list>
 
+#include "app/startup.h"
 #include "combat/specialactions.h"
 #include "records/rules.h"
-#include "records/startup.h"
-#include "ui/backups_window.h"
 #include "records/vornrecords.h"
+#include "ui/backups_window.h"
 #include "ui/pages.h"
 #include "ui/widgets.h"
 

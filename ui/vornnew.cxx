@@ -12,8 +12,8 @@
 
 #include <initializer_list>
 
-#include "editing/undo.h"
-#include "records/startup.h"
+#include "app/startup.h"
+#include "app/undo.h"
 #include "ui/combat_page.h"
 #include "ui/keys.h"
 #include "ui/vornpage.h"

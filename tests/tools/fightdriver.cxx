@@ -17,11 +17,11 @@
 #include <cstring>
 #include <string>
 
+#include "app/startup.h"
+#include "app/undo.h"
 #include "combat/endofround.h"
-#include "editing/undo.h"
 #include "records/journal.h"
 #include "records/operation.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tests/tools/fightscript.h"

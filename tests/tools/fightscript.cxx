@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/undo.h"
 #include "combat/endofround.h"
-#include "editing/undo.h"
 #include "records/journal.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"

@@ -32,11 +32,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/startup.h"
 #include "combat/initiative.h"
 #include "combat/lists.h"
 #include "combat/specialactions.h"
 #include "editing/maintenance.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
@@ -46,10 +46,11 @@
 #include "ui/edit_page.h"
 #include "ui/npc_page.h"
 #include "ui/status_page.h"
+#include "ui/system_page.h"
+#include "ui/textbuffers.h"
 #include "ui/treasure_page.h"
 #include "ui/triggers_page.h"
 #include "ui/vornnew.h"
-#include "ui/system_page.h"
 #include "ui/windows.h"
 
 namespace {

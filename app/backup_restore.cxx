@@ -1,5 +1,5 @@
 // Restoring a backup generation into the tables.
-#include "editing/backup_restore.h"
+#include "app/backup_restore.h"
 
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Input.H>
@@ -10,16 +10,17 @@
 #include <cstring>
 #include <ctime>
 
+#include "app/startup.h"
+#include "app/undo.h"
 #include "editing/editform.h"
-#include "editing/undo.h"
 #include "records/backups.h"
 #include "records/journal.h"
 #include "records/operation.h"
-#include "records/startup.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/edit_page.h"
 #include "ui/system_page.h"
+#include "ui/textbuffers.h"
 
 namespace {
 // The tables as the files of a save hold them, kept as generation g.

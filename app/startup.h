@@ -1,7 +1,7 @@
 // Start-up, load all / save all, the party and monster files, the settings
 // fields and the exit dialog: the operations of the System page and of the
-// program's start and end. The one part of records/ that reaches into the
-// pages and operations; the file service (vornfiles.h) stays below them.
+// program's start and end. It reaches into the pages and operations; the
+// file service (records/vornfiles.h) stays below them.
 #ifndef VORNSTARTUP_H
 #define VORNSTARTUP_H
 

@@ -1,9 +1,8 @@
 // The toolkit's menu-item arrays of the race, class, alignment and size
-// choices, apart from the records so that these link without the toolkit.
-// Item n stands for stored value n, as in the plain name arrays.
-#include <FL/Fl_Menu_Item.H>
+// choices. Item n stands for stored value n, as in the plain name arrays.
+#include "ui/menus.h"
 
-#include "records/vornrecords.h"
+#include <FL/Fl_Menu_Item.H>
 
 #define MI(t) {t, 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0}
 #define MEND {0, 0, 0, 0, 0, 0, 0, 0, 0}

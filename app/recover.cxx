@@ -1,5 +1,5 @@
 // Recovery after a crash, at start-up.
-#include "editing/recover.h"
+#include "app/recover.h"
 
 #include <sys/stat.h>
 
@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string>
 
-#include "editing/undo.h"
+#include "app/undo.h"
 #include "records/journal.h"
 #include "records/recovery.h"
 #include "records/rules.h"

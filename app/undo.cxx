@@ -2,7 +2,7 @@
 // what the window shows is then rebuilt from the tables, as after a load,
 // except that what the game master has selected stays selected unless the
 // record behind it changed.
-#include "editing/undo.h"
+#include "app/undo.h"
 
 #include <FL/Fl_Browser.H>
 #include <FL/Fl_Button.H>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "combat/combattab.h"
 #include "combat/initiative.h"
 #include "combat/lists.h"
@@ -29,7 +30,6 @@
 #include "records/journal.h"
 #include "records/operation.h"
 #include "records/recovery.h"
-#include "records/startup.h"
 #include "records/unsaved.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"

@@ -1,5 +1,5 @@
 // The exit dialog's word on unsaved changes.
-#include "ui/exit_unsaved.h"
+#include "app/exit_unsaved.h"
 
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>

@@ -1,7 +1,7 @@
 // Start-up, load all / save all, the party and monster files, the settings
 // fields and the exit dialog. The data files are raw images of the fixed
 // tables, read and written by the file service.
-#include "records/startup.h"
+#include "app/startup.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Browser.H>
@@ -27,6 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_unsaved.h"
+#include "app/recover.h"
+#include "app/undo.h"
 #include "combat/attack.h"
 #include "combat/combattab.h"
 #include "combat/initiative.h"
@@ -34,14 +37,12 @@
 #include "combat/specialactions.h"
 #include "dice/vorndice.h"
 #include "editing/qkmonsters.h"
-#include "editing/recover.h"
-#include "editing/undo.h"
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "effects/hptotals.h"
-#include "records/rules.h"
 #include "records/backups.h"
 #include "records/recovery.h"
+#include "records/rules.h"
 #include "records/savequeue.h"
 #include "records/settings.h"
 #include "records/textlines.h"
@@ -55,12 +56,12 @@
 #include "ui/dice_page.h"
 #include "ui/edit_library.h"
 #include "ui/edit_page.h"
-#include "ui/exit_unsaved.h"
 #include "ui/initiative_page.h"
 #include "ui/names_page.h"
 #include "ui/notes_page.h"
 #include "ui/status_page.h"
 #include "ui/system_page.h"
+#include "ui/textbuffers.h"
 #include "ui/triggers_page.h"
 #include "ui/windows.h"
 

@@ -24,6 +24,7 @@
 #include "dice/vorndice.h"
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
+#include "effects/timed.h"
 #include "effects/triggers.h"
 #include "records/journal.h"
 #include "records/rules.h"
@@ -77,6 +78,18 @@ bool addAll(const std::vector<std::string> &lines) {
   for (const std::string &l : lines) addText(l);
   return !lines.empty();
 }
+
+// Steps 3 to 5: the timed effects, counted down in this order, each under
+// its heading.
+struct TimedEffects {
+  const char *heading;
+  const TimedKind *kind;
+};
+const TimedEffects timedEffects[] = {
+    {"@bThe following Triggers have occurred:", &timedTriggers},
+    {"@bThe following Adjustments have expired:", &timedAdjustments},
+    {"@bThe following Auto-Damages have expired:", &timedAutoDamages},
+};
 
 // One creature's bleeding; the system stabilises a dying creature only when
 // `mayStabilise`. Returns the log line.
@@ -178,23 +191,13 @@ void endOfRound() {
   a_EORMessageList->add("@bThe following Players/Monsters have not done all their actions:");
   shown |= listIdleCreatures();
 
-  std::vector<std::string> lines;
-  a_EORMessageList->add("");
-  a_EORMessageList->add("@bThe following Triggers have occurred:");
-  countDownTriggers(lines);
-  shown |= addAll(lines);
-
-  lines.clear();
-  a_EORMessageList->add("");
-  a_EORMessageList->add("@bThe following Adjustments have expired:");
-  countDownAdjustments(lines);
-  shown |= addAll(lines);
-
-  lines.clear();
-  a_EORMessageList->add("");
-  a_EORMessageList->add("@bThe following Auto-Damages have expired:");
-  endOfRoundAutoDamage(lines);
-  shown |= addAll(lines);
+  for (const TimedEffects &t : timedEffects) {
+    std::vector<std::string> lines;
+    a_EORMessageList->add("");
+    a_EORMessageList->add(t.heading);
+    countDownTimed(*t.kind, lines);
+    shown |= addAll(lines);
+  }
 
   if (shown && doEndOfRoundMessages(EOR_BUILD_OR_SHOW) == EOR_DO_ACTIONS) {
     memcpy(players, playersBefore, sizeof players);

@@ -2,7 +2,6 @@
 #include "combat/specialactions.h"
 
 #include <FL/Fl_Browser.H>
-#include <FL/Fl_Check_Browser.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Output.H>
 
@@ -15,17 +14,16 @@
 #include "dice/vorndice.h"
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
+#include "effects/timed.h"
 #include "effects/triggers.h"
 #include "records/rules.h"
 #include "records/vornrecords.h"
 #include "tools/challengerating.h"
-#include "ui/adjust_page.h"
-#include "ui/autodamage_page.h"
 #include "ui/dialogs.h"
 #include "ui/special_page.h"
 #include "ui/status_page.h"
 #include "ui/system_page.h"
-#include "ui/triggers_page.h"
+#include "ui/timed_page.h"
 
 const char *const otherActionNames[OTHER_ACTIONS] = {
     "Reset Players",  "Clean Players",   "Remove ALL Players",         "Reset Monsters",
@@ -48,8 +46,6 @@ const char *const otherActionDescriptions[OTHER_ACTIONS] = {
     "This will heal all enabled players by LEVEL HPs and reset their\nspell slot counts"};
 
 namespace {
-const int TRIGGERS = 10, ADJUSTMENTS = 20, AUTO_DAMAGES = 10;
-
 int totalLevel(const VORNplayer &p) {
   long long sum = 0;
   for (int l : p.i_levels) sum += l;
@@ -94,27 +90,18 @@ void resetMonsters() {
 }
 
 void clearTriggers() {
-  a_OTTriggerList->clear();
-  for (int i = 0; i < TRIGGERS; i++) {
-    freeTrigger(i);
-    a_OTTriggerList->add(config.action_msgs[i].c_message);
-  }
+  clearTimed(timedTriggers);
+  showTimedList(triggerPage);
 }
 
 void clearAdjustments() {
-  a_OTAdjustList->clear();
-  for (int i = 0; i < ADJUSTMENTS; i++) {
-    freeAdjustment(i);
-    a_OTAdjustList->add(config.action_mods[i].c_message);
-  }
+  clearTimed(timedAdjustments);
+  showTimedList(adjustPage);
 }
 
 void clearAutoDamages() {
-  a_OTADList->clear();
-  for (int i = 0; i < AUTO_DAMAGES; i++) {
-    freeAutoDamage(i);
-    a_OTADList->add(config.auto_damage[i].c_description);
-  }
+  clearTimed(timedAutoDamages);
+  showTimedList(autoDamagePage);
 }
 
 // A monster's hit points rolled afresh from its hit dice. A hit-dice text

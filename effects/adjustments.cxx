@@ -9,12 +9,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 
+#include "effects/timed.h"
 #include "records/rules.h"
 #include "records/vornrecords.h"
 #include "ui/adjust_page.h"
 #include "ui/dialogs.h"
+#include "ui/timed_page.h"
 #include "ui/widgetutil.h"
 
 int adjustValues[5][3];
@@ -44,16 +45,43 @@ int followCreature(int line) {
   return adjustTargetMap[line + 1];
 }
 
-// A check list rebuilt from the 20 names of a table; names read from a file
-// may lack their end.
-void fillNames(Fl_Check_Browser *b, const VORNmodifiers *mods) {
-  b->clear();
-  char name[sizeof mods[0].c_message];
-  for (int i = 0; i < SLOTS; i++) {
-    copyText(name, mods[i].c_message);
-    b->add(name);
-  }
-  b->redraw();
+// The names of the active and the predefined slots, as their lists show
+// them: a name read from a file may lack its end.
+std::string nameIn(const VORNmodifiers &m) {
+  char name[sizeof m.c_message];
+  copyText(name, m.c_message);
+  return name;
+}
+std::string activeName(int slot) { return nameIn(config.action_mods[slot]); }
+std::string predefinedName(int slot) { return nameIn(config.system_mods[slot]); }
+
+void showPredefinedList() { fillSlotList(a_OTAdjustSystemList, SLOTS, predefinedName); }
+
+TimedState state(int slot) { return {config.action_mods[slot].i_noRounds, false, false, false}; }
+void endRound(int slot, int rounds) { config.action_mods[slot].i_noRounds = rounds; }
+
+// Both lists begin an edit; the follow list is offered with the rest, "Save
+// as System" only for a predefined adjustment.
+TimedWidgets widgets() {
+  return {{a_OTAdjustList, a_OTAdjustSystemList}, a_OTAdjustAccept, a_OTAdjustCancel,
+          {a_OTAdjustEffects, a_OTAdjustRounds, a_OTAdjustMessage, a_OTAdjustValue, a_OTAdjustType,
+           a_OTAdjustPartSelect, a_OTAdjustEffectsType, a_OTAdjustIDEnds}};
+}
+
+// Back to idle after "Accept", "Cancel" or "Save as System": nothing is
+// left checked but "Whom it effects" (read by "Accept") and, unless the
+// edit was cancelled, "Type" and "Value"; "Save as System" waits for the
+// next predefined edit.
+void idle(TimedEnd how) {
+  a_OTAdjustList->check_none();
+  a_OTAdjustSystemList->check_none();
+  setActive(a_OTAdjustSystemSave, false);
+  a_OTAdjustPartSelect->check_none();
+  a_OTAdjustEffectsType->check_none();
+  a_OTAdjustIDEnds->check_none();
+  if (how != TIMED_CANCELLED) return;
+  a_OTAdjustValue->value("");
+  a_OTAdjustType->check_none();
 }
 
 // "Whom it effects" gets "All Players", "All Monsters" and every listed,
@@ -106,38 +134,28 @@ void showPart(int p) {
 bool messageFromFreeSlot = false;
 
 void loadFields(const VORNmodifiers &m) {
-  char text[sizeof m.c_message];
-  copyText(text, m.c_message);
-  messageFromFreeSlot = isFreeSlotName(text);
-  a_OTAdjustMessage->value(messageFromFreeSlot ? "" : text);  // a free slot's message is typed, not erased
+  messageFromFreeSlot = showSlotName(a_OTAdjustMessage, m.c_message);
   char rounds[16];
   snprintf(rounds, sizeof rounds, "%d", m.i_noRounds);
   a_OTAdjustRounds->value(rounds);
   memcpy(adjustValues, m.i_data, sizeof adjustValues);
 }
 
-// AA_EDIT_ACTIVE and AA_EDIT_PREDEFINED: the edit begins.
-void startEdit(int action, int slot) {
+// AA_EDIT_ACTIVE and AA_EDIT_PREDEFINED (list 1): the edit begins, whether
+// a slot was clicked or not.
+bool show(int list, int slot) {
   prev_part_selected = -1;
   editingActive = false;
-  setActive(a_OTAdjustList, false);
-  setActive(a_OTAdjustSystemList, false);
-  for (Fl_Widget *w : {(Fl_Widget *)a_OTAdjustEffects, (Fl_Widget *)a_OTAdjustAccept,
-                       (Fl_Widget *)a_OTAdjustCancel, (Fl_Widget *)a_OTAdjustRounds,
-                       (Fl_Widget *)a_OTAdjustMessage, (Fl_Widget *)a_OTAdjustValue, (Fl_Widget *)a_OTAdjustType,
-                       (Fl_Widget *)a_OTAdjustPartSelect, (Fl_Widget *)a_OTAdjustEffectsType})
-    setActive(w, true);
   a_OTAdjustValue->value("");
   for (Fl_Check_Browser *b : {a_OTAdjustType, a_OTAdjustPartSelect, a_OTAdjustEffectsType}) b->check_none();
 
   fillCreatureLists();
 
   int follows = NO_CREATURE;
-  if (action == AA_EDIT_PREDEFINED) {
-    int line = a_OTAdjustSystemList->value();
-    if (validSlot(line - 1)) {
+  if (list == 1) {
+    if (validSlot(slot)) {
       setActive(a_OTAdjustSystemSave, true);
-      loadFields(config.system_mods[line - 1]);
+      loadFields(config.system_mods[slot]);
     }
   } else if (validSlot(slot)) {
     const VORNmodifiers &m = config.action_mods[slot];
@@ -156,32 +174,11 @@ void startEdit(int action, int slot) {
   }
 
   a_OTAdjustIDEnds->check_none();
-  a_OTAdjustIDEnds->activate();
   if (follows >= 0)
     for (int line = 1; line <= a_OTAdjustIDEnds->nitems(); line++)
       if (followCreature(line) == follows) a_OTAdjustIDEnds->checked(line, 1);
-  if (debug()) printf("doAdjustmentAction(%d): editing slot %d\n", action, slot);
-}
-
-// Back to idle after "Accept", "Cancel" or "Save as System".
-void idle() {
-  setActive(a_OTAdjustList, true);
-  setActive(a_OTAdjustSystemList, true);
-  a_OTAdjustList->check_none();
-  a_OTAdjustSystemList->check_none();
-  for (Fl_Widget *w : {(Fl_Widget *)a_OTAdjustEffects, (Fl_Widget *)a_OTAdjustAccept,
-                       (Fl_Widget *)a_OTAdjustCancel, (Fl_Widget *)a_OTAdjustRounds,
-                       (Fl_Widget *)a_OTAdjustMessage, (Fl_Widget *)a_OTAdjustValue, (Fl_Widget *)a_OTAdjustType,
-                       (Fl_Widget *)a_OTAdjustSystemSave, (Fl_Widget *)a_OTAdjustPartSelect,
-                       (Fl_Widget *)a_OTAdjustEffectsType})
-    setActive(w, false);
-  a_OTAdjustPartSelect->check_none();
-  a_OTAdjustEffectsType->check_none();
-}
-
-void closeFollowList() {
-  a_OTAdjustIDEnds->check_none();
-  a_OTAdjustIDEnds->deactivate();
+  if (debug()) printf("doAdjustmentAction(%d): editing slot %d\n", list ? AA_EDIT_PREDEFINED : AA_EDIT_ACTIVE, slot);
+  return true;
 }
 
 // Why the edit on show cannot take effect ("" when it can): a value typed
@@ -212,7 +209,7 @@ void whatIsMissing(char *out, size_t size) {
 // first free one when it began from a predefined adjustment. An edit that
 // could take no effect is refused and stays open; the edit of an active
 // adjustment that ran out meanwhile is dropped.
-void accept() {
+TimedEnd store(int) {
   saveShownPart();
   char missing[120];
   whatIsMissing(missing, sizeof missing);
@@ -220,7 +217,7 @@ void accept() {
     char text[160];
     snprintf(text, sizeof text, "%s Nothing was stored.", missing);
     doSystemAlert(text);
-    return;
+    return TIMED_REFUSED;
   }
   int slot = whichChecked(a_OTAdjustList) - 1;
   if (validSlot(slot) && editingActive) {
@@ -231,20 +228,15 @@ void accept() {
       char text[sizeof editedName + 80];
       snprintf(text, sizeof text, "%s ran out while it was being edited. Nothing was stored !!!!", editedName);
       doSystemAlert(text);
-      idle();
-      fillNames(a_OTAdjustList, config.action_mods);
-      closeFollowList();
-      return;
+      return TIMED_STORED;  // the list shows it gone
     }
   }
-  idle();
 
   if (slot < 0) slot = firstFreeAdjustment();
   if (!validSlot(slot)) {
     // Every slot is taken: nothing may be written outside the table.
     doSystemAlert("The adjustments table is full: free an adjustment first. Nothing was stored !!!!");
-    closeFollowList();
-    return;
+    return TIMED_UNCHANGED;
   }
   VORNmodifiers &m = config.action_mods[slot];
 
@@ -265,20 +257,11 @@ void accept() {
 
   // A message left empty where a free slot's name was shown keeps a free
   // slot's name, as accepting it untouched did.
-  if (a_OTAdjustMessage->value()[0] || !messageFromFreeSlot) copyText(m.c_message, a_OTAdjustMessage->value());
+  storeSlotName(m.c_message, a_OTAdjustMessage->value(), messageFromFreeSlot);
   m.i_noRounds = readInt(a_OTAdjustRounds->value());
   memcpy(m.i_data, adjustValues, sizeof m.i_data);
-
-  fillNames(a_OTAdjustList, config.action_mods);
-  closeFollowList();
   if (debug()) printf("doAdjustmentAction(1): stored slot %d, %d targets, follows %d\n", slot, stored, m.i_idFollows);
-}
-
-void cancel() {
-  idle();
-  a_OTAdjustValue->value("");
-  a_OTAdjustType->check_none();
-  closeFollowList();
+  return TIMED_STORED;
 }
 
 // AA_SAVE_AS_SYSTEM: the edited fields become the predefined adjustment whose click
@@ -288,12 +271,12 @@ void saveAsSystem() {
   int slot = a_OTAdjustSystemList->value() - 1;
   if (validSlot(slot)) {
     VORNmodifiers &m = config.system_mods[slot];
-    if (a_OTAdjustMessage->value()[0] || !messageFromFreeSlot) copyText(m.c_message, a_OTAdjustMessage->value());
+    storeSlotName(m.c_message, a_OTAdjustMessage->value(), messageFromFreeSlot);
     m.i_noRounds = readInt(a_OTAdjustRounds->value());
     memcpy(m.i_data, adjustValues, sizeof m.i_data);
   }
-  fillNames(a_OTAdjustSystemList, config.system_mods);
-  cancel();
+  showPredefinedList();
+  doTimedAction(adjustPage, AA_CANCEL);
 }
 
 // AA_SELECT_PART: the part clicked in "Part Selector" is shown, after the part on
@@ -356,37 +339,39 @@ int firstFreeAdjustment() {
 }
 
 int packAdjustmentTargets(const int *ids, int count, int whom[52]) {
-  bool allPlayers = false, allMonsters = false;
-  int playerIds = 0, monsterIds = 0;
+  // The players and the monsters: each side's "All" line, whether it was
+  // checked, whether a packed list gives it for a complete side, and how
+  // many of its creatures are checked.
+  struct Side {
+    int marker, first, end;
+    bool all, asAll;
+    int ids;
+  } sides[2] = {{ALL_PLAYERS, 0, FIRST_MONSTER, false, false, 0},
+                {ALL_MONSTERS, FIRST_MONSTER, NUM_CREATURES, false, false, 0}};
+  auto sideOf = [&](int id) -> Side * {
+    for (Side &s : sides)
+      if (id >= s.first && id < s.end) return &s;
+    return nullptr;
+  };
   for (int i = 0; i < count; i++) {
-    if (ids[i] == ALL_PLAYERS) allPlayers = true;
-    else if (ids[i] == ALL_MONSTERS) allMonsters = true;
-    else if (ids[i] >= 0 && ids[i] < FIRST_MONSTER) playerIds++;
-    else if (ids[i] >= FIRST_MONSTER && ids[i] < NUM_CREATURES) monsterIds++;
+    for (Side &s : sides)
+      if (ids[i] == s.marker) s.all = true;
+    if (Side *s = sideOf(ids[i])) s->ids++;
   }
   // Only a list too long for the record is packed; the packed list counts
   // for exactly the same creatures.
   bool pack = count > MAX_TARGETS;
-  bool playersAsAll = pack && !allPlayers && playerIds == FIRST_MONSTER;
-  bool monstersAsAll = pack && !allMonsters && monsterIds == NUM_CREATURES - FIRST_MONSTER;
+  for (Side &s : sides) s.asAll = pack && !s.all && s.ids == s.end - s.first;
   int n = 0;
   for (int i = 0; i < count && n < MAX_TARGETS; i++) {
     int id = ids[i];
-    bool isPlayer = id >= 0 && id < FIRST_MONSTER, isMonster = id >= FIRST_MONSTER && id < NUM_CREATURES;
-    if (id != ALL_PLAYERS && id != ALL_MONSTERS && !isPlayer && !isMonster) continue;
-    if (pack && isPlayer && (allPlayers || playersAsAll)) {
-      if (playersAsAll) {
-        whom[n++] = ALL_PLAYERS;
-        playersAsAll = false;
-        allPlayers = true;
-      }
-      continue;
-    }
-    if (pack && isMonster && (allMonsters || monstersAsAll)) {
-      if (monstersAsAll) {
-        whom[n++] = ALL_MONSTERS;
-        monstersAsAll = false;
-        allMonsters = true;
+    Side *side = sideOf(id);
+    if (id != ALL_PLAYERS && id != ALL_MONSTERS && !side) continue;
+    if (pack && side && (side->all || side->asAll)) {
+      if (side->asAll) {
+        whom[n++] = side->marker;
+        side->asAll = false;
+        side->all = true;
       }
       continue;
     }
@@ -396,20 +381,14 @@ int packAdjustmentTargets(const int *ids, int count, int whom[52]) {
   return n;
 }
 
-int countDownAdjustments(std::vector<std::string> &expired) {
-  int n = 0;
-  for (int i = 0; i < SLOTS; i++) {
-    VORNmodifiers &m = config.action_mods[i];
-    if (m.i_noRounds <= 0) continue;
-    if (--m.i_noRounds > 0) continue;
-    char name[sizeof m.c_message];
-    copyText(name, m.c_message);
-    expired.push_back(name);
-    freeAdjustment(i);
-    n++;
-  }
-  return n;
-}
+const TimedKind timedAdjustments = {SLOTS, state, activeName, nullptr, endRound, freeAdjustment};
+const TimedPage adjustPage = {&timedAdjustments,
+                              widgets,
+                              doAdjustmentAction,
+                              {{AA_EDIT_ACTIVE, AA_EDIT_PREDEFINED}, AA_ACCEPT, AA_CANCEL, AA_REFRESH},
+                              show,
+                              store,
+                              idle};
 
 void loadStdModifiers() {
 #include "effects/stdmodifiers"
@@ -437,18 +416,7 @@ void dumpAdjustments() {
 }
 
 void doAdjustmentAction(int action) {
-  int slot = a_OTAdjustList->value() - 1;
   switch (action) {
-    case AA_EDIT_PREDEFINED:
-    case AA_EDIT_ACTIVE:
-      startEdit(action, slot);
-      break;
-    case AA_ACCEPT:
-      accept();
-      break;
-    case AA_CANCEL:
-      cancel();
-      break;
     case AA_SELECT_PART:
       selectPart();
       break;
@@ -459,10 +427,11 @@ void doAdjustmentAction(int action) {
       followClicked();
       break;
     case AA_REFRESH:
-      fillNames(a_OTAdjustList, config.action_mods);
-      fillNames(a_OTAdjustSystemList, config.system_mods);
+      doTimedAction(adjustPage, action);
+      showPredefinedList();
       break;
     default:
+      doTimedAction(adjustPage, action);
       break;
   }
 }

@@ -3,10 +3,9 @@
 #ifndef VORNADJUSTMENTS_H
 #define VORNADJUSTMENTS_H
 
-#include <string>
-#include <vector>
-
 class Fl_Check_Browser;
+struct TimedKind;
+struct TimedPage;
 
 // The five parts of the adjustment being edited (value, type item, effect
 // item), and the part shown in the part widgets (-1 when none is).
@@ -60,9 +59,10 @@ int firstFreeAdjustment();
 // monsters is stored as its "All" marker. Returns the number stored.
 int packAdjustmentTargets(const int *ids, int count, int whom[52]);
 
-// The end-of-round countdown: every active adjustment in force loses a
-// round; those that reach 0 are cleared and their names appended to
-// `expired`. Returns the number expired.
-int countDownAdjustments(std::vector<std::string> &expired);
+// The 20 active adjustments as timed effects. At the end of a round every
+// one in force loses a round; one that reaches 0 is listed and freed.
+extern const TimedKind timedAdjustments;
+// The Adjustments tab: the active list is the first of its two lists.
+extern const TimedPage adjustPage;
 
 #endif

@@ -11,17 +11,17 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 
 #include "combat/rules.h"
 #include "dice/vorndice.h"
 #include "effects/hptotals.h"
+#include "effects/timed.h"
 #include "records/rules.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "ui/autodamage_page.h"
 #include "ui/dialogs.h"
-#include "ui/widgetutil.h"
+#include "ui/timed_page.h"
 
 namespace {
 const int SLOTS = 10;
@@ -29,31 +29,17 @@ const int MAX_RECEIVERS = 52;  // receivers looked at, up to the first -1
 const int NO_ENTRY = -1;       // ends i_whom and the creature lists' map
 
 bool debug() { return config.flags.f_debug != 0; }
-// Everything of the tab but the list; "Type:" offers one kind and is never
-// activated.
-void setEditWidgets(bool on) {
-  for (Fl_Widget *w : {(Fl_Widget *)a_OTADAccept, (Fl_Widget *)a_OTADCancel, (Fl_Widget *)a_OTADInitiateList,
-                       (Fl_Widget *)a_OTADReceiveList, (Fl_Widget *)a_OTADDescription, (Fl_Widget *)a_OTADDamage,
-                       (Fl_Widget *)a_OTADRounds, (Fl_Widget *)a_OTADRoundsDone, (Fl_Widget *)a_OTADFlags})
-    setActive(w, on);
-  setActive(a_OTADType, false);
+
+// "Type:" has one kind only and is never offered.
+TimedWidgets widgets() {
+  return {{a_OTADList}, a_OTADAccept, a_OTADCancel,
+          {a_OTADInitiateList, a_OTADReceiveList, a_OTADDescription, a_OTADDamage, a_OTADRounds, a_OTADRoundsDone,
+           a_OTADFlags}};
 }
 
-void fillList() {
-  a_OTADList->clear();
-  char text[sizeof config.auto_damage[0].c_description];
-  for (const VORNdamage &d : config.auto_damage) {
-    copyText(text, d.c_description);  // a description read from a file may lack its end
-    a_OTADList->add(text);
-  }
-  a_OTADList->redraw();
-}
-
-// AD_IDLE: the list alone is offered.
-void idle() {
-  fillList();
-  setActive(a_OTADList, true);
-  setEditWidgets(false);
+// "Cancel" shows the list anew as well, without checks.
+void idle(TimedEnd how) {
+  if (how == TIMED_CANCELLED) showTimedList(autoDamagePage);
 }
 
 int creatureAtLine(int line) {
@@ -69,8 +55,8 @@ bool isReceiver(const VORNdamage &d, int s) {
 }
 
 // AD_EDIT: the clicked entry is shown for editing.
-void startEdit(int slot) {
-  if (slot < 0 || slot >= SLOTS) return;
+bool show(int, int slot) {
+  if (slot < 0 || slot >= SLOTS) return false;
   const VORNdamage &d = config.auto_damage[slot];
 
   int *row = config.i_idList[IDL_AUTODAMAGE];
@@ -86,16 +72,12 @@ void startEdit(int slot) {
   }
   for (int i = n; i < ID_COLS; i++) row[i] = NO_ENTRY;
 
-  setActive(a_OTADList, false);
-  setEditWidgets(true);
   a_OTADFlags->check_none();
   if (d.flags.f_flag1) a_OTADFlags->checked(1, 1);
   if (d.flags.f_flag2) a_OTADFlags->checked(2, 1);
   if (d.flags.f_flag3) a_OTADFlags->checked(3, 1);
 
-  char text[sizeof d.c_description];
-  copyText(text, d.c_description);
-  a_OTADDescription->value(isFreeSlotName(text) ? "" : text);  // a free entry's message is typed, not erased
+  showSlotName(a_OTADDescription, d.c_description);
   char damage[sizeof d.c_damage];
   copyText(damage, d.c_damage);
   a_OTADDamage->value(damage);
@@ -109,44 +91,43 @@ void startEdit(int slot) {
   // A new entry is by default not applied in the round it is created in. A
   // new entry is recognised by the first eight characters of the free-slot
   // name only, as it always has been.
-  if (d.i_noRounds == 0 && strncasecmp(text, "-- empty", 8) == 0) a_OTADFlags->checked(2, 1);
+  if (d.i_noRounds == 0 && strncasecmp(d.c_description, "-- empty", 8) == 0) a_OTADFlags->checked(2, 1);
   if (debug()) printf("doAutoDamageAction(1): editing entry %d\n", slot);
+  return true;
 }
 
-// AD_ACCEPT: the fields are stored into the entry whose click began the edit.
-void accept(int slot) {
-  if (slot >= 0 && slot < SLOTS) {
-    VORNdamage &d = config.auto_damage[slot];
-    // An empty message keeps a free entry's name, as accepting it untouched did.
-    if (a_OTADDescription->value()[0] || !isFreeSlotName(d.c_description))
-      copyText(d.c_description, a_OTADDescription->value());
-    copyText(d.c_damage, a_OTADDamage->value());
+// AD_ACCEPT: the fields are stored into the entry whose click began the
+// edit.
+TimedEnd store(int slot) {
+  if (slot < 0 || slot >= SLOTS) return TIMED_UNCHANGED;
+  VORNdamage &d = config.auto_damage[slot];
+  storeSlotName(d.c_description, a_OTADDescription->value(), isFreeSlotName(d.c_description));
+  copyText(d.c_damage, a_OTADDamage->value());
 
-    int initiatorLine = 0;
-    for (int line = a_OTADInitiateList->nitems(); line >= 1; line--)
-      if (a_OTADInitiateList->checked(line)) {
-        d.i_initiatorID = creatureAtLine(line);
-        initiatorLine = line;
-      }
-    // Traced whatever the debug flag.
-    printf("doAutoDamageAction(2): entry %d initiator %d (line %d)\n", slot, d.i_initiatorID, initiatorLine);
+  int initiatorLine = 0;
+  for (int line = a_OTADInitiateList->nitems(); line >= 1; line--)
+    if (a_OTADInitiateList->checked(line)) {
+      d.i_initiatorID = creatureAtLine(line);
+      initiatorLine = line;
+    }
+  // Traced whatever the debug flag.
+  printf("doAutoDamageAction(2): entry %d initiator %d (line %d)\n", slot, d.i_initiatorID, initiatorLine);
 
-    d.i_noRounds = readInt(a_OTADRounds->value());
-    d.i_doneRounds = readInt(a_OTADRoundsDone->value());
-    d.i_type = a_OTADType->value();
-    d.flags.f_flag1 = a_OTADFlags->checked(1) ? -1 : 0;
-    d.flags.f_flag2 = a_OTADFlags->checked(2) ? -1 : 0;
-    d.flags.f_flag3 = a_OTADFlags->checked(3) ? -1 : 0;
+  d.i_noRounds = readInt(a_OTADRounds->value());
+  d.i_doneRounds = readInt(a_OTADRoundsDone->value());
+  d.i_type = a_OTADType->value();
+  d.flags.f_flag1 = a_OTADFlags->checked(1) ? -1 : 0;
+  d.flags.f_flag2 = a_OTADFlags->checked(2) ? -1 : 0;
+  d.flags.f_flag3 = a_OTADFlags->checked(3) ? -1 : 0;
 
-    int n = 0;
-    for (int line = a_OTADReceiveList->nitems(); line >= 1 && n < 53; line--)
-      if (a_OTADReceiveList->checked(line)) {
-        int s = creatureAtLine(line);
-        if (s != NO_ENTRY) d.i_whom[n++] = s;
-      }
-    d.i_whom[n] = NO_ENTRY;
-  }
-  idle();
+  int n = 0;
+  for (int line = a_OTADReceiveList->nitems(); line >= 1 && n < 53; line--)
+    if (a_OTADReceiveList->checked(line)) {
+      int s = creatureAtLine(line);
+      if (s != NO_ENTRY) d.i_whom[n++] = s;
+    }
+  d.i_whom[n] = NO_ENTRY;
+  return TIMED_STORED;
 }
 }  // namespace
 
@@ -225,57 +206,42 @@ void autoDamageStrikeOnInitiative(int adID) {
   d.flags.f_flag2 = -1;
 }
 
-int endOfRoundAutoDamage(std::vector<std::string> &expired) {
-  int n = 0;
-  AdjustmentTotalsScope totals;  // striking changes hit points, not adjustments
-  for (int i = 0; i < SLOTS; i++) {
-    VORNdamage &d = config.auto_damage[i];
-    // An entry that made its last strike on an initiative this round runs
-    // out now.
-    bool struckLastOnInitiative = d.i_noRounds <= 0 && d.flags.f_flag2 && d.i_doneRounds > 0;
-    if (d.i_noRounds <= 0 && !struckLastOnInitiative) continue;
-    if (!d.flags.f_flag2) {
-      // Applied to each listed creature in turn, so every receiver gets a
-      // roll of its own.
-      if (d.i_doneRounds < INT_MAX) d.i_doneRounds++;
-      std::string text = autoDamagePiece(d.c_damage, d.i_doneRounds);
-      for (int k = 0; k < NUM_CREATURES; k++)
-        if (players[k].c_name[0] && players[k].i_hp[HP_MAX] > 0) strikeReceivers(d, text, k);
-      d.i_noRounds--;
-    }
-    d.flags.f_flag2 = 0;
-    if (d.i_noRounds <= 0) {
-      char text[sizeof d.c_description];
-      copyText(text, d.c_description);
-      expired.push_back(text);
-      freeAutoDamage(i);
-      n++;
-    }
-  }
-  return n;
+namespace {
+// An entry that made its last strike on an initiative this round runs out
+// at its end.
+TimedState state(int slot) {
+  const VORNdamage &d = config.auto_damage[slot];
+  bool done = d.flags.f_flag2 != 0;
+  return {d.i_noRounds, false, done, d.i_noRounds <= 0 && done && d.i_doneRounds > 0};
 }
 
-void doAutoDamageAction(int act) {
-  int slot = a_OTADList->value() - 1;
-  switch (act) {
-    case AD_IDLE:
-    case AD_CANCEL:
-      idle();
-      break;
-    case AD_EDIT:
-      startEdit(slot);
-      break;
-    case AD_ACCEPT:
-      accept(slot);
-      break;
-    case AD_FLAGS_CLICKED:
-      // An entry strikes as many times as it has rounds, on the initiative
-      // or not: there is nothing to add.
-      break;
-    case AD_REFRESH:
-      fillList();
-      break;
-    default:
-      break;
-  }
+std::string name(int slot) {
+  char text[sizeof config.auto_damage[0].c_description];
+  copyText(text, config.auto_damage[slot].c_description);  // a description read from a file may lack its end
+  return text;
 }
+
+// The strike of the end of round: applied to each listed creature in turn,
+// so that every receiver gets a roll of its own.
+void strikeAtEndOfRound(int slot) {
+  VORNdamage &d = config.auto_damage[slot];
+  AdjustmentTotalsScope totals;  // striking changes hit points, not adjustments
+  if (d.i_doneRounds < INT_MAX) d.i_doneRounds++;
+  std::string text = autoDamagePiece(d.c_damage, d.i_doneRounds);
+  for (int k = 0; k < NUM_CREATURES; k++)
+    if (players[k].c_name[0] && players[k].i_hp[HP_MAX] > 0) strikeReceivers(d, text, k);
+}
+
+void endRound(int slot, int rounds) {
+  VORNdamage &d = config.auto_damage[slot];
+  d.i_noRounds = rounds;
+  d.flags.f_flag2 = 0;
+}
+}  // namespace
+
+const TimedKind timedAutoDamages = {SLOTS, state, name, strikeAtEndOfRound, endRound, freeAutoDamage};
+const TimedPage autoDamagePage = {&timedAutoDamages, widgets, doAutoDamageAction,
+                                  {{AD_EDIT, NO_TIMED_CODE}, AD_ACCEPT, AD_CANCEL, AD_REFRESH}, show, store, idle};
+
+// AD_IDLE is "Cancel": the list alone is offered, shown anew.
+void doAutoDamageAction(int act) { doTimedAction(autoDamagePage, act == AD_IDLE ? AD_CANCEL : act); }

@@ -4,17 +4,18 @@
 #define VORNAUTODAMAGE_H
 
 #include <string>
-#include <vector>
+
+struct TimedKind;
+struct TimedPage;
 
 // The codes of doAutoDamageAction, the Auto Damage tab. Other codes do
 // nothing.
 enum AutoDamageAction {
-  AD_IDLE = 0,           // the list alone is offered, rebuilt
-  AD_EDIT = 1,           // a line was clicked: the edit begins
+  AD_IDLE = 0,  // the list alone is offered, rebuilt
+  AD_EDIT = 1,  // a line was clicked: the edit begins
   AD_ACCEPT = 2,
   AD_CANCEL = 3,
-  AD_FLAGS_CLICKED = 4,  // a click in "Flags/Options:"
-  AD_REFRESH = 9         // the list rebuilt
+  AD_REFRESH = 9  // the list rebuilt
 };
 void doAutoDamageAction(int act);
 
@@ -43,11 +44,14 @@ std::string autoDamagePiece(const char (&damage)[32], int doneRounds);
 // left and is not done this round.
 void autoDamageStrikeOnInitiative(int adID);
 
-// The end-of-round step of the automatic damages: each entry with rounds
-// left that is not done this round strikes every listed creature among its
-// receivers (each with a roll of its own); then "Done this Round" is
-// cleared. The descriptions of the entries that have no round left are
-// appended to `expired` and the entries freed. Returns the number expired.
-int endOfRoundAutoDamage(std::vector<std::string> &expired);
+// The ten automatic damages as timed effects. At the end of a round each
+// entry with rounds left that is not done this round strikes every listed
+// creature among its receivers (each with a roll of its own) and loses a
+// round; then "Done this Round" is cleared. An entry with no round left is
+// listed and freed, one that made its last strike on an initiative this
+// round included.
+extern const TimedKind timedAutoDamages;
+// The Auto Damage tab.
+extern const TimedPage autoDamagePage;
 
 #endif

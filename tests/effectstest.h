@@ -29,11 +29,13 @@
 
 using Lines = std::vector<std::string>;
 
-// The lines of a log file (logfile.txt in the game directory).
-inline Lines logLines(const std::string &path) {
+// The lines of a log file (logfile.txt in the game directory), or only
+// those that begin with `prefix`.
+inline Lines logLines(const std::string &path, const std::string &prefix = "") {
   Lines out;
   std::istringstream in(readFile(path));
-  for (std::string l; std::getline(in, l);) out.push_back(l);
+  for (std::string l; std::getline(in, l);)
+    if (l.rfind(prefix, 0) == 0) out.push_back(l);
   return out;
 }
 

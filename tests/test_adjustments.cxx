@@ -218,25 +218,30 @@ TEST_F(Adjustments, LifecycleFromLayingToExpiry) {
   EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 1);  // Aid
   EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 2);
 
-  // Round 1 ends: Aid runs out and is listed; the slot is cleared.
-  answerEndOfRound(true);
-  pressEndOfRound();
-  ASSERT_EQ(eorAnswers().shown, 1);
-  EXPECT_EQ(section(eorAnswers().listed[0], ADJUSTMENTS_EXPIRED), (Lines{"Aid - 1m/l"}));
-  EXPECT_TRUE(isCleared(config.action_mods[0], 0));
-  EXPECT_STREQ(a_OTAdjustList->text(1), "-- empty slot 0");
-  EXPECT_EQ(config.action_mods[1].i_noRounds, 1);
-  EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), 0);
-  EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 2);
-
-  // Round 2 ends without the Orc acting: the adjustment that was to finish
-  // on its initiative runs out here.
-  answerEndOfRound(true);
-  pressEndOfRound();
-  ASSERT_EQ(eorAnswers().shown, 2);
-  EXPECT_EQ(section(eorAnswers().listed[1], ADJUSTMENTS_EXPIRED), (Lines{"Bulls Strength - 1m/l"}));
-  EXPECT_TRUE(isCleared(config.action_mods[1], 1));
-  EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), 0);
+  struct End {
+    const char *expired;  // listed, and its slot cleared
+    int slot;
+    int bullsRounds;      // left to Bulls Strength (slot 1)
+    int annToHit, orcToHit;
+  } ends[] = {
+      // Round 1 ends: Aid runs out.
+      {"Aid - 1m/l", 0, 1, 0, 2},
+      // Round 2 ends without the Orc acting: the adjustment that was to
+      // finish on its initiative runs out here.
+      {"Bulls Strength - 1m/l", 1, 0, 0, 0},
+  };
+  for (int r = 0; r < 2; r++) {
+    const End &e = ends[r];
+    answerEndOfRound(true);
+    pressEndOfRound();
+    ASSERT_EQ(eorAnswers().shown, r + 1);
+    EXPECT_EQ(section(eorAnswers().listed[r], ADJUSTMENTS_EXPIRED), (Lines{e.expired}));
+    EXPECT_TRUE(isCleared(config.action_mods[e.slot], e.slot)) << e.expired;
+    EXPECT_EQ(a_OTAdjustList->text(e.slot + 1), "-- empty slot " + std::to_string(e.slot));
+    EXPECT_EQ(config.action_mods[1].i_noRounds, e.bullsRounds) << e.expired;
+    EXPECT_EQ(getAdjustment(0, ADJ_TO_HIT), e.annToHit) << e.expired;
+    EXPECT_EQ(getAdjustment(10, ADJ_TO_HIT), e.orcToHit) << e.expired;
+  }
   EXPECT_EQ(config.i_roundCount, round + 2);
 }
 

@@ -62,12 +62,7 @@ class AutoDamage : public EffectsTest {
     setUpCreature(12, "Rat", 0, 0);  // not listed
     reloadNames(RN_EDIT_LISTS);
   }
-  Lines autoDamageLog() {
-    Lines out;
-    for (const std::string &l : logLines(logPath()))
-      if (l.rfind("AutoDamage:", 0) == 0) out.push_back(l);
-    return out;
-  }
+  Lines autoDamageLog() { return logLines(logPath(), "AutoDamage:"); }
 };
 }  // namespace
 

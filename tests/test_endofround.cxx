@@ -49,12 +49,7 @@ class EndOfRound : public EffectsTest {
     memset(&acid.flags, 0, sizeof acid.flags);
     return acid;
   }
-  Lines bleedLog() {
-    Lines out;
-    for (const std::string &l : logLines(logPath()))
-      if (l.rfind("Bleed:", 0) == 0) out.push_back(l);
-    return out;
-  }
+  Lines bleedLog() { return logLines(logPath(), "Bleed:"); }
 };
 }  // namespace
 

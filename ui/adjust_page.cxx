@@ -9,6 +9,7 @@
 
 #include "effects/adjustments.h"
 #include "ui/pages.h"
+#include "ui/timed_page.h"
 #include "ui/widgets.h"
 #include "records/vornrecords.h"
 
@@ -27,21 +28,16 @@ Fl_Button *a_OTAdjustCancel = nullptr;
 Fl_Button *a_OTAdjustSystemSave = nullptr;
 Fl_Button *a_OTAdjustDump = nullptr;
 
-static void cb_a_OTAdjustList(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_EDIT_ACTIVE); }
-static void cb_a_OTAdjustSystemList(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_EDIT_PREDEFINED); }
 static void cb_a_OTAdjustIDEnds(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_FOLLOW_CLICKED); }
 static void cb_a_OTAdjustPartSelect(Fl_Check_Browser *, void *) { doAdjustmentAction(AA_SELECT_PART); }
-static void cb_a_OTAdjustType(Fl_Check_Browser *w, void *) { checkOnly(w, w->value()); }
-static void cb_a_OTAdjustEffectsType(Fl_Check_Browser *w, void *) { checkOnly(w, w->value()); }
-static void cb_a_OTAdjustAccept(Fl_Button *, void *) { doAdjustmentAction(AA_ACCEPT); }
-static void cb_a_OTAdjustCancel(Fl_Button *, void *) { doAdjustmentAction(AA_CANCEL); }
 static void cb_a_OTAdjustSystemSave(Fl_Button *, void *) { doAdjustmentAction(AA_SAVE_AS_SYSTEM); }
 static void cb_a_OTAdjustDump(Fl_Button *, void *) { dumpAdjustments(); }
 
 void build_adjust_page(int x, int y, int, int) {
-  a_OTAdjustList = makeCheckBrowser(x + 10, y + 25, 250, 290, "Adjustments", (Fl_Callback *)cb_a_OTAdjustList);
-  a_OTAdjustSystemList =
-      makeCheckBrowser(x + 10, y + 340, 250, 290, "Predefined Adjustments", (Fl_Callback *)cb_a_OTAdjustSystemList);
+  // Both lists, "Accept" and "Cancel" run doAdjustmentAction through the
+  // page's table.
+  a_OTAdjustList = makeTimedList(x + 10, y + 25, 250, 290, "Adjustments", adjustPage);
+  a_OTAdjustSystemList = makeTimedList(x + 10, y + 340, 250, 290, "Predefined Adjustments", adjustPage);
 
   a_OTAdjustEffects = makeCheckBrowser(x + 270, y + 25, 220, 350, "Whom it effects", nullptr);
   a_OTAdjustEffects->tooltip("Who is effected by the adjustment");
@@ -61,15 +57,13 @@ void build_adjust_page(int x, int y, int, int) {
   for (const char *part : {"Part #1", "Part #2", "Part #3", "Part #4", "Part #5"}) a_OTAdjustPartSelect->add(part);
   a_OTAdjustValue = makeIntInput(x + 665, y + 115, 60, 25, "Value");
 
-  a_OTAdjustType = makeCheckBrowser(x + 620, y + 160, 175, 130, "Type", (Fl_Callback *)cb_a_OTAdjustType);
+  a_OTAdjustType = makeOneCheckList(x + 620, y + 160, 175, 130, "Type");
   a_OTAdjustType->tooltip("What will it effect");
-  a_OTAdjustEffectsType =
-      makeCheckBrowser(x + 620, y + 310, 175, 165, "Effects Type", (Fl_Callback *)cb_a_OTAdjustEffectsType);
+  a_OTAdjustEffectsType = makeOneCheckList(x + 620, y + 310, 175, 165, "Effects Type");
   a_OTAdjustEffectsType->tooltip(
       "What type of adjustment is this ie. Bless is +1 BAB (Morale). Ones of the same type will not stack.");
 
-  a_OTAdjustAccept = makeButton(x + 500, y + 500, 90, 25, "Accept", (Fl_Callback *)cb_a_OTAdjustAccept, FL_GREEN);
-  a_OTAdjustCancel = makeButton(x + 600, y + 500, 90, 25, "Cancel", (Fl_Callback *)cb_a_OTAdjustCancel, FL_RED);
+  makeAcceptCancel(x + 500, y + 500, 90, adjustPage, a_OTAdjustAccept, a_OTAdjustCancel);
   a_OTAdjustSystemSave =
       makeButton(x + 500, y + 540, 120, 25, "Save as System", (Fl_Callback *)cb_a_OTAdjustSystemSave);
   a_OTAdjustSystemSave->tooltip("This will allow you to edit and save a pre-defined adjustment");
@@ -78,10 +72,7 @@ void build_adjust_page(int x, int y, int, int) {
 
   // Everything but the two adjustment lists waits for an edit; "Dump" is
   // never offered.
-  for (Fl_Widget *w : {(Fl_Widget *)a_OTAdjustEffects, (Fl_Widget *)a_OTAdjustIDEnds, (Fl_Widget *)a_OTAdjustMessage,
-                       (Fl_Widget *)a_OTAdjustRounds, (Fl_Widget *)a_OTAdjustPartSelect,
-                       (Fl_Widget *)a_OTAdjustValue, (Fl_Widget *)a_OTAdjustType,
-                       (Fl_Widget *)a_OTAdjustEffectsType, (Fl_Widget *)a_OTAdjustAccept,
-                       (Fl_Widget *)a_OTAdjustCancel, (Fl_Widget *)a_OTAdjustSystemSave, (Fl_Widget *)a_OTAdjustDump})
-    w->deactivate();
+  setTimedEditing(adjustPage, false);
+  a_OTAdjustSystemSave->deactivate();
+  a_OTAdjustDump->deactivate();
 }

@@ -7,11 +7,10 @@
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input.H>
 
-#include <initializer_list>
-
 #include "effects/adjustments.h"
 #include "effects/autodamage.h"
 #include "ui/pages.h"
+#include "ui/timed_page.h"
 #include "ui/widgets.h"
 #include "records/vornrecords.h"
 
@@ -27,20 +26,14 @@ Fl_Input *a_OTADRoundsDone = nullptr;
 Fl_Check_Browser *a_OTADFlags = nullptr;
 Fl_Choice *a_OTADType = nullptr;
 
-static void cb_a_OTADList(Fl_Check_Browser *, void *) { doAutoDamageAction(AD_EDIT); }
-static void cb_a_OTADAccept(Fl_Button *, void *) { doAutoDamageAction(AD_ACCEPT); }
-static void cb_a_OTADCancel(Fl_Button *, void *) { doAutoDamageAction(AD_CANCEL); }
-static void cb_a_OTADInitiateList(Fl_Check_Browser *w, void *) { checkOnly(w, w->value()); }
-static void cb_a_OTADFlags(Fl_Check_Browser *, void *) { doAutoDamageAction(AD_FLAGS_CLICKED); }
-
 void build_autodamage_page(int x, int y, int, int) {
-  a_OTADList = makeCheckBrowser(x + 10, y + 25, 250, 200, "Auto Damage List", (Fl_Callback *)cb_a_OTADList);
+  // The list, "Accept" and "Cancel" run doAutoDamageAction through the
+  // page's table.
+  a_OTADList = makeTimedList(x + 10, y + 25, 250, 200, "Auto Damage List", autoDamagePage);
   a_OTADList->tooltip("This shows all the available auto-damage items to use");
-  a_OTADAccept = makeButton(x + 10, y + 240, 80, 25, "Accept", (Fl_Callback *)cb_a_OTADAccept, FL_GREEN);
-  a_OTADCancel = makeButton(x + 100, y + 240, 80, 25, "Cancel", (Fl_Callback *)cb_a_OTADCancel, FL_RED);
+  makeAcceptCancel(x + 10, y + 240, 80, autoDamagePage, a_OTADAccept, a_OTADCancel);
 
-  a_OTADInitiateList =
-      makeCheckBrowser(x + 275, y + 25, 255, 330, "Who Initiates it", (Fl_Callback *)cb_a_OTADInitiateList);
+  a_OTADInitiateList = makeOneCheckList(x + 275, y + 25, 255, 330, "Who Initiates it");
   a_OTADReceiveList = makeCheckBrowser(x + 540, y + 25, 258, 330, "Who Receives it", nullptr);
 
   a_OTADDescription = makeInput(x + 100, y + 380, 250, 25, "Description:");
@@ -58,13 +51,12 @@ void build_autodamage_page(int x, int y, int, int) {
   a_OTADType->add("HP Damage");
   a_OTADType->value(0);
 
-  a_OTADFlags = makeCheckBrowser(x + 375, y + 395, 220, 80, "Flags/Options:", (Fl_Callback *)cb_a_OTADFlags);
+  // An entry strikes as many times as it has rounds, on the initiative or
+  // not: a click here has nothing to add, so the list runs no operation.
+  a_OTADFlags = makeCheckBrowser(x + 375, y + 395, 220, 80, "Flags/Options:", nullptr);
   a_OTADFlags->tooltip("Any special flags/options to apply to this auto-damage");
   for (const char *f : {"Do on their Initiative", "Done this Round", "Re-roll for each Recvr"}) a_OTADFlags->add(f);
 
-  for (Fl_Widget *w :
-       {(Fl_Widget *)a_OTADAccept, (Fl_Widget *)a_OTADCancel, (Fl_Widget *)a_OTADInitiateList,
-        (Fl_Widget *)a_OTADReceiveList, (Fl_Widget *)a_OTADDescription, (Fl_Widget *)a_OTADDamage,
-        (Fl_Widget *)a_OTADRounds, (Fl_Widget *)a_OTADRoundsDone, (Fl_Widget *)a_OTADFlags, (Fl_Widget *)a_OTADType})
-    w->deactivate();
+  setTimedEditing(autoDamagePage, false);
+  a_OTADType->deactivate();  // one kind of damage: never offered
 }

@@ -7,10 +7,9 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Input.H>
 
-#include <initializer_list>
-
 #include "effects/triggers.h"
 #include "ui/pages.h"
+#include "ui/timed_page.h"
 #include "ui/widgets.h"
 #include "records/vornrecords.h"
 
@@ -21,12 +20,9 @@ Fl_Check_Button *a_OTTriggerEveryRound = nullptr;
 Fl_Button *a_OTTriggerAccept = nullptr;
 Fl_Button *a_OTTriggerCancel = nullptr;
 
-static void cb_a_OTTriggerList(Fl_Check_Browser *, void *) { doTriggerAction(TA_EDIT); }
-static void cb_a_OTTriggerAccept(Fl_Button *, void *) { doTriggerAction(TA_ACCEPT); }
-static void cb_a_OTTriggerCancel(Fl_Button *, void *) { doTriggerAction(TA_CANCEL); }
-
 void build_triggers_page(int x, int y, int, int) {
-  a_OTTriggerList = makeCheckBrowser(x + 10, y + 25, 400, 200, "Triggers", (Fl_Callback *)cb_a_OTTriggerList);
+  // The list, "Accept" and "Cancel" run doTriggerAction through the page's table.
+  a_OTTriggerList = makeTimedList(x + 10, y + 25, 400, 200, "Triggers", triggerPage);
 
   a_OTTriggerRounds = makeIntInput(x + 490, y + 25, 60, 25, "#Rounds");
   a_OTTriggerMessage = makeInput(x + 490, y + 60, 305, 25, "Message");
@@ -34,10 +30,6 @@ void build_triggers_page(int x, int y, int, int) {
   a_OTTriggerEveryRound = new Fl_Check_Button(x + 490, y + 95, 150, 25, "Display every Rnd");
   a_OTTriggerEveryRound->tooltip("If marked, it will display the message every round");
 
-  a_OTTriggerAccept = makeButton(x + 490, y + 135, 80, 25, "Accept", (Fl_Callback *)cb_a_OTTriggerAccept, FL_GREEN);
-  a_OTTriggerCancel = makeButton(x + 580, y + 135, 80, 25, "Cancel", (Fl_Callback *)cb_a_OTTriggerCancel, FL_RED);
-  for (Fl_Widget *w : {(Fl_Widget *)a_OTTriggerRounds, (Fl_Widget *)a_OTTriggerMessage,
-                       (Fl_Widget *)a_OTTriggerEveryRound, (Fl_Widget *)a_OTTriggerAccept,
-                       (Fl_Widget *)a_OTTriggerCancel})
-    w->deactivate();
+  makeAcceptCancel(x + 490, y + 135, 80, triggerPage, a_OTTriggerAccept, a_OTTriggerCancel);
+  setTimedEditing(triggerPage, false);
 }

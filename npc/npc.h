@@ -98,6 +98,14 @@ int abilityMod(int score);
 // allows at random.
 NpcCharacter makeCharacter(int cls, int race, int level, NpcRandom &rnd, int alignment = -1);
 
+// The totals of the skills with ranks (ranks by npcSkills index) into
+// ch.skills: ranks + ability modifier + armorCheck (on the skills it applies
+// to) + racial bonuses + feats (focus: the skill of Skill Focus, -1 none) +
+// +2 for each synergy of 5 or more ranks + the class features' bonuses +
+// Jump's speed modifier. Reads ch's class, race, level, scores, feats and
+// speed.
+void npcSkillTotals(NpcCharacter &ch, const std::vector<int> &ranks, int armorCheck, int focus);
+
 // The output sections, one letter each.
 #define NPC_SECTION_LETTERS "acibklfpS"
 // Writes the chosen sections (letters of NPC_SECTION_LETTERS) as lines.

@@ -216,10 +216,18 @@ static void allocateSkills(Work &w) {
   }
 }
 
+// The class grants the feat at a level after this one: not worth a choice.
+static bool grantedLater(const Work &w, int f, int level) {
+  for (int l = level + 1; l <= w.ch.level; l++)
+    for (short g : w.at(l).feats)
+      if (g == f) return true;
+  return false;
+}
+
 static bool meets(const Work &w, int f, int level) {
   const NpcFeat &feat = npcFeats[f];
   const NpcCharacter &ch = w.ch;
-  if (hasFeat(ch, feat.name)) return false;
+  if (hasFeat(ch, feat.name) || grantedLater(w, f, level)) return false;
   for (int a = 0; a < NUM_ABILITIES; a++)
     if (feat.minAbility[a] && scoreAt(w, a, level) < feat.minAbility[a]) return false;
   if (w.at(level).bab < feat.minBab) return false;
@@ -304,6 +312,10 @@ static void grantOneOf(Work &w, const char *a, const char *b) {
 static void chooseFeats(Work &w) {
   NpcCharacter &ch = w.ch;
   for (int l = 1; l <= ch.level; l++) {
+    // The feats the class table names (the ranger's Track and Endurance,
+    // the wizard's Scribe Scroll).
+    for (short f : w.at(l).feats)
+      if (f >= 0) grant(w, npcFeats[f].name);
     if (isClass(ch, "Monk")) {
       if (l == 1) grant(w, "Improved Unarmed Strike");
       if (l == 1) grantOneOf(w, "Improved Grapple", "Stunning Fist");
@@ -312,18 +324,50 @@ static void chooseFeats(Work &w) {
     }
     if (isClass(ch, "Ranger")) {
       bool archery = w.build.style == STYLE_ARCHERY;
-      if (l == 1) grant(w, "Track");
       if (l == 2) grant(w, archery ? "Rapid Shot" : "Two-Weapon Fighting");
       if (l == 6) grant(w, archery ? "Manyshot" : "Improved Two-Weapon Fighting");
       if (l == 11) grant(w, archery ? "Improved Precise Shot" : "Greater Two-Weapon Fighting");
     }
-    if (isClass(ch, "Wizard") && l == 1) grant(w, "Scribe Scroll");
     if (isClass(ch, "Fighter") && (l == 1 || l % 2 == 0)) pickFeat(w, l, FEAT_FIGHTER);
     if (isClass(ch, "Wizard") && l % 5 == 0)
       pickFeat(w, l, FEAT_METAMAGIC | FEAT_ITEM_CREATION);
     if (l == 1 || l % 3 == 0) pickFeat(w, l, 0);
     if (l == 1)
       for (int i = 0; i < w.race.bonusFeats; i++) pickFeat(w, l, 0);
+  }
+}
+
+// Jump is modified by speed: -6 for every 10 feet below 30, +4 for every 10
+// feet above.
+static int jumpSpeedModifier(int speed) {
+  return speed < 30 ? -6 * ((30 - speed) / 10) : 4 * ((speed - 30) / 10);
+}
+
+void npcSkillTotals(NpcCharacter &ch, const std::vector<int> &ranks, int armorCheck, int focus) {
+  const NpcRace &race = npcRaces[ch.race];
+  ch.skills.clear();
+  for (int s = 0; s < numNpcSkills && s < int(ranks.size()); s++) {
+    if (!ranks[s]) continue;
+    const NpcSkill &sk = npcSkills[s];
+    int total = ranks[s] + abilityMod(ch.score[sk.ability]);
+    if (sk.armorCheck) total += armorCheck;
+    for (int i = 0; i < race.numSkillBonuses; i++)
+      if (race.skillBonuses[i].skill == s) total += race.skillBonuses[i].bonus;
+    if (race.small && !strcmp(sk.name, "Hide")) total += 4;
+    if (s == focus) total += 3;
+    for (const auto &f : kSkillFeats)
+      if (hasFeat(ch, f.feat) && (!strcmp(sk.name, f.skill1) || !strcmp(sk.name, f.skill2)))
+        total += 2;
+    for (int i = 0; i < numNpcSynergies; i++)
+      if (npcSynergies[i].to == s && npcSynergies[i].from < int(ranks.size()) &&
+          ranks[npcSynergies[i].from] >= 5)
+        total += 2;
+    for (int i = 0; i < numNpcClassSkillBonuses; i++) {
+      const NpcClassSkillBonus &b = npcClassSkillBonuses[i];
+      if (b.cls == ch.cls && b.skill == s && ch.level >= b.fromLevel) total += b.bonus;
+    }
+    if (!strcmp(sk.name, "Jump")) total += jumpSpeedModifier(ch.speed);
+    ch.skills.push_back({s, ranks[s], total});
   }
 }
 
@@ -336,20 +380,7 @@ static void finishSkills(Work &w) {
   int focus = -1;
   for (size_t i = 0; i < ch.featIds.size(); i++)
     if (npcFeats[ch.featIds[i]].choice == CHOICE_SKILL) focus = findSkill(w.build.skills[0]);
-  for (int s = 0; s < numNpcSkills; s++) {
-    if (!w.ranks[s]) continue;
-    const NpcSkill &sk = npcSkills[s];
-    int total = w.ranks[s] + w.mod(sk.ability);
-    if (sk.armorCheck) total += check;
-    for (int i = 0; i < w.race.numSkillBonuses; i++)
-      if (w.race.skillBonuses[i].skill == s) total += w.race.skillBonuses[i].bonus;
-    if (w.race.small && !strcmp(sk.name, "Hide")) total += 4;
-    if (s == focus) total += 3;
-    for (const auto &f : kSkillFeats)
-      if (hasFeat(ch, f.feat) && (!strcmp(sk.name, f.skill1) || !strcmp(sk.name, f.skill2)))
-        total += 2;
-    ch.skills.push_back({s, w.ranks[s], total});
-  }
+  npcSkillTotals(ch, w.ranks, check, focus);
 }
 
 static std::string plus(int n) {
@@ -763,8 +794,8 @@ NpcCharacter makeCharacter(int cls, int race, int level, NpcRandom &rnd, int ali
   chooseGear(w);
   allocateSkills(w);
   chooseFeats(w);
+  armorClass(w);    // the speed, which Jump needs
   finishSkills(w);
-  armorClass(w);
   saves(w);
   attacks(w);
   chooseLanguages(w);

@@ -42,6 +42,8 @@ struct NpcClassLevel {
   signed char flurry[5];  // monk's flurry of blows bonuses
   signed char numFlurry;
   const char *unarmedMedium, *unarmedSmall; // monk's unarmed damage
+  short feats[2];         // feats the class table grants at this level
+                          // (npcFeats), -1 = none
   const char *features;   // class features gained so far, ", "-separated
 };
 
@@ -101,6 +103,20 @@ struct NpcSkill {
   bool armorCheck;
 };
 
+// 5 or more ranks in skill `from` give +2 on every check of skill `to`.
+struct NpcSynergy {
+  short from, to;
+};
+
+// A class feature's bonus on every check of a skill, from the class level
+// that gains it (the druid's nature sense).
+struct NpcClassSkillBonus {
+  signed char cls;        // npcClasses
+  signed char fromLevel;
+  short skill;            // npcSkills
+  signed char bonus;
+};
+
 struct NpcFeat {
   const char *name;
   signed char kinds;          // FEAT_*
@@ -152,6 +168,10 @@ extern const NpcRace npcRaces[];
 extern const int numNpcRaces;
 extern const NpcSkill npcSkills[];
 extern const int numNpcSkills;
+extern const NpcSynergy npcSynergies[];
+extern const int numNpcSynergies;
+extern const NpcClassSkillBonus npcClassSkillBonuses[];
+extern const int numNpcClassSkillBonuses;
 extern const NpcFeat npcFeats[];
 extern const int numNpcFeats;
 extern const NpcWeapon npcWeapons[];

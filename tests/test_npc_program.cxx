@@ -131,6 +131,13 @@ const ClassCase kClasses[] = {
   {"Sorcerer", 4, POOR, ARCANE, {1, 3, 9}, true},
   {"Wizard", 4, POOR, ARCANE, {1, 4, 9}, true},
 };
+// The feats the class tables grant (the ranger's bonus feats at 1st and 3rd
+// level, the wizard's at 1st).
+struct GrantedFeat {
+  const char *cls, *feat;
+  int level;
+};
+const GrantedFeat kGrantedFeats[] = {{"Ranger", "Track", 1}, {"Ranger", "Endurance", 3}, {"Wizard", "Scribe Scroll", 1}};
 const char *const kRaces[] = {"Human", "Elf", "HalfElf", "Gnome", "Halfling", "Dwarf", "Other"};
 const int kLevels[] = {1, 7, 20};
 // The highest score possible: 18 rolled, +2 racial, a point every fourth
@@ -219,6 +226,12 @@ TEST(NpcProgram, EveryClassAndRaceMakesASensibleCharacter) {
           EXPECT_NE(findLine(r, prefix), nullptr) << prefix;
         EXPECT_EQ(*findLine(r, "Class: "),
                   std::string("Class: ") + c.name + ", level " + std::to_string(level));
+        // The feats the class table names, from their level on.
+        for (const GrantedFeat &g : kGrantedFeats) {
+          if (!strcmp(g.cls, c.name) && level >= g.level) {
+            EXPECT_NE(findLine(r, "Feats: ")->find(g.feat), std::string::npos) << g.feat;
+          }
+        }
 
         std::string problem;
         std::vector<int> levels = spellLevels(r, c, &problem);

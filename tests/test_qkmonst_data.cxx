@@ -87,9 +87,10 @@ TEST_F(LibraryData, GoblinAsTyped) {
   for (int i = 0; i < 6; i++) EXPECT_EQ(p.i_armorClassSplit[i], split[i]) << i;
   EXPECT_EQ(p.i_initiative[0], 1);
   EXPECT_EQ(p.i_speed, 30);
-  EXPECT_EQ(p.i_bab[BAB_MELEE][0], 1);
+  // Base attack +1, Small +1: melee +2 (Str 11), ranged +3 (Dex 13).
+  EXPECT_EQ(p.i_bab[BAB_MELEE][0], 2);
   EXPECT_EQ(p.i_bab[BAB_MELEE][1], 0);
-  EXPECT_EQ(p.i_bab[BAB_RANGED][0], 1);
+  EXPECT_EQ(p.i_bab[BAB_RANGED][0], 3);
   EXPECT_EQ(p.i_bab[BAB_GRAPPLE][0], -3);
   EXPECT_EQ(p.i_savingThrows[SAVE_FORTITUDE], 3);
   EXPECT_EQ(p.i_savingThrows[SAVE_REFLEX], 1);
@@ -126,7 +127,9 @@ TEST_F(LibraryData, OgreAsTyped) {
   EXPECT_EQ(p.i_armorClass[AC_FLATFOOTED], 16);
   const int split[6] = {-1, -1, 0, 5, 3, 0};  // hide armour in the armour part
   for (int i = 0; i < 6; i++) EXPECT_EQ(p.i_armorClassSplit[i], split[i]) << i;
-  EXPECT_EQ(p.i_bab[BAB_MELEE][0], 3);
+  // Base attack +3, Large -1: melee +7 (Str +5), ranged +1 (Dex -1).
+  EXPECT_EQ(p.i_bab[BAB_MELEE][0], 7);
+  EXPECT_EQ(p.i_bab[BAB_RANGED][0], 1);
   EXPECT_EQ(p.i_bab[BAB_GRAPPLE][0], 12);
   EXPECT_EQ(p.i_speed, 30);  // in hide armour
   EXPECT_EQ(p.i_abilityStats[0][0], 21);
@@ -149,11 +152,13 @@ TEST_F(LibraryData, AdultRedDragonAsTyped) {
   EXPECT_EQ(p.i_armorClass[AC_NORMAL], 29);
   EXPECT_EQ(p.i_armorClassSplit[AC_SECTION_SIZE], -2);
   EXPECT_EQ(p.i_armorClassSplit[AC_SECTION_NATURAL], 21);
-  // Base attack +22: iterative attacks at +17 and +12; grapple +41.
-  EXPECT_EQ(p.i_bab[BAB_MELEE][0], 22);
-  EXPECT_EQ(p.i_bab[BAB_MELEE][1], 17);
-  EXPECT_EQ(p.i_bab[BAB_MELEE][2], 12);
-  EXPECT_EQ(p.i_bab[BAB_RANGED][1], 17);
+  // Base attack +22, Huge -2: melee +31 (Str +11), iterative attacks at
+  // +26 and +21; ranged +20 (Dex +0), +15; grapple +41.
+  EXPECT_EQ(p.i_bab[BAB_MELEE][0], 31);
+  EXPECT_EQ(p.i_bab[BAB_MELEE][1], 26);
+  EXPECT_EQ(p.i_bab[BAB_MELEE][2], 21);
+  EXPECT_EQ(p.i_bab[BAB_RANGED][0], 20);
+  EXPECT_EQ(p.i_bab[BAB_RANGED][1], 15);
   EXPECT_EQ(p.i_bab[BAB_GRAPPLE][0], 41);
   EXPECT_EQ(p.i_bab[BAB_GRAPPLE][1], 36);
   EXPECT_EQ(p.i_savingThrows[SAVE_FORTITUDE], 18);
@@ -168,10 +173,11 @@ TEST_F(LibraryData, AdultRedDragonAsTyped) {
   EXPECT_EQ(p.i_alignment, alignIndex("CE"));
   EXPECT_EQ(p.c_environment, envIndex("Warm mountains"));
   EXPECT_EQ(p.i_noAttacks, 6);
-  expectWeapon(slot(p, 0), "Bite", {32}, 1, "2d8+11", "20/x2", 0);
-  expectWeapon(slot(p, 1), "Claw", {32}, 2, "2d6+5", "20/x2", 0);
-  expectWeapon(slot(p, 2), "Wing", {31}, 2, "1d8+5", "20/x2", 0);
-  expectWeapon(slot(p, 3), "Tail Slap", {31}, 1, "2d6+16", "20/x2", 0);
+  // The bite at the age table's attack bonus, the rest secondary: 5 lower.
+  expectWeapon(slot(p, 0), "Bite", {31}, 1, "2d8+11", "20/x2", 0);
+  expectWeapon(slot(p, 1), "Claw", {26}, 2, "2d6+5", "20/x2", 0);
+  expectWeapon(slot(p, 2), "Wing", {26}, 2, "1d8+5", "20/x2", 0);
+  expectWeapon(slot(p, 3), "Tail Slap", {26}, 1, "2d6+16", "20/x2", 0);
 }
 
 TEST_F(LibraryData, SkeletonIgnoresCriticals) {

@@ -133,7 +133,7 @@ TEST_F(SrdPages, TheShippedPagesShowTheRulesFigures) {
   ASSERT_FALSE(ogre.empty());
   for (const char *text : {"<b>CR</b> 3;", "<b>Size</b> Large;", "<b>Alignment</b> CE;", "Temperate hills",
                            "4d8+11 (29 hp)", "<b>Initiative</b> -1;", "<b>AC</b> 16, touch 8, flat-footed 16",
-                           "natural +5", "<b>Base attack</b> +3,", "<b>Grapple</b> +12;", "Fort +6, Ref +0, Will +1",
+                           "natural +5", "<b>Attack</b> melee +7, ranged +1;", "<b>Grapple</b> +12;", "Fort +6, Ref +0, Will +1",
                            "Str 21 (+5)", "<b>Ignore Crits</b> no"}) {
     EXPECT_NE(ogre.find(text), std::string::npos) << text;
   }

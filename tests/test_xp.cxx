@@ -6,7 +6,9 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Input.H>
 
+#include <algorithm>
 #include <cmath>
+#include <regex>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
 #include "tests/testutil.h"
+#include "tools/challengerating.h"
 #include "tools/xp.h"
 #include "ui/edit_elcalc.h"
 #include "ui/xpcalc_page.h"
@@ -50,23 +53,97 @@ TEST(XpTable, AwardsByPartyLevelAndChallengeRating) {
   }
 }
 
+TEST(EncounterLevel, GroupsMakeTheLevelsOfTheStatedRule) {
+  const float half = 1.0f / 2, third = 1.0f / 3, quarter = 1.0f / 4, sixth = 1.0f / 6, eighth = 1.0f / 8;
+  struct Case {
+    std::vector<float> ratings;
+    int el;
+  } cases[] = {
+      // One monster: its own rating.
+      {{7}, 7}, {{1}, 1}, {{20}, 20},
+      // Like monsters: two make two levels more, and each doubling two more
+      // (the help's examples: two, four and eight CR 3 monsters).
+      {{3, 3}, 5}, {{3, 3, 3, 3}, 7}, {{3, 3, 3, 3, 3, 3, 3, 3}, 9},
+      // Three, four and five like monsters: three, four and five more.
+      {{4, 4, 4}, 7}, {{2, 2, 2, 2}, 6}, {{2, 2, 2, 2, 2}, 7},
+      // Groups of CR 1 are no exception: two make EL 3, five EL 6.
+      {{1, 1}, 3}, {{1, 1, 1}, 4}, {{1, 1, 1, 1}, 5}, {{1, 1, 1, 1, 1}, 6},
+      // Below CR 1, a monster counts for its fraction of a CR 1 monster.
+      {{half, half}, 1}, {{third, third, third}, 1}, {{quarter, quarter, quarter, quarter}, 1},
+      {{half, half, half, half}, 3}, {{half, half, half}, 2}, {{third, third, third, third}, 2},
+      {{half}, -1}, {{sixth, sixth}, -2},
+      // Unlike pairs: CR x with CR x-2 makes x+1.
+      {{6, 4}, 7}, {{19, 17}, 20}, {{1, half}, 2}, {{2, half}, 3}, {{1, sixth}, 1}, {{1, eighth}, 1},
+      // Pairs the calculator once offered for EL 1 and 3.
+      {{half, third}, 0}, {{2, 1}, 4},
+      // Nothing, or nothing that is a rating.
+      {{}, 0}, {{0}, 0}, {{-3}, 0}, {{NAN, 5}, 5},
+  };
+  for (const Case &c : cases) {
+    std::string group;
+    for (float r : c.ratings) group += std::to_string(r) + " ";
+    EXPECT_EQ(encounterLevel(c.ratings), c.el) << group;
+  }
+}
+
 TEST(EncounterLevel, LinesForEachLevel) {
   struct Case {
     int el;
     std::vector<std::string> lines;
   } cases[] = {
-      {7, {"1 * CR 6,7,8", "2 * CR 5", "3 * CR 4", "4 * CR 3", "5 * CR 2", "", "1 * CR 6 + 1 * CR 4"}},
-      {6, {"1 * CR 5,6,7", "2 * CR 4", "3 * CR 3", "4 * CR 2", "5 * CR 1,2", "", "1 * CR 5 + 1 * CR 3"}},
-      {5, {"1 * CR 4,5,6", "2 * CR 3", "3 * CR 2", "4 * CR 1,2", "5 * CR 1", "", "1 * CR 4 + 1 * CR 2"}},
-      {3, {"1 * CR 3,4", "2 * CR 1,2", "3 * CR 1", "", "1 * CR 2 + 1 * CR 1"}},
-      {2, {"1 * CR 2,3", "2 * CR 1", "", "1 * CR 1 + 1 * CR 1/2"}},
-      {1, {"1 * CR 1,2", "", "1 * CR 1/2 + 1 * CR 1/3"}},
-      {0, {"1 * CR 0,1", "", "1 * CR 1/2 + 1 * CR 1/3"}},
+      {7, {"1 * CR 7", "2 * CR 5", "3 * CR 4", "4 * CR 3", "5 * CR 2", "", "1 * CR 6 + 1 * CR 4"}},
+      {6, {"1 * CR 6", "2 * CR 4", "3 * CR 3", "4 * CR 2", "5 * CR 1", "", "1 * CR 5 + 1 * CR 3"}},
+      {5, {"1 * CR 5", "2 * CR 3", "3 * CR 2", "4 * CR 1", "", "1 * CR 4 + 1 * CR 2"}},
+      {4, {"1 * CR 4", "2 * CR 2", "3 * CR 1", "5 * CR 1/2", "", "1 * CR 3 + 1 * CR 1"}},
+      {3, {"1 * CR 3", "2 * CR 1", "4 * CR 1/2", "", "1 * CR 2 + 1 * CR 1/2"}},
+      {2, {"1 * CR 2", "3 * CR 1/2", "4 * CR 1/3", "5 * CR 1/3", "", "1 * CR 1 + 1 * CR 1/2"}},
+      {1, {"1 * CR 1", "2 * CR 1/2", "3 * CR 1/3", "4 * CR 1/4", "", "1 * CR 1 + 1 * CR 1/6"}},
+      {20, {"1 * CR 20", "2 * CR 18", "3 * CR 17", "4 * CR 16", "5 * CR 15", "", "1 * CR 19 + 1 * CR 17"}},
+      // Outside 1-20: the nearest level.
+      {0, {"1 * CR 1", "2 * CR 1/2", "3 * CR 1/3", "4 * CR 1/4", "", "1 * CR 1 + 1 * CR 1/6"}},
+      {21, {"1 * CR 20", "2 * CR 18", "3 * CR 17", "4 * CR 16", "5 * CR 15", "", "1 * CR 19 + 1 * CR 17"}},
   };
   for (const Case &c : cases) {
     std::vector<std::string> got;
     encounterLevelLines(c.el, got);
     EXPECT_EQ(got, c.lines) << "level " << c.el;
+  }
+}
+
+// Every line of every level, read as the game master reads it, makes that
+// level by the rule: like groups of one to five above the empty line, one
+// pair of unlike monsters below it.
+TEST(EncounterLevel, EveryLineOfEveryLevelMakesThatLevel) {
+  std::regex like("(\\d) \\* CR ([0-9/]+)"), pair("1 \\* CR ([0-9/]+) \\+ 1 \\* CR ([0-9/]+)");
+  for (int el = 1; el <= 20; el++) {
+    SCOPED_TRACE("EL " + std::to_string(el));
+    std::vector<std::string> lines;
+    encounterLevelLines(el, lines);
+    auto blank = std::find(lines.begin(), lines.end(), "");
+    ASSERT_NE(blank, lines.end());
+    ASSERT_EQ(lines.end() - blank, 2) << "one pair after the empty line";
+    int lastCount = 0;
+    for (auto l = lines.begin(); l != blank; ++l) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(*l, m, like)) << *l;
+      int count = std::stoi(m[1]);
+      EXPECT_GT(count, lastCount) << *l;
+      EXPECT_LE(count, 5) << *l;
+      lastCount = count;
+      float cr = readChallengeRating(m[2].str().c_str());
+      EXPECT_GT(cr, 0.0f) << *l;
+      EXPECT_EQ(encounterLevel(std::vector<float>(count, cr)), el) << *l;
+    }
+    EXPECT_EQ(lines.front(), "1 * CR " + std::to_string(el));
+    // From EL 6 on every group of two to five has a whole rating.
+    if (el >= 6) {
+      EXPECT_EQ(blank - lines.begin(), 5);
+    }
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines.back(), m, pair)) << lines.back();
+    float a = readChallengeRating(m[1].str().c_str()), b = readChallengeRating(m[2].str().c_str());
+    EXPECT_NE(a, b) << lines.back();
+    EXPECT_EQ(encounterLevel({a, b}), el) << lines.back();
   }
 }
 
@@ -200,15 +277,21 @@ TEST_F(XpCalc, AddingGoesToEveryNamedPlayerAndIsLogged) {
 
 TEST_F(XpCalc, EncounterLevelCounterFillsTheResults) {
   EXPECT_EQ(aELC_ELLevel->value(), 1);
-  EXPECT_EQ(aELC_ELLevel->minimum(), 0);
+  EXPECT_EQ(aELC_ELLevel->minimum(), 1);
   EXPECT_EQ(aELC_ELLevel->maximum(), 20);
   aELC_ELLevel->value(7);
   press(aELC_ELLevel);
-  EXPECT_EQ(browserLines(aELC_Results), (std::vector<std::string>{"1 * CR 6,7,8", "2 * CR 5", "3 * CR 4", "4 * CR 3",
+  EXPECT_EQ(browserLines(aELC_Results), (std::vector<std::string>{"1 * CR 7", "2 * CR 5", "3 * CR 4", "4 * CR 3",
                                                                  "5 * CR 2", "", "1 * CR 6 + 1 * CR 4"}));
+  aELC_ELLevel->value(3);
+  press(aELC_ELLevel);
+  EXPECT_EQ(browserLines(aELC_Results),
+            (std::vector<std::string>{"1 * CR 3", "2 * CR 1", "4 * CR 1/2", "", "1 * CR 2 + 1 * CR 1/2"}));
+  // A level below the counter's range (set from elsewhere) reads as EL 1.
   aELC_ELLevel->value(0);
   press(aELC_ELLevel);
-  EXPECT_EQ(browserLines(aELC_Results), (std::vector<std::string>{"1 * CR 0,1", "", "1 * CR 1/2 + 1 * CR 1/3"}));
+  EXPECT_EQ(browserLines(aELC_Results), (std::vector<std::string>{"1 * CR 1", "2 * CR 1/2", "3 * CR 1/3",
+                                                                 "4 * CR 1/4", "", "1 * CR 1 + 1 * CR 1/6"}));
 
   // The calculator keeps to its corner of the Edit/Add page.
   for (int i = -1; i < aEL_CalculatorGroup->children(); i++) {

@@ -6,6 +6,7 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Counter.H>
 #include <FL/Fl_Input.H>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -111,30 +112,63 @@ void doAddPlayerXP() {
   a_OXPValue->value("0");
 }
 
+int encounterLevel(const std::vector<float> &ratings) {
+  double weight = 0;
+  for (float cr : ratings) {
+    if (cr >= 1.0f) weight += std::pow(2.0, std::min(cr, 100.0f) / 2.0);
+    else if (cr > 0.0f) weight += std::sqrt(2.0) * cr;  // its fraction of a CR 1 monster
+  }
+  if (weight <= 0) return 0;
+  return static_cast<int>(std::floor(2.0 * std::log2(weight) + 0.5));
+}
+
+namespace {
+// The ratings below 1, largest first, as the rules write them.
+const struct {
+  float cr;
+  const char *text;
+} FRACTIONAL_RATINGS[] = {{1.0f / 2, "1/2"}, {1.0f / 3, "1/3"}, {1.0f / 4, "1/4"},
+                          {1.0f / 6, "1/6"}, {1.0f / 8, "1/8"}, {1.0f / 10, "1/10"}};
+
+// The largest rating below 1 that, added `count` times to `others`, makes an
+// encounter of level el; nullptr when none does.
+const char *fractionFor(int el, int count, const std::vector<float> &others) {
+  for (const auto &f : FRACTIONAL_RATINGS) {
+    std::vector<float> group = others;
+    group.insert(group.end(), count, f.cr);
+    if (encounterLevel(group) == el) return f.text;
+  }
+  return nullptr;
+}
+}  // namespace
+
 void encounterLevelLines(int el, std::vector<std::string> &lines) {
+  el = el < 1 ? 1 : el > 20 ? 20 : el;
   char line[64];
-  if (el < 4) snprintf(line, sizeof line, "1 * CR %d,%d", el, el + 1);
-  else snprintf(line, sizeof line, "1 * CR %d,%d,%d", el - 1, el, el + 1);
+  snprintf(line, sizeof line, "1 * CR %d", el);
   lines.push_back(line);
-  for (int j = 2; j <= 5; j++) {
-    int d = el - j;
-    if (d < 0) continue;
-    if (d == 1) snprintf(line, sizeof line, "%d * CR 1,2", j);
-    else if (d == 0) snprintf(line, sizeof line, "%d * CR 1", j);
-    else snprintf(line, sizeof line, "%d * CR %d", j, d);
+  // Like monsters: n of CR el - n; where that rating would be below 1, the
+  // largest fraction that makes the level, if any does.
+  for (int n = 2; n <= 5; n++) {
+    if (el - n >= 1) snprintf(line, sizeof line, "%d * CR %d", n, el - n);
+    else if (const char *f = fractionFor(el, n, {})) snprintf(line, sizeof line, "%d * CR %s", n, f);
+    else continue;
     lines.push_back(line);
   }
   lines.push_back("");
-  if (el > 3) snprintf(line, sizeof line, "1 * CR %d + 1 * CR %d", el - 1, el - 3);
-  else if (el == 3) snprintf(line, sizeof line, "1 * CR 2 + 1 * CR 1");
-  else if (el == 2) snprintf(line, sizeof line, "1 * CR 1 + 1 * CR 1/2");
-  else snprintf(line, sizeof line, "1 * CR 1/2 + 1 * CR 1/3");
+  // Two unlike monsters: CR el - 1 with CR el - 3, or below 1 the largest
+  // fraction that keeps the level.
+  int first = el > 1 ? el - 1 : 1;
+  if (el - 3 >= 1) snprintf(line, sizeof line, "1 * CR %d + 1 * CR %d", first, el - 3);
+  else if (const char *f = fractionFor(el, 1, {static_cast<float>(first)}))
+    snprintf(line, sizeof line, "1 * CR %d + 1 * CR %s", first, f);
+  else return;
   lines.push_back(line);
 }
 
 void calcELLevel() {
   double v = aELC_ELLevel->value();
-  int el = v < 0 ? 0 : v > 20 ? 20 : static_cast<int>(v + 0.5);
+  int el = v < 1 ? 1 : v > 20 ? 20 : static_cast<int>(v + 0.5);
   std::vector<std::string> lines;
   encounterLevelLines(el, lines);
   aELC_Results->clear();

@@ -22,7 +22,18 @@ const int XP_NOT_IN_TABLE = -1;
 // the table; level 0 earns nothing.
 int xpAward(int partyLevel, float challengeRating);
 
-// The lines of the encounter-level calculator for level el (0-20).
+// The encounter level of a group of monsters by their challenge ratings:
+// each monster weighs twice as much as one two ratings below it (one below
+// CR 1 weighs its fraction of a CR 1 monster), and the level is the rating of
+// a single monster of the whole weight, to the nearest level. So one monster
+// makes its own rating; two like monsters two levels more, three three, four
+// four, five five, eight six; CR x with CR x-2 makes x+1. 0 for no monster.
+int encounterLevel(const std::vector<float> &ratings);
+
+// The lines of the encounter-level calculator for level el (1-20; a level
+// outside reads the nearest): one monster of that rating, groups of two to
+// five like monsters, then after an empty line a pair of unlike monsters;
+// each line makes exactly that level by encounterLevel().
 void encounterLevelLines(int el, std::vector<std::string> &lines);
 
 // "Calculate XP": the awards monster by monster, the total and the share.

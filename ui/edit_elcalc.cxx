@@ -23,7 +23,7 @@ void build_edit_elcalc(int x, int y, int w, int h) {
   aEL_CalculatorGroup->align(FL_ALIGN_TOP_LEFT);
   aELC_ELLevel = new Fl_Counter(gx + 75, gy + 8, gw - 85, 22, "Enc. Level");
   aELC_ELLevel->align(FL_ALIGN_LEFT);
-  aELC_ELLevel->range(0, 20);
+  aELC_ELLevel->range(1, 20);
   aELC_ELLevel->step(1);
   aELC_ELLevel->lstep(5);
   aELC_ELLevel->value(1);

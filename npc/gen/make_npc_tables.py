@@ -171,6 +171,30 @@ for name, sub, key, psionic, trained, acp in db.execute(
 skill_index = {s[0]: i for i, s in enumerate(skills)}
 
 
+def skill_synergies():
+    """[(from, to)]: 5 or more ranks in skill `from` give +2 on every check
+    of skill `to`. Synergies that hold only for some uses ("Climb checks made
+    to climb a rope") add to no total and are left out."""
+    pairs = []
+    for (text,) in db.execute("select synergy from skill where psionic != 'Yes' and "
+                              "synergy is not null"):
+        text = ' '.join(html.unescape(re.sub(r'<.*?>', ' ', text)).split())
+        for m in re.finditer(r'If you have 5 (?:or more )?ranks in (.+?), you (?:get|gain) a \+2 '
+                             r'bonus (?:on|to) (.+?)\.(?=\s*If you have|\s*$|\s+[A-Z])', text):
+            sources = skill_list(m.group(1))
+            # Each "... checks" with what follows it: a condition, or the
+            # end, a comma or "and" (no condition).
+            for targets, after in re.findall(r'(.*?) checks((?: [a-z]+)?)', m.group(2)):
+                if after.strip() not in ('', 'and', 'as'):
+                    continue
+                for source in sources:
+                    for target in skill_list(targets):
+                        pair = (skill_index[source], skill_index[target])
+                        if pair not in pairs:
+                            pairs.append(pair)
+    return sorted(pairs)
+
+
 def class_skill_indices(text):
     out = []
     for item in split_top(text):
@@ -255,6 +279,34 @@ def slot(v):
     return int(v.split('+')[0])
 
 
+def skill_list(text):
+    """'Diplomacy, Intimidate, and Sleight of Hand' -> the skill names, in
+    order; what is no skill of the table (wild empathy, turning) is left out."""
+    names = []
+    for part in split_top(text, ','):
+        for piece in re.split(r'\s+(?:and|or)\s+(?![^(]*\))', part):
+            piece = re.sub(r'^(?:and|or|as well as on|on)\s+', '', piece.strip())
+            if piece in skill_index:
+                names.append(piece)
+    return names
+
+
+def class_skill_bonuses(name, full_text, levels):
+    """[(level, skill, bonus)] of a class feature that adds to skill checks
+    without a condition ("Nature Sense (Ex): A druid gains a +2 bonus on
+    Knowledge (nature) and Survival checks."), from the level that gains it."""
+    text = ' '.join(html.unescape(re.sub(r'<.*?>', ' ', full_text or '')).split())
+    out = []
+    for m in re.finditer(r'([A-Z][A-Za-z\' ]+?) \((?:Ex|Su|Sp)\): An? \w+ gains a \+(\d+) bonus on '
+                         r'([^.]*?) checks\.', text):
+        key = m.group(1).lower()
+        level = next((i + 1 for i, lv in enumerate(levels) if key in lv['features']), None)
+        if level is None:
+            fail('%s: feature %r is in no level of the class table' % (name, m.group(1)))
+        out.extend((level, skill_index[s], int(m.group(2))) for s in skill_list(m.group(3)))
+    return out
+
+
 classes_out = []
 for name in CLASSES:
     c = class_rows[name]
@@ -263,10 +315,17 @@ for name in CLASSES:
     cast_type = {'None': 0, 'Arcane': 1, 'Divine': 2}[c['spell_type']]
     levels, feats_so_far = [], []
     domains = False
+    full_text = db.execute("select full_text from class where name = ? and type = 'base'",
+                           (name,)).fetchone()[0]
     spontaneous = False
     for lv in range(1, 21):
         r = level_rows[(name, lv)]
-        for key, text in feature_items('' if none(r['special']) else r['special']):
+        special = '' if none(r['special']) else r['special']
+        # Features that are feats ("Track", "Endurance") are granted as feats.
+        granted = [f for f in split_top(special.replace('\n', ','), ',') if f in FEATS]
+        if len(granted) > 2:
+            fail('%s %d: more than two feats of the class table' % (name, lv))
+        for key, text in feature_items(special):
             feats_so_far = [(k, t) for k, t in feats_so_far if k != key]
             feats_so_far.append((key, text))
         slots = [slot(r['slots_%d' % i]) for i in range(10)]
@@ -285,14 +344,15 @@ for name in CLASSES:
             int(re.match(r'\+?(\d+)', r['unarmored_speed_bonus']).group(1)),
             flurry=flurry,
             unarmed=(r['unarmed_damage'], small_unarmed(lv)) if monk else (None, None),
-            features=', '.join(t for k, t in feats_so_far)))
+            feats=granted, features=', '.join(t for k, t in feats_so_far)))
     spell_list = CLASS_LIST.get(name, -1) if cast_type else -1
     classes_out.append(dict(
         name=name, hit_die=hit_die, skill_points=int(c['skill_points']),
         cast_ability=cast_ability, cast_type=cast_type, spell_list=spell_list,
         domains=domains, spontaneous=spontaneous, age_group=age_groups[name],
         alignments=alignment_bits(c['alignment']),
-        skills=class_skill_indices(c['class_skills']), levels=levels))
+        skills=class_skill_indices(c['class_skills']), levels=levels,
+        skill_bonuses=class_skill_bonuses(name, full_text, levels)))
 
 # ---- races ----------------------------------------------------------------
 race_rows = {}
@@ -554,6 +614,7 @@ w('// Gygax and Dave Arneson. SRD 3.5 XML and MySQL database by Andargor (c)')
 w('// 2004-2005; SRD 3.5 SQLite conversion by highmage.')
 w('#include "npc_tables.h"')
 w('')
+feat_index = {f['name']: i for i, f in enumerate(feats_out)}
 w('const char *const npcAlignments[9] = {')
 w('  ' + ', '.join(c_str(a) for a in ALIGNMENTS) + '};')
 w('')
@@ -580,10 +641,18 @@ for c in classes_out:
             lv['bab'], lv['fort'], lv['ref'], lv['will'], arr(lv['slots']),
             arr(lv['known']), lv['ac'], lv['speed'], arr(fl), len(lv['flurry']),
             c_str(lv['unarmed'][0]), c_str(lv['unarmed'][1])))
-        w('     %s},' % c_str(lv['features']))
+        feats = [feat_index[f] for f in lv['feats']] + [-1] * (2 - len(lv['feats']))
+        w('     %s, %s},' % (arr(feats), c_str(lv['features'])))
     w('  }},')
 w('};')
 w('const int numNpcClasses = %d;' % len(classes_out))
+w('')
+w('const NpcClassSkillBonus npcClassSkillBonuses[] = {')
+bonuses = [(i, lv, sk, b) for i, c in enumerate(classes_out) for lv, sk, b in c['skill_bonuses']]
+for b in bonuses:
+    w('  {%d, %d, %d, %d},  // %s: %s' % (b + (classes_out[b[0]]['name'], skills[b[2]][0])))
+w('};')
+w('const int numNpcClassSkillBonuses = %d;' % len(bonuses))
 w('')
 for i, r in enumerate(races_out):
     w('static const char *const autoLanguages%d[] = {%s, nullptr};' % (
@@ -616,7 +685,13 @@ for s in skills:
 w('};')
 w('const int numNpcSkills = %d;' % len(skills))
 w('')
-feat_index = {f['name']: i for i, f in enumerate(feats_out)}
+synergies = skill_synergies()
+w('const NpcSynergy npcSynergies[] = {')
+for a, b in synergies:
+    w('  {%d, %d},  // %s -> %s' % (a, b, skills[a][0], skills[b][0]))
+w('};')
+w('const int numNpcSynergies = %d;' % len(synergies))
+w('')
 w('const NpcFeat npcFeats[] = {')
 for f in feats_out:
     needs = [feat_index[n] for n in f['feats']][:4]
@@ -658,7 +733,8 @@ w('const int numNpcDomains = %d;' % len(domains_out))
 
 with open(OUT, 'w', encoding='ascii', newline='\n') as f:
     f.write('\n'.join(out) + '\n')
-print('wrote %s: %d classes, %d races, %d skills, %d feats, %d weapons, %d armours, '
-      '%d spells, %d domains' % (os.path.normpath(OUT), len(classes_out), len(races_out),
-                                 len(skills), len(feats_out), len(weapons_out),
-                                 len(armors_out), len(spells_out), len(domains_out)))
+print('wrote %s: %d classes, %d races, %d skills, %d synergies, %d feats, %d weapons, '
+      '%d armours, %d spells, %d domains' % (os.path.normpath(OUT), len(classes_out),
+                                             len(races_out), len(skills), len(synergies),
+                                             len(feats_out), len(weapons_out), len(armors_out),
+                                             len(spells_out), len(domains_out)))

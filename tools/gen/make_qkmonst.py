@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Builds data/qkmonst.dat, the quick-monster library, from the open d20 rules.
 
-    tools/gen/make_qkmonst.py [--srd DIR] [--out FILE]
+    tools/gen/make_qkmonst.py [--srd DIR] [--out FILE] [--dragons CSV]
 
 Reads <DIR>/andargor-srd35-db/csv-export/monster.csv (and equipment.csv for
-the range increments of weapons; DIR defaults to /work/shared/srd-data) and
+the range increments of weapons, and the rules' dragon page for the true
+dragons; DIR defaults to /work/shared/srd-data) and
 writes 663 VORNplayer records (1,288,872 bytes): the monsters in alphabetical
 order (compared without regard to case), then entries named
 "-- empty slot %d" with their index, all else zero, left for the game
@@ -40,10 +41,15 @@ the monster's statistics block:
   armour and barding names, bracers of armour -> armour; shields and
   bucklers -> shield.
 - initiative, speed (the first speed in feet: the land speed when it has
-  one), base attack in melee and ranged, grapple; iterative values 5 and 10
-  lower where the base attack is +6 and +11 or more. The xorns' missing base
-  attack is the outsider's one per hit die, their grapple adds size and
-  Strength. No grapple ("-") stores 0.
+  one), the attack bonuses of the three base attack rows: melee = base
+  attack + Strength modifier + size modifier (Dexterity for a creature with
+  no Strength score: incorporeal ones), ranged = base attack + Dexterity
+  modifier + size modifier, grapple as printed; iterative values 5 and 10
+  lower where the base attack is +6 and +11 or more. These rows are the
+  touch attacks combat proposes. Size modifiers of attacks: Fine +8,
+  Diminutive +4, Tiny +2, Small +1, Large -1, Huge -2, Gargantuan -4,
+  Colossal -8. The xorns' missing base attack is the outsider's one per hit
+  die, their grapple adds size and Strength. No grapple ("-") stores 0.
 - saves, the eight skills of the record (Search, Sleight of Hand, Spot,
   Open Lock, Move Silently, Listen, Hide, Concentration; the first figure
   printed, 0 when not listed), ability scores and modifiers ("-" -> 0).
@@ -71,6 +77,16 @@ the monster's statistics block:
   of attacks is that of the largest alternative.
 - unconscious at -1, disabled at 0, in no group (-1), attacked list empty
   (all 12 defenders -1), d20 rolls 0.
+
+The 120 true dragons (chromatic and metallic, wyrmling to great wyrm) take
+their figures from the rules' dragon page instead (srd_dragons.py): size,
+hit dice, abilities, base attack and grapple, saves, speed, initiative and
+armour class from the tables by age, and the full attack by the page's
+rules: the bite at the table's attack bonus, claws, wings and tail slap as
+secondary attacks 5 lower (2 with Multiattack, which the data gives none of
+them). Every change from the monster data is reported. The page's figures
+of each dragon are also written to a CSV file (--dragons, by default
+tests/data/dragons.csv) for the tests, which must not need the rules' files.
 """
 import argparse
 import csv
@@ -80,6 +96,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import srd_dragons  # noqa: E402
 import vornpack  # noqa: E402
 from make_weapons import SRD_DIR, Report, read_weapons  # noqa: E402
 
@@ -94,6 +111,8 @@ SIZES = ['', 'Tiny', 'Small', 'Medium', 'Large', 'Huge', 'Colossal', 'Gargantuan
 SIZE_FROM_TEXT = {'Fine': 'Tiny', 'Diminutive': 'Tiny', 'Colossal+': 'Colossal'}
 GRAPPLE_SIZE = {'Fine': -16, 'Diminutive': -12, 'Tiny': -8, 'Small': -4, 'Medium': 0,
                 'Large': 4, 'Huge': 8, 'Gargantuan': 12, 'Colossal': 16, 'Colossal+': 16}
+ATTACK_SIZE = {'Fine': 8, 'Diminutive': 4, 'Tiny': 2, 'Small': 1, 'Medium': 0,
+               'Large': -1, 'Huge': -2, 'Gargantuan': -4, 'Colossal': -8, 'Colossal+': -8}
 DR_TYPES = ['None', 'Magic Weapon', 'Any', 'Adamantine', 'Bludgeoning', 'Chaotic', 'Cold Iron',
             'Epic', 'Evil', 'Good', 'Lawful', 'Magic', 'Silver', 'Slashing']
 ENVIRONMENTS = [
@@ -700,7 +719,10 @@ def monster_record(row, ranges, rep):
         if grapple_text and not re.fullmatch(r'[+-]\d+', grapple_text):
             rep.add('mapped', '%s: grapple %r read as %+d' % (raw, grapple_text, grapple))
         grapple_row = iteratives(base, grapple)
-    bab = iteratives(base, base) + iteratives(base, base) + grapple_row
+    size_mod = ATTACK_SIZE.get(size_text, 0)
+    melee = base + (ab_mods[0] if ab_scores[0] else ab_mods[1]) + size_mod
+    ranged = base + ab_mods[1] + size_mod
+    bab = iteratives(base, melee) + iteratives(base, ranged) + grapple_row
     for v in bab:
         if not -128 <= v <= 127:
             rep.add('cut', '%s: base attack %d beyond a signed byte' % (raw, v))
@@ -745,6 +767,69 @@ def monster_record(row, ranges, rep):
     return fields, weapons
 
 
+# ---------------------------------------------------------------- dragons
+def is_true_dragon(row):
+    return row['family'].strip() == 'Dragon, True'
+
+
+def from_dragon_page(row, dragon, rep):
+    """Puts the dragon page's figures into a true dragon's row, as the
+    monster data prints them, reporting each one that differs."""
+    full = srd_dragons.full_attack_text(dragon, 'Multiattack' in row['feats'])
+    page = {
+        'size': dragon['size'],
+        'hit_dice': '%s (%d hp)' % (dragon['hit_dice'], dragon['hp']),
+        'abilities': 'Str %d, Dex %d, Con %d, Int %d, Wis %d, Cha %d' % tuple(dragon['abilities']),
+        'base_attack': '%+d' % dragon['base_attack'],
+        'grapple': '%+d' % dragon['grapple'],
+        'attack': full.split(', ')[0],
+        'full_attack': full,
+        'saves': 'Fort %+d, Ref %+d, Will %+d' % tuple(dragon['saves']),
+        'speed': dragon['speed'],
+        'initiative': '%+d' % dragon['initiative'],
+        'armor_class': dragon['armor_class'],
+    }
+    for field, text in page.items():
+        if re.sub(r'\s', '', row[field]) != re.sub(r'\s', '', text):
+            rep.add('dragon page', '%s: %s %r -> %r' % (row['name'], field, row[field], text))
+            row[field] = text
+    # Spell resistance and damage reduction are read from the special
+    # qualities, which the page gives as the same figures.
+    quals = none(row['special_qualities'])
+    sr = re.search(r'spell resistance\s+(\d+)', quals, re.I)
+    dr = re.search(r'damage reduction\s+(\d+/\S+?)(?:,|$)', quals, re.I)
+    if (sr.group(1) if sr else '') != dragon['spell_resistance'] or \
+            (dr.group(1) if dr else '') != dragon['damage_reduction']:
+        rep.add('note', '%s: spell resistance / damage reduction %s / %s, the dragon page %s / %s'
+                % (row['name'], sr and sr.group(1), dr and dr.group(1),
+                   dragon['spell_resistance'], dragon['damage_reduction']))
+
+
+DRAGON_COLUMNS = ['name', 'size', 'hit_dice', 'hp', 'str', 'dex', 'con', 'int', 'wis', 'cha',
+                  'base_attack', 'grapple', 'attack', 'fort', 'ref', 'will', 'initiative',
+                  'armor_class', 'touch', 'flat_footed', 'spell_resistance', 'damage_reduction',
+                  'bite', 'claw', 'wing', 'tail_slap', 'multiattack']
+
+
+def write_dragon_figures(path, dragons):
+    """The dragon page's figures of every library dragon, one CSV row each."""
+    lines = ['# The true dragons of the quick-monster library as the rules\' dragon page gives',
+             '# them: written by tools/gen/make_qkmonst.py, do not edit. Open Game Content of',
+             '# the d20 System Reference Document, used under the Open Game License 1.0a',
+             '# (data/OGL.txt). Damage columns: the die of that attack at the dragon\'s size.',
+             ','.join(DRAGON_COLUMNS)]
+    for name, d, multi in sorted(dragons, key=lambda x: x[0].lower()):
+        ac = [int(v) for v in re.match(r'(-?\d+).*touch (-?\d+).*flat-footed (-?\d+)',
+                                         d['armor_class']).groups()]
+        values = [name, d['size'], d['hit_dice'], d['hp']] + d['abilities'] + \
+            [d['base_attack'], d['grapple'], d['attack']] + d['saves'] + [d['initiative']] + ac + \
+            [d['spell_resistance'] or 0, d['damage_reduction'] or '-'] + \
+            [d['dice'][w] for w in ('Bite', 'Claw', 'Wing', 'Tail Slap')] + [int(multi)]
+        lines.append(','.join('"%s"' % v if ',' in str(v) else str(v) for v in values))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    vornpack.write_file(path, ('\n'.join(lines) + '\n').encode('ascii'))
+
+
 def is_left_out(row):
     m = re.match(r'\d+', row['challenge_rating'].strip())
     epic = 'Epic' in row['reference']
@@ -760,17 +845,20 @@ def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument('--srd', default=SRD_DIR, help='folder of the open game data')
     ap.add_argument('--out', default=os.path.join(here, '..', '..', 'data', 'qkmonst.dat'))
+    ap.add_argument('--dragons', default=os.path.join(here, '..', '..', 'tests', 'data', 'dragons.csv'),
+                    help="where to write the dragon page's figures for the tests")
     args = ap.parse_args(argv)
     rep = Report('make_qkmonst')
     try:
         melee, ranged = read_weapons(args.srd, Report('make_weapons'))
         with open(os.path.join(args.srd, MONSTER_CSV), newline='', encoding='utf-8') as f:
             rows = list(csv.DictReader(f))
-    except (OSError, KeyError, csv.Error) as e:
+        dragon_page = srd_dragons.read_dragons(args.srd)
+    except (OSError, KeyError, ValueError, csv.Error) as e:
         print('make_qkmonst: cannot read the open game data (%s); nothing written' % e, file=sys.stderr)
         return 1
     ranges = [(w['name'].lower(), w['range']) for w in melee + ranged if w['range']]
-    monsters, left_out = [], 0
+    monsters, left_out, dragons = [], 0, []
     for row in rows:
         fix = CORRECTIONS.get(row['name'])
         if fix and row[fix[0]].strip() == fix[1]:
@@ -781,6 +869,15 @@ def main(argv=None):
             left_out += 1
             rep.add('left out', '%s: %s' % (row['name'], why))
             continue
+        if is_true_dragon(row):
+            dragon = dragon_page.get(row['name'])
+            if dragon is None:
+                print('make_qkmonst: %s is not on the dragon page; nothing written' % row['name'],
+                      file=sys.stderr)
+                return 1
+            from_dragon_page(row, dragon, rep)
+            dragons.append((library_name(row['name'], Report('names')), dragon,
+                            'Multiattack' in row['feats']))
         rec = monster_record(row, ranges, rep)
         if rec is None:
             continue
@@ -801,10 +898,12 @@ def main(argv=None):
     for index in range(len(monsters), LIBRARY_SIZE):
         image += vornpack.pack_player({'c_name': '-- empty slot %d' % index})
     vornpack.write_file(os.path.normpath(args.out), bytes(image))
+    write_dragon_figures(os.path.normpath(args.dragons), dragons)
     rep.flush()
-    print('make_qkmonst: wrote %d monsters and %d empty slots (%d bytes) to %s; %d rows left out'
-          % (len(monsters), LIBRARY_SIZE - len(monsters), len(image), os.path.normpath(args.out),
-             left_out), file=sys.stderr)
+    print('make_qkmonst: wrote %d monsters and %d empty slots (%d bytes) to %s; %d rows left out; '
+          '%d dragons to %s' % (len(monsters), LIBRARY_SIZE - len(monsters), len(image),
+                                os.path.normpath(args.out), left_out, len(dragons),
+                                os.path.normpath(args.dragons)), file=sys.stderr)
     return 0
 
 

@@ -129,7 +129,7 @@ std::string challengeRating(float cr) {
   return text;
 }
 
-// The base attack values of a row: the first always, the further ones of
+// The attack bonuses of a row: the first always, the further ones of
 // the iterative attacks as far as they are set.
 std::string attackRow(const signed char (&row)[4], int count) {
   std::string out = sgn(row[0]);
@@ -169,7 +169,7 @@ std::string monsterBlock(const Monster &e) {
     parts += (parts.empty() ? "" : ", ") + std::string(AC_PARTS[p]) + " " + sgn(m.i_armorClassSplit[p]);
   }
   if (!parts.empty()) s += " (" + parts + ")";
-  s += "<br>\n<b>Base attack</b> " + attackRow(m.i_bab[BAB_MELEE], 3) + ", ranged " +
+  s += "<br>\n<b>Attack</b> melee " + attackRow(m.i_bab[BAB_MELEE], 3) + ", ranged " +
        attackRow(m.i_bab[BAB_RANGED], 3) + "; <b>Grapple</b> " + sgn(m.i_bab[BAB_GRAPPLE][0]) +
        "; <b>Attacks in a full attack</b> " + num(m.i_noAttacks) + "<br>\n";
   s += "<b>Saves</b> Fort " + sgn(m.i_savingThrows[SAVE_FORTITUDE]) + ", Ref " +
@@ -266,7 +266,9 @@ void monsterPages(std::vector<Page> &pages, std::vector<std::string> &groups, si
     std::string s = header("Monsters: " + groupLabel(g));
     s += "<p>" + letterIndex(groups, g) + " | <a href=\"monsters_cr.html\">by challenge rating</a></p>\n";
     s += "<p>The monsters of VORN's quick-monster library (qkmonst.dat) beginning with this letter, with the "
-         "statistics the library holds for each. How the figures are used: see the "
+         "statistics the library holds for each. \"Attack\" gives the melee attack bonus (base attack + "
+         "Strength + size) and the ranged one (base attack + Dexterity + size), with the iterative attacks: "
+         "the bonuses of touch attacks. How the figures are used: see the "
          "<a href=\"combat.html\">combat quick reference</a>.</p>\n<p>";
     bool first = true;
     for (Monster *m : byGroup[g]) {
@@ -401,12 +403,15 @@ Page experiencePage() {
        "<p>The encounter level (EL) measures how hard a fight is. A single monster makes an encounter of its "
        "own challenge rating. Two monsters of one rating make an encounter two levels higher, and every time "
        "the number of like monsters doubles the encounter level rises by two more: two CR 3 monsters make EL 5, "
-       "four make EL 7, eight make EL 9. Unlike monsters add up less simply: the last column gives a pair that "
-       "makes each level. An encounter of the party's own level is a fair challenge for four characters of "
-       "that level; every level above it makes the fight markedly harder.</p>\n"
+       "four make EL 7, eight make EL 9; in between, three like monsters make three levels more and five make "
+       "five. A monster below CR 1 counts as its fraction of a CR 1 monster: two of CR 1/2, three of CR 1/3 or "
+       "four of CR 1/4 make EL 1, as one CR 1 monster does. Unlike monsters add up by the same rule: each "
+       "weighs twice as much as a monster two ratings below it, and the encounter level is the rating of a "
+       "single monster of their whole weight, to the nearest level, so CR 6 with CR 4 makes EL 7. An encounter "
+       "of the party's own level is a fair challenge for four characters of that level; every level above it "
+       "makes the fight markedly harder.</p>\n"
        "<p>The combinations below are those VORN's \"EL Calculator\" (on the Edit/Add tab) lists for each "
-       "encounter level. \"3 * CR 4\" means three monsters of CR 4; \"1 * CR 6,7,8\" means one monster of "
-       "CR 6, 7 or 8.</p>\n"
+       "encounter level; each makes exactly that level. \"3 * CR 4\" means three monsters of CR 4.</p>\n"
        "<table border=\"1\" cellpadding=\"2\">\n<tr><th>EL</th><th>Monsters of one kind</th>"
        "<th>Two unlike monsters</th></tr>\n";
   for (int el = 1; el <= 20; el++) {

@@ -10,7 +10,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/startup.h"
 #include "app/undo.h"
 #include "editing/editform.h"
 #include "records/backups.h"
@@ -18,6 +17,7 @@
 #include "records/operation.h"
 #include "records/vornfiles.h"
 #include "records/vornrecords.h"
+#include "ui/dialogs.h"
 #include "ui/edit_page.h"
 #include "ui/system_page.h"
 #include "ui/textbuffers.h"

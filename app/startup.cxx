@@ -82,11 +82,6 @@ void (*vornExit)(int) = exit;
 const char *(*vornFileChooser)(const char *, const char *, const char *) = defaultFileChooser;
 
 // ---------------------------------------------------------------- load / save
-void tellBackupWarning() {
-  std::string warning = takeBackupWarning();
-  if (!warning.empty()) doSystemAlert(warning.c_str());
-}
-
 static void listSystemModifiers();
 static void giveStandardModifiers();
 
@@ -593,8 +588,6 @@ static void fillFixedLists() {
   for (int i = 0; adjustments[i].title[0]; i++) a_OTAdjustType->add(adjustments[i].title);
   a_OTAdjustEffectsType->clear();
   for (const char *t : adjusteffecttype) a_OTAdjustEffectsType->add(t);
-  aEdit_Flags->clear();
-  for (int i = 0; flagTypes[i]; i++) aEdit_Flags->add(flagTypes[i]);
   a_EdtQkMonCREnvironment->clear();
   for (int i = 0; environment[i]; i++) a_EdtQkMonCREnvironment->add(environment[i], 0, nullptr, nullptr, 0);
   a_EdtQkMonCREnvironment->value(0);

@@ -25,8 +25,6 @@ int finishSaves();
 void loadPlayerFile();
 void loadMonsterFile();
 void saveMonsterFile();
-// Shows, once, why a backup could not be kept (after a save).
-void tellBackupWarning();
 
 // The exit dialog: "Yes, Exit", "Save && Exit" or "Cancel".
 void doSystemExit();

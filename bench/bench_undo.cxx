@@ -84,50 +84,37 @@ static void BM_JournalRecordEndOfRound(benchmark::State &state) {
 }
 BENCHMARK(BM_JournalRecordEndOfRound)->Unit(benchmark::kMicrosecond);
 
-// Undo and redo of an end of round by the journal: the bytes put back.
-static void BM_JournalUndoEndOfRound(benchmark::State &state) {
+// An end of round undone and redone over and over, only one of the two
+// timed: `timeUndo` or the redo.
+template <class Undo, class Redo>
+void undoAndRedo(benchmark::State &state, bool timeUndo, Undo undo, Redo redo) {
   oneEndOfRound();
   for (auto _ : state) {
-    journalUndo();
-    state.PauseTiming();
-    journalRedo();
-    state.ResumeTiming();
+    if (!timeUndo) state.PauseTiming();
+    undo();
+    if (timeUndo) state.PauseTiming();
+    else state.ResumeTiming();
+    redo();
+    if (timeUndo) state.ResumeTiming();
   }
 }
+
+// Undo and redo of an end of round by the journal: the bytes put back.
+static void BM_JournalUndoEndOfRound(benchmark::State &state) { undoAndRedo(state, true, journalUndo, journalRedo); }
 BENCHMARK(BM_JournalUndoEndOfRound)->Unit(benchmark::kMicrosecond);
 
-static void BM_JournalRedoEndOfRound(benchmark::State &state) {
-  oneEndOfRound();
-  for (auto _ : state) {
-    state.PauseTiming();
-    journalUndo();
-    state.ResumeTiming();
-    journalRedo();
-  }
-}
+static void BM_JournalRedoEndOfRound(benchmark::State &state) { undoAndRedo(state, false, journalUndo, journalRedo); }
 BENCHMARK(BM_JournalRedoEndOfRound)->Unit(benchmark::kMicrosecond);
 
 // "Undo" and "Redo" pressed: the bytes put back, every list and page shown
 // afresh from the tables, the log line, the buttons.
 static void BM_UndoButtonEndOfRound(benchmark::State &state) {
-  oneEndOfRound();
-  for (auto _ : state) {
-    doUndoAction(UA_UNDO);
-    state.PauseTiming();
-    doUndoAction(UA_REDO);
-    state.ResumeTiming();
-  }
+  undoAndRedo(state, true, [] { doUndoAction(UA_UNDO); }, [] { doUndoAction(UA_REDO); });
 }
 BENCHMARK(BM_UndoButtonEndOfRound)->Unit(benchmark::kMicrosecond);
 
 static void BM_RedoButtonEndOfRound(benchmark::State &state) {
-  oneEndOfRound();
-  for (auto _ : state) {
-    state.PauseTiming();
-    doUndoAction(UA_UNDO);
-    state.ResumeTiming();
-    doUndoAction(UA_REDO);
-  }
+  undoAndRedo(state, false, [] { doUndoAction(UA_UNDO); }, [] { doUndoAction(UA_REDO); });
 }
 BENCHMARK(BM_RedoButtonEndOfRound)->Unit(benchmark::kMicrosecond);
 

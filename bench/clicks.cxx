@@ -333,50 +333,32 @@ int main(int argc, char **argv) {
     names.push_back(nameOf(qkmonsters[e]).text);
     if (!isFreeSlotName(names.back().c_str())) copyText(last, names.back().c_str());
   }
-  Figure search = timeEach(iterations, none, [&] { click([&] {
-                             a_EdtQkMonstSearch->value(last);
-                             a_EdtQkMonstSearch->do_callback();
-                           }); });
-  auto searchLines = snapshot({a_EdtQkMonList});
   auto scan = [&](bool substring, const char *text) {
     int found = 0;
     for (const std::string &n : names)
       if (substring ? strcasestr(n.c_str(), text) != nullptr : strncasecmp(n.c_str(), text, strlen(text)) == 0) found++;
     asm volatile("" : : "r"(found));
   };
-  Figure searchBare = timeEach(iterations, none, [&] {
-    scan(false, last);
-    fillBare(searchLines);
-  });
-  snprintf(what, sizeof what, "a plain scan of the 663 names, %zu line into a bare list", lineCount(searchLines));
-  std::string searchWhat =
-      "Quick monster search for \"" + std::string(last) + "\", the last entry in use (all 663 compared)";
-  report(searchWhat.c_str(), search, what, searchBare);
-
-  Figure searchAll = timeEach(iterations, none, [] { click([] {
-                                a_EdtQkMonstSearch->value("");
-                                a_EdtQkMonstSearch->do_callback();
+  // A search as clicked, against a plain scan of the names that fills a
+  // bare list with the same lines.
+  auto timeSearch = [&](const std::string &title, const char *text, Fl_Widget *button, bool substring) {
+    Figure clicked = timeEach(iterations, none, [&] { click([&] {
+                                a_EdtQkMonstSearch->value(text);
+                                button->do_callback();
                               }); });
-  auto allLines = snapshot({a_EdtQkMonList});
-  Figure searchAllBare = timeEach(iterations, none, [&] {
-    scan(false, "");
-    fillBare(allLines);
-  });
-  snprintf(what, sizeof what, "a plain scan of the 663 names, %zu lines into a bare list", lineCount(allLines));
-  report("Quick monster search, empty text (every entry matches, the list full)", searchAll, what, searchAllBare);
-
-  Figure wild = timeEach(iterations, none, [] { click([] {
-                           a_EdtQkMonstSearch->value("dragon");
-                           aEdit_QkMonstersWildSearch->do_callback();
-                         }); });
-  auto wildLines = snapshot({a_EdtQkMonList});
-  Figure wildBare = timeEach(iterations, none, [&] {
-    scan(true, "dragon");
-    fillBare(wildLines);
-  });
-  snprintf(what, sizeof what, "a plain substring scan of the 663 names, %zu lines into a bare list",
-           lineCount(wildLines));
-  report("Advanced search \"dragon\"", wild, what, wildBare);
+    auto lines = snapshot({a_EdtQkMonList});
+    Figure bare = timeEach(iterations, none, [&] {
+      scan(substring, text);
+      fillBare(lines);
+    });
+    snprintf(what, sizeof what, "a plain %sscan of the 663 names, %zu line%s into a bare list",
+             substring ? "substring " : "", lineCount(lines), lineCount(lines) == 1 ? "" : "s");
+    report(title.c_str(), clicked, what, bare);
+  };
+  timeSearch("Quick monster search for \"" + std::string(last) + "\", the last entry in use (all 663 compared)", last,
+             a_EdtQkMonstSearch, false);
+  timeSearch("Quick monster search, empty text (every entry matches, the list full)", "", a_EdtQkMonstSearch, false);
+  timeSearch("Advanced search \"dragon\"", "dragon", aEdit_QkMonstersWildSearch, true);
 
   // ---- the creature lists, 20 adjustments in force
   Figure edit = timeEach(iterations, none, [] { click([] { reloadNames(RN_EDIT_LISTS); }); });

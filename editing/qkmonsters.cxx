@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/startup.h"
 #include "combat/lists.h"
 #include "editing/editform.h"
 #include "editing/maintenance.h"

@@ -56,6 +56,14 @@ inline VORNplayer &makeCreature(int slot, const char *name, int max, int cur) {
   return p;
 }
 
+// Spell slots of levels 0 to levels - 1, `count` of each, all unused.
+inline void giveSpellSlots(VORNplayer &p, int levels, int count) {
+  for (int level = 0; level < levels; level++) {
+    setSpellMax(p.spellsAvailable, level, count);
+    setSpellCur(p.spellsAvailable, level, count);
+  }
+}
+
 inline VORNweapon &makeWeapon(VORNplayer &p, int slot, const char *name, const char *damage, const char *critical,
                               std::initializer_list<int> bonuses) {
   VORNweapon &w = p.w_weapons[slot];

@@ -36,6 +36,14 @@ void makeMonster(VORNplayer &p, int slot, const char *name, int hp) {
   p.i_hp[HP_CUR] = hp;
 }
 
+// A party file of one hero, "Hero" with 12 hit points, at path.
+bool writeHeroParty(const std::string &path) {
+  VORNplayer party[10];
+  memset(party, 0, sizeof party);
+  makeMonster(party[0], 0, "Hero", 12);
+  return writeFileAtomic(path.c_str(), party, sizeof party);
+}
+
 std::string alertText() { return alertWindow && alertWindow->shown() ? alertMessage->value() : ""; }
 }  // namespace
 
@@ -302,10 +310,7 @@ TEST_F(Files, APartyPickedInASiblingFolderIsSavedBackThere) {
         rmdir(folder.c_str());
       }
     } remove{picked, sibling};
-    VORNplayer party[10];
-    memset(party, 0, sizeof party);
-    makeMonster(party[0], 0, "Hero", 12);
-    ASSERT_TRUE(writeFileAtomic(picked.c_str(), party, sizeof party));
+    ASSERT_TRUE(writeHeroParty(picked));
 
     chooseFile(picked.c_str());
     loadPlayerFile();
@@ -461,10 +466,7 @@ TEST_F(Files, LongPickedPathIsWarnedButLoaded) {
   std::string sub = gamePath("a-rather-long-folder-name-for-the-party");
   ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
   std::string picked = sub + "/heroes.dat";
-  VORNplayer party[10];
-  memset(party, 0, sizeof party);
-  makeMonster(party[0], 0, "Hero", 12);
-  ASSERT_TRUE(writeFileAtomic(picked.c_str(), party, sizeof party));
+  ASSERT_TRUE(writeHeroParty(picked));
   chooseFile(picked.c_str());
   loadPlayerFile();
   EXPECT_EQ(alertText(), "Player Load file name is too long ... it may not SAVE !!!!");

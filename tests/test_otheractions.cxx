@@ -31,10 +31,7 @@ class OtherActions : public CombatTest {
   void SetUp() override {
     CombatTest::SetUp();
     VORNplayer &ann = makeCreature(0, "Ann", 20, 20);
-    for (int level = 0; level < 4; level++) {
-      setSpellMax(ann.spellsAvailable, level, 3);
-      setSpellCur(ann.spellsAvailable, level, 3);
-    }
+    giveSpellSlots(ann, 4, 3);
     makeCreature(1, "Bob", 20, 2);
     makeCreature(3, "Cid", 20, 2);
     makeCreature(10, "Orc", 20, 2);

@@ -110,10 +110,7 @@ TEST_F(Screens, TheRoundIsOnTheCombatPage) {
 // ---------------------------------------------------------------- results of an action
 TEST_F(Screens, ASpellTakenFromItsSlotShowsAtOnceInSpellsLeft) {
   VORNplayer &ann = players[0];
-  for (int level = 0; level < 3; level++) {
-    setSpellMax(ann.spellsAvailable, level, 3);
-    setSpellCur(ann.spellsAvailable, level, 3);
-  }
+  giveSpellSlots(ann, 3, 3);
   chooseInitiator(0);
   chooseAction(ACT_SPELL_WILL);
   Lines before{"Name: 0 - Ann", "Speed: 0", "@b@.Spells Left: 3/3/3"};

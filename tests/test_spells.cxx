@@ -58,10 +58,7 @@ class Spells : public CombatTest {
     VORNplayer &ann = makeCreature(0, "Ann", 30, 30);
     int dcs[9] = {14, 15, 16, 17, 18, 19, 20, 21, 22};
     for (int i = 0; i < 9; i++) ann.i_spellDC[i] = dcs[i];
-    for (int level = 0; level < 4; level++) {
-      setSpellMax(ann.spellsAvailable, level, 3);
-      setSpellCur(ann.spellsAvailable, level, 3);
-    }
+    giveSpellSlots(ann, 4, 3);
     makeCreature(3, "Cid", 30, 30);
     makeCreature(10, "Orc", 30, 30);
     makeCreature(11, "Imp", 30, 30);

@@ -169,6 +169,24 @@ Fl_Input *intField(int x, int y, int w, const char *label, Fl_Color colour = FL_
   return in;
 }
 
+// Number fields one under another, `ROW` apart, from row `first`.
+const int ROW = 25;
+struct FieldRow {
+  Fl_Input **input;
+  const char *label;
+  Fl_Color colour;
+};
+void fieldColumn(int x, int top, int first, std::initializer_list<FieldRow> rows) {
+  int r = first;
+  for (const FieldRow &f : rows) *f.input = intField(x, top + r++ * ROW, 50, f.label, f.colour);
+}
+const Fl_Color PLAIN = FL_BACKGROUND2_COLOR;
+// What a hit or a spell also does, or a heal takes away, three rows from
+// row `first`.
+void stateColumn(int x, int top, int first, Fl_Input **stunned, Fl_Input **bleeding, Fl_Input **inactive) {
+  fieldColumn(x, top, first, {{stunned, "Stunned", PLAIN}, {bleeding, "Bleeding", PLAIN}, {inactive, "Inactive", PLAIN}});
+}
+
 Fl_Counter *levelCounter(int x, int y, int w) { return makeCounter(x, y, w, FIELD_H, "Spell Level", 0, 7, 1); }
 
 void build_melee_page(int px, int py, int pw, int ph) {
@@ -185,23 +203,19 @@ void build_melee_page(int px, int py, int pw, int ph) {
     a_CTSpecialAttacks->add(l);
 
   // The working figures, one row each, labels at the left.
-  const int fx = px + 272, row = 25;
-  a_CTMeleeBAB = intField(fx, top, 50, "BAB", FL_GREEN);
-  a_CTMeleeBABAdjustments = intField(fx, top + row, 50, "BAB Mods");
-  a_CTMeleeAC = intField(fx, top + 2 * row, 50, "A/C", FL_YELLOW);
-  a_CTMeleeACAdjustments = intField(fx, top + 3 * row, 50, "A/C Mods");
-  a_CTMeleeRoll = intField(fx, top + 4 * row, 50, "Roll", FL_GREEN);
-  a_CTRollD20 = makeButton(fx + 55, top + 4 * row, 42, 22, "d20", (Fl_Callback *)cb_a_CTRollD20, FL_RED);
+  const int fx = px + 272;
+  fieldColumn(fx, top, 0,
+              {{&a_CTMeleeBAB, "BAB", FL_GREEN}, {&a_CTMeleeBABAdjustments, "BAB Mods", PLAIN},
+               {&a_CTMeleeAC, "A/C", FL_YELLOW}, {&a_CTMeleeACAdjustments, "A/C Mods", PLAIN},
+               {&a_CTMeleeRoll, "Roll", FL_GREEN}});
+  a_CTRollD20 = makeButton(fx + 55, top + 4 * ROW, 42, 22, "d20", (Fl_Callback *)cb_a_CTRollD20, FL_RED);
   a_CTRollD20->tooltip("Roll another D20");
   a_CTRollD20->visible_focus(0);  // Tab and Enter go on from "Roll" to "Damage"
-  a_CTMeleeDamage = intField(fx, top + 5 * row, 50, "Damage");
-  a_CTMeleeDmgAdjustments = intField(fx, top + 6 * row, 50, "Damage Mods");
-  a_CTMeleeStun = intField(fx, top + 7 * row, 50, "Stunned");
-  a_CTMeleeBleeding = intField(fx, top + 8 * row, 50, "Bleeding");
-  a_CTMeleeInactive = intField(fx, top + 9 * row, 50, "Inactive");
-  a_CTCalc1 = makeButton(fx, top + 10 * row + 2, 100, 25, "Calc", (Fl_Callback *)cb_a_CTCalc1);
+  fieldColumn(fx, top, 5, {{&a_CTMeleeDamage, "Damage", PLAIN}, {&a_CTMeleeDmgAdjustments, "Damage Mods", PLAIN}});
+  stateColumn(fx, top, 7, &a_CTMeleeStun, &a_CTMeleeBleeding, &a_CTMeleeInactive);
+  a_CTCalc1 = makeButton(fx, top + 10 * ROW + 2, 100, 25, "Calc", (Fl_Callback *)cb_a_CTCalc1);
   a_CTCalc1->copy_tooltip(againTip("Judge the attack", "accepts it").c_str());
-  a_CTAttacksLeft = new Fl_Output(fx, top + 11 * row + 8, 60, 34, "Attks Left");
+  a_CTAttacksLeft = new Fl_Output(fx, top + 11 * ROW + 8, 60, 34, "Attks Left");
   a_CTAttacksLeft->visible_focus(0);
 
   a_CTACBreakdown = new Fl_Output(ax, top + 325, 365, 20);
@@ -233,20 +247,17 @@ void build_spell_page(int px, int py, int pw, int ph) {
                                (Fl_Callback *)cb_a_CTSpellEffects);
   a_CTSpellSaved = checkList(ax + 190, top, 185, 200, "Who DID NOT save", "Who did not save against the spell");
 
-  const int fx = px + pw - 98, row = 25;
+  const int fx = px + pw - 98;
   a_CTSpellLevel = levelCounter(fx, top, 90);
   a_CTSpellLevel->callback((Fl_Callback *)cb_a_CTSpellLevel);
-  a_CTSpellDC = intField(fx, top + row, 50, "Spell DC");
-  a_CTSpellMods = intField(fx, top + 2 * row, 50, "Spell Mods");
-  a_CTSpellDamage = makeInput(fx, top + 3 * row, 90, FIELD_H, "Damage");
+  fieldColumn(fx, top, 1, {{&a_CTSpellDC, "Spell DC", PLAIN}, {&a_CTSpellMods, "Spell Mods", PLAIN}});
+  a_CTSpellDamage = makeInput(fx, top + 3 * ROW, 90, FIELD_H, "Damage");
   a_CTSpellDamage->tooltip(
       "This can either be a number or a dice setting ie. 2d4+4. If it is the later, it will roll that for each one "
       "effected.");
-  a_CTSpellDmgMods = intField(fx, top + 4 * row, 50, "Damage Mods");
-  a_CTSpellStunned = intField(fx, top + 5 * row, 50, "Stunned");
-  a_CTSpellBleeding = intField(fx, top + 6 * row, 50, "Bleeding");
-  a_CTSpellInactive = intField(fx, top + 7 * row, 50, "Inactive");
-  a_CTSpellCalc = makeButton(fx, top + 8 * row + 3, 90, 25, "Calc", (Fl_Callback *)cb_a_CTSpellCalc);
+  fieldColumn(fx, top, 4, {{&a_CTSpellDmgMods, "Damage Mods", PLAIN}});
+  stateColumn(fx, top, 5, &a_CTSpellStunned, &a_CTSpellBleeding, &a_CTSpellInactive);
+  a_CTSpellCalc = makeButton(fx, top + 8 * ROW + 3, 90, 25, "Calc", (Fl_Callback *)cb_a_CTSpellCalc);
   a_CTSpellCalc->copy_tooltip(againTip("Roll the saves", "accepts the spell").c_str());
 
   a_CTSpellSAP = makeButton(ax, top + 210, 130, 25, "Select All Players", (Fl_Callback *)cb_a_CTSpellSAP);
@@ -276,15 +287,13 @@ void build_other_page(int px, int py, int pw, int ph) {
   a_CTOtherActions = checkList(ax, top, 200, 200, "Whom it Effects", "Who is effected by the action",
                                (Fl_Callback *)cb_a_CTOtherActions);
 
-  const int fx = px + 285, row = 25;
+  const int fx = px + 285;
   a_CTOtherHealHP = makeInput(fx, top, 90, FIELD_H, "Heal HP");
   a_CTOtherHealHP->tooltip("This can either be a number or a dice setting ie. 2d4+4.");
-  a_CTOtherHealStun = intField(fx, top + row, 50, "Stunned");
-  a_CTOtherHealBleeding = intField(fx, top + 2 * row, 50, "Bleeding");
-  a_CTOtherHealInactive = intField(fx, top + 3 * row, 50, "Inactive");
-  a_CTOtherHealSkillMods = intField(fx, top + 4 * row, 50, "Skill Mods");
+  stateColumn(fx, top, 1, &a_CTOtherHealStun, &a_CTOtherHealBleeding, &a_CTOtherHealInactive);
+  fieldColumn(fx, top, 4, {{&a_CTOtherHealSkillMods, "Skill Mods", PLAIN}});
   a_CTOtherHealSkillMods->tooltip("This is the total of any adjustments that apply to skill checks");
-  a_CTOtherSpellLevel = levelCounter(fx, top + 5 * row, 90);
+  a_CTOtherSpellLevel = levelCounter(fx, top + 5 * ROW, 90);
 
   a_CTOtherFlags = checkList(px + pw - 193, top, 188, 45, "Modifiers/Options", nullptr);
   a_CTOtherFlags->add("Stabilize");

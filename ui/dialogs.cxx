@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "records/backups.h"
 #include "ui/keys.h"
 
 Fl_Window *alertWindow = nullptr;
@@ -142,6 +143,11 @@ void doSystemAlert(const char *msg) {
   fitAlert();
   alertWindow->show();
   alertButton->take_focus();
+}
+
+void tellBackupWarning() {
+  std::string warning = takeBackupWarning();
+  if (!warning.empty()) doSystemAlert(warning.c_str());
 }
 
 void doSystemAlertf(const char *fmt, ...) {

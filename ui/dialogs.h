@@ -67,6 +67,9 @@ void releaseAlerts(bool show);
 void showDialog(Fl_Window *dialog);
 Fl_Widget *awaitAnswer(Fl_Window *dialog);
 
+// Shows, once, why a backup could not be kept (after a save).
+void tellBackupWarning();
+
 // What Enter answers in the are-you-sure question.
 enum AYSDefault {
   AYS_DEFAULT_BY_TEXT = 0,  // "No" when the question deletes or discards, else "Yes"

@@ -110,6 +110,16 @@ const int ROW = 30;  // rows of fields on a sub-tab, 25 high with a gap
 Fl_Input *intField(int x, int y, int w, const char *label) { return makeIntInput(x, y, w, 25, label); }
 Fl_Input *textField(int x, int y, int w, const char *label) { return makeInput(x, y, w, 25, label); }
 
+// A row of number fields, each at its offset from the form's left edge.
+struct Field {
+  Fl_Input **input;
+  int dx, w;
+  const char *label;
+};
+void fieldRow(int x, int y, std::initializer_list<Field> fields) {
+  for (const Field &f : fields) *f.input = intField(x + f.dx, y, f.w, f.label);
+}
+
 // A row of inputs `step` apart: the first labelled, the others "/".
 void inputRow(Fl_Input **fields[], int n, int x, int y, int w, int step, const char *first) {
   for (int i = 0; i < n; i++) *fields[i] = intField(x + i * step, y, w, i == 0 ? first : "/");
@@ -127,32 +137,22 @@ void build_main_tab(int x, int y) {
   aEdit_Class3 = makeChoice(x + 245, r, 95, nullptr, classes);
   aEdit_Class4 = makeChoice(x + 345, r, 95, nullptr, classes);
   r += ROW;
-  aEdit_Level1 = intField(x + 45, r, 40, "Level:");
-  aEdit_Level2 = intField(x + 145, r, 40, nullptr);
-  aEdit_Level3 = intField(x + 245, r, 40, nullptr);
-  aEdit_Level4 = intField(x + 345, r, 40, nullptr);
+  fieldRow(x, r, {{&aEdit_Level1, 45, 40, "Level:"}, {&aEdit_Level2, 145, 40, nullptr},
+                  {&aEdit_Level3, 245, 40, nullptr}, {&aEdit_Level4, 345, 40, nullptr}});
   r += ROW;
-  aEdit_HPMax = intField(x + 75, r, 45, "HP: Max:");
-  aEdit_HPCurrent = intField(x + 135, r, 45, "/");
-  aEdit_NonLethal = intField(x + 265, r, 45, "Non-Lethal:");
-  aEdit_TempHP = intField(x + 385, r, 45, "Temp HPs:");
+  fieldRow(x, r, {{&aEdit_HPMax, 75, 45, "HP: Max:"}, {&aEdit_HPCurrent, 135, 45, "/"},
+                  {&aEdit_NonLethal, 265, 45, "Non-Lethal:"}, {&aEdit_TempHP, 385, 45, "Temp HPs:"}});
   r += ROW;
-  aEdit_Inactive = intField(x + 75, r, 40, "Inactive:");
-  aEdit_Stun = intField(x + 160, r, 40, "Stun:");
-  aEdit_Bleeding = intField(x + 265, r, 40, "Bleeding");
-  aEdit_Disabled = intField(x + 385, r, 40, "Disabled at");
-  aEdit_Unconcious = intField(x + 500, r, 40, "Uncon at");
+  fieldRow(x, r, {{&aEdit_Inactive, 75, 40, "Inactive:"}, {&aEdit_Stun, 160, 40, "Stun:"},
+                  {&aEdit_Bleeding, 265, 40, "Bleeding"}, {&aEdit_Disabled, 385, 40, "Disabled at"},
+                  {&aEdit_Unconcious, 500, 40, "Uncon at"}});
   r += ROW;
-  aEdit_ACNormal = intField(x + 75, r, 40, "AC: Norm:");
-  aEdit_ACTouch = intField(x + 160, r, 40, "Touch:");
-  aEdit_ACFlatFoot = intField(x + 285, r, 40, "FlatFooted:");
+  fieldRow(x, r, {{&aEdit_ACNormal, 75, 40, "AC: Norm:"}, {&aEdit_ACTouch, 160, 40, "Touch:"},
+                  {&aEdit_ACFlatFoot, 285, 40, "FlatFooted:"}});
   r += ROW;
-  aEdit_ACSecDex = intField(x + 95, r, 35, "AC Split: Dex:");
-  aEdit_ACSecSize = intField(x + 170, r, 35, "Size:");
-  aEdit_ACSecDeflection = intField(x + 240, r, 35, "Defl");
-  aEdit_ACSecNatural = intField(x + 335, r, 35, "Natural:");
-  aEdit_ACSecArmor = intField(x + 420, r, 35, "Armor:");
-  aEdit_ACSecShield = intField(x + 495, r, 35, "Shld:");
+  fieldRow(x, r, {{&aEdit_ACSecDex, 95, 35, "AC Split: Dex:"}, {&aEdit_ACSecSize, 170, 35, "Size:"},
+                  {&aEdit_ACSecDeflection, 240, 35, "Defl"}, {&aEdit_ACSecNatural, 335, 35, "Natural:"},
+                  {&aEdit_ACSecArmor, 420, 35, "Armor:"}, {&aEdit_ACSecShield, 495, 35, "Shld:"}});
   r += ROW;
   Fl_Input **melee[] = {&aEdit_BABMelee1, &aEdit_BABMelee2, &aEdit_BABMelee3};
   inputRow(melee, 3, x + 95, r, 35, 50, "BAB: Melee:");
@@ -162,13 +162,11 @@ void build_main_tab(int x, int y) {
   Fl_Input **grapple[] = {&aEdit_BABGrapple1, &aEdit_BABGrapple2, &aEdit_BABGrapple3};
   inputRow(grapple, 3, x + 95, r, 35, 50, "Grapple:");
   r += ROW;
-  aEdit_InitBonus = intField(x + 95, r, 40, "Init: Bonus");
-  aEdit_InitRoll = intField(x + 180, r, 40, "Roll:");
-  aEdit_Speed = intField(x + 285, r, 40, "Speed:");
+  fieldRow(x, r, {{&aEdit_InitBonus, 95, 40, "Init: Bonus"}, {&aEdit_InitRoll, 180, 40, "Roll:"},
+                  {&aEdit_Speed, 285, 40, "Speed:"}});
   r += ROW;
-  aEdit_SaveFort = intField(x + 95, r, 40, "Save: Fort:");
-  aEdit_SaveReflex = intField(x + 180, r, 40, "Ref:");
-  aEdit_SaveWisdom = intField(x + 265, r, 40, "Will:");
+  fieldRow(x, r, {{&aEdit_SaveFort, 95, 40, "Save: Fort:"}, {&aEdit_SaveReflex, 180, 40, "Ref:"},
+                  {&aEdit_SaveWisdom, 265, 40, "Will:"}});
 }
 
 void build_weapons_tab(int x, int y) {
@@ -195,9 +193,8 @@ void build_weapons_tab(int x, int y) {
   aEdit_WeaponCritical->maximum_size(sizeof VORNweapon::c_critical - 1);  // no more than the record keeps
   aEdit_WeaponCritical->tooltip("Up to 10 characters describing the critical ie. 19-20/*3");
   r += ROW;
-  aEdit_WeaponMagicBonus = intField(fx, r, 40, "Magic Bonus");
-  aEdit_WeaponRange = intField(fx + 100, r, 50, "Range");
-  aEdit_WeaponReach = intField(fx + 210, r, 50, "Reach");
+  fieldRow(fx, r, {{&aEdit_WeaponMagicBonus, 0, 40, "Magic Bonus"}, {&aEdit_WeaponRange, 100, 50, "Range"},
+                   {&aEdit_WeaponReach, 210, 50, "Reach"}});
   r += ROW;
   aEdit_WeaponNoAttacks = intField(fx, r, 40, "# Attacks");
   static Fl_Menu_Item attackTypes[] = {{"Melee", 0, 0, 0, 0, FL_NORMAL_LABEL, 0, 12, 0},
@@ -227,9 +224,8 @@ void build_other_tab(int x, int y) {
   aEdit_SpellDC0->tooltip("The Spell DC for a Level 1 spell");
   aEdit_SpellDC1->tooltip("For a Level 2 Spell and so on");
   r += ROW;
-  aEdit_SpellFailure = intField(x + 105, r, 35, "Spell: Failure %:");
-  aEdit_SpellResistance = intField(x + 215, r, 35, "Resistance:");
-  aEdit_DamReductionHP = intField(x + 360, r, 35, "Dam Reduction:");
+  fieldRow(x, r, {{&aEdit_SpellFailure, 105, 35, "Spell: Failure %:"}, {&aEdit_SpellResistance, 215, 35, "Resistance:"},
+                  {&aEdit_DamReductionHP, 360, 35, "Dam Reduction:"}});
   aEdit_DamReductionHP->tooltip("Damage amount they have to surpass");
   aEdit_DamReductionWeapon = intField(x + 410, r, 35, "/");
   aEdit_DamReductionWeapon->tooltip("Or have a weapon with a plus better than this");
@@ -246,15 +242,11 @@ void build_other_tab(int x, int y) {
     *stats[a][1] = intField(sx + 50, sy, 35, "/");
   }
   r += 2 * ROW;
-  aEdit_SkillSearch = intField(x + 95, r, 30, "Skills: Search");
-  aEdit_SkillSOH = intField(x + 170, r, 30, "SofH:");
-  aEdit_SkillSpot = intField(x + 240, r, 30, "Spot:");
-  aEdit_SkillOLocks = intField(x + 325, r, 30, "OLocks:");
-  aEdit_SkillMoveSilently = intField(x + 405, r, 30, "MoveS:");
-  aEdit_SkillListen = intField(x + 485, r, 30, "Listen:");
+  fieldRow(x, r, {{&aEdit_SkillSearch, 95, 30, "Skills: Search"}, {&aEdit_SkillSOH, 170, 30, "SofH:"},
+                  {&aEdit_SkillSpot, 240, 30, "Spot:"}, {&aEdit_SkillOLocks, 325, 30, "OLocks:"},
+                  {&aEdit_SkillMoveSilently, 405, 30, "MoveS:"}, {&aEdit_SkillListen, 485, 30, "Listen:"}});
   r += ROW;
-  aEdit_SkillHide = intField(x + 95, r, 30, "Hide:");
-  aEdit_SkillConcentration = intField(x + 240, r, 30, "Concentration:");
+  fieldRow(x, r, {{&aEdit_SkillHide, 95, 30, "Hide:"}, {&aEdit_SkillConcentration, 240, 30, "Concentration:"}});
   aEdit_HitDice = textField(x + 325, r, 100, "HD:");
   aEdit_HitDice->maximum_size(sizeof VORNplayer::c_hitDice - 1);  // no more than the record keeps
   r += ROW;

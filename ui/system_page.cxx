@@ -84,6 +84,18 @@ Fl_Input *intField(int x, int y, int w, const char *label, const char *value) {
   return in;
 }
 
+// The name of the party or monster file: no longer than the record keeps,
+// stored as it is typed.
+Fl_Input *fileNameField(int x, int y, const char *label, char (&stored)[44], const char *name, Fl_Callback *cb) {
+  Fl_Input *in = makeInput(x, y, 300, 25, label);
+  in->value(name);
+  in->maximum_size(sizeof stored - 1);
+  in->when(FL_WHEN_CHANGED);
+  in->callback(cb);
+  copyText(stored, name);
+  return in;
+}
+
 // A setting of two choices, the first one shown.
 Fl_Choice *choice(int x, int y, int w, const char *label, const char *first, const char *second) {
   Fl_Choice *c = makeChoice(x, y, w, label, nullptr);
@@ -130,19 +142,10 @@ void build_system_page(int x, int y, int, int) {
   aSys_saveRounds->when(FL_WHEN_CHANGED);
   aSys_saveRounds->callback((Fl_Callback *)cb_aSys_saveRounds);
 
-  aSys_playerFilename = makeInput(fx, y + 285, 300, 25, "Player File");
-  aSys_playerFilename->value("player.dat");
-  aSys_playerFilename->maximum_size(sizeof VORNsystem::c_partyFilename - 1);  // no more than the record keeps
-  aSys_playerFilename->when(FL_WHEN_CHANGED);
-  aSys_playerFilename->callback((Fl_Callback *)cb_aSys_playerFilename);
-  copyText(config.c_partyFilename, "player.dat");
-
-  aSys_monsterFilename = makeInput(fx, y + 320, 300, 25, "Monster File");
-  aSys_monsterFilename->value("monst.dat");
-  aSys_monsterFilename->maximum_size(sizeof VORNsystem::c_monstFilename - 1);  // no more than the record keeps
-  aSys_monsterFilename->when(FL_WHEN_CHANGED);
-  aSys_monsterFilename->callback((Fl_Callback *)cb_aSys_monsterFilename);
-  copyText(config.c_monstFilename, "monst.dat");
+  aSys_playerFilename = fileNameField(fx, y + 285, "Player File", config.c_partyFilename, "player.dat",
+                                      (Fl_Callback *)cb_aSys_playerFilename);
+  aSys_monsterFilename = fileNameField(fx, y + 320, "Monster File", config.c_monstFilename, "monst.dat",
+                                       (Fl_Callback *)cb_aSys_monsterFilename);
 
   aSys_SaveAll = makeButton(fx, y + 375, 120, 25, "Save All", (Fl_Callback *)cb_aSys_SaveAll, FL_CYAN);
   aSys_SaveAll->tooltip(

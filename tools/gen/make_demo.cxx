@@ -88,6 +88,19 @@ struct Hero {
   int stats[6];         // Str Dex Con Int Wis Cha
 };
 
+// A caster of the party: four, three and two spells of levels 0 to 2, none
+// cast yet, the spell DCs of levels 0 and 1 and the Concentration skill.
+void caster(VORNplayer &p, int dc, int concentration) {
+  const int slots[3] = {4, 3, 2};
+  for (int l = 0; l < 3; l++) {
+    setSpellMax(p.spellsAvailable, l, slots[l]);
+    setSpellCur(p.spellsAvailable, l, slots[l]);
+  }
+  p.i_spellDC[0] = dc;
+  p.i_spellDC[1] = dc + 1;
+  p.i_skills[SKILL_CONCENTRATION] = concentration;
+}
+
 VORNplayer &makeHero(int slot, const Hero &h) {
   VORNplayer &p = players[slot];
   memset(&p, 0, sizeof p);
@@ -131,23 +144,13 @@ void makeParty() {
   VORNplayer &mira = makeHero(1, {"Mira", 6, 2, 4, 24, {17, 10, 17}, {0, 0, 0, 0, 5, 2}, 3, 2, 0, 20,
                                   {4, 1, 5}, {13, 10, 14, 10, 15, 12}});
   arm(mira, 0, "Heavy mace", 3, "1d8+1");
-  setSpellMax(mira.spellsAvailable, 0, 4);
-  setSpellMax(mira.spellsAvailable, 1, 3);
-  setSpellMax(mira.spellsAvailable, 2, 2);
-  mira.i_spellDC[0] = 13;
-  mira.i_spellDC[1] = 14;
-  mira.i_skills[SKILL_CONCENTRATION] = 8;
+  caster(mira, 13, 8);
 
   VORNplayer &tamsin = makeHero(2, {"Tamsin", 2, 11, 7, 14, {13, 13, 10}, {3, 0, 0, 0, 0, 0}, 1, 4, 3, 30,
                                     {2, 4, 4}, {8, 16, 12, 17, 12, 10}});
   arm(tamsin, 0, "Quarterstaff", 1, "1d6-1");
   arm(tamsin, 6, "Light crossbow", 4, nullptr);
-  setSpellMax(tamsin.spellsAvailable, 0, 4);
-  setSpellMax(tamsin.spellsAvailable, 1, 3);
-  setSpellMax(tamsin.spellsAvailable, 2, 2);
-  tamsin.i_spellDC[0] = 14;
-  tamsin.i_spellDC[1] = 15;
-  tamsin.i_skills[SKILL_CONCENTRATION] = 7;
+  caster(tamsin, 14, 7);
   tamsin.i_skills[SKILL_SEARCH] = 5;
 
   VORNplayer &kell = makeHero(3, {"Kell", 5, 9, 8, 18, {17, 15, 13}, {4, 1, 0, 0, 2, 0}, 3, 7, 4, 20,
@@ -163,8 +166,6 @@ void makeParty() {
   kell.i_skills[SKILL_LISTEN] = 6;
   kell.i_skills[SKILL_SOH] = 9;
 
-  for (int s = 1; s <= 2; s++)
-    for (int l = 0; l <= 2; l++) setSpellCur(players[s].spellsAvailable, l, getSpellMax(players[s].spellsAvailable, l));
   setSpellCur(tamsin.spellsAvailable, 1, 2);  // one spell cast in round 1
 }
 
@@ -291,22 +292,26 @@ void printCounterUp(const char *name, Fl_Counter *c) {
 
 void printPositions() {
   for (const PageSpec &p : pageRegistry()) printTab(p.name, p.parent ? a_OTabs : a_TMain, p.tile);
-  printLine("initiator.2", a_CBInitiators, 2);
-  printLine("actiontype.1", a_CBActionType, 1);
-  printMiddle("roll", a_CTMeleeRoll);
-  printMiddle("calc", a_CTCalc1);
-  printMiddle("damage", a_CTMeleeDamage);
-  printMiddle("endofround", a_CTEndOfRound);
-  printLine("players.2", aEdit_players, 2);
-  printMiddle("qkmonst.search", a_EdtQkMonstSearch);
-  printCounterUp("elcalc.up", aELC_ELLevel);
-  printLine("trigger.1", a_OTTriggerList, 1);
-  printLine("adjust.1", a_OTAdjustList, 1);
-  printCounterUp("treasure.up", aRT_ELLevel);
-  printMiddle("treasure.generate", aRT_Generate);
-  printMiddle("npc.generate", a_NPCGenerate);
-  printMiddle("status.refresh", a_OStatusRefresh);
-  printLine("flags.darkscreen", aSys_flags, 8);
+  // A line of a list (line > 0), the middle of a widget (0) or a counter's
+  // step up (-1).
+  const int MIDDLE = 0, COUNTER_UP = -1;
+  const struct {
+    const char *name;
+    Fl_Widget *widget;
+    int line;
+  } points[] = {{"initiator.2", a_CBInitiators, 2},      {"actiontype.1", a_CBActionType, 1},
+                {"roll", a_CTMeleeRoll, MIDDLE},         {"calc", a_CTCalc1, MIDDLE},
+                {"damage", a_CTMeleeDamage, MIDDLE},     {"endofround", a_CTEndOfRound, MIDDLE},
+                {"players.2", aEdit_players, 2},         {"qkmonst.search", a_EdtQkMonstSearch, MIDDLE},
+                {"elcalc.up", aELC_ELLevel, COUNTER_UP}, {"trigger.1", a_OTTriggerList, 1},
+                {"adjust.1", a_OTAdjustList, 1},         {"treasure.up", aRT_ELLevel, COUNTER_UP},
+                {"treasure.generate", aRT_Generate, MIDDLE}, {"npc.generate", a_NPCGenerate, MIDDLE},
+                {"status.refresh", a_OStatusRefresh, MIDDLE}, {"flags.darkscreen", aSys_flags, 8}};
+  for (const auto &p : points) {
+    if (p.line > 0) printLine(p.name, static_cast<Fl_Browser_ *>(p.widget), p.line);
+    else if (p.line == MIDDLE) printMiddle(p.name, p.widget);
+    else printCounterUp(p.name, static_cast<Fl_Counter *>(p.widget));
+  }
 }
 }  // namespace
 

@@ -187,6 +187,13 @@ void stateColumn(int x, int top, int first, Fl_Input **stunned, Fl_Input **bleed
   fieldColumn(x, top, first, {{stunned, "Stunned", PLAIN}, {bleeding, "Bleeding", PLAIN}, {inactive, "Inactive", PLAIN}});
 }
 
+// A field of a number or dice ("2d4+4"); `more` adds to its tooltip.
+Fl_Input *diceField(int x, int y, const char *label, const char *more) {
+  Fl_Input *in = makeInput(x, y, 90, FIELD_H, label);
+  in->copy_tooltip((std::string("This can either be a number or a dice setting ie. 2d4+4.") + more).c_str());
+  return in;
+}
+
 Fl_Counter *levelCounter(int x, int y, int w) { return makeCounter(x, y, w, FIELD_H, "Spell Level", 0, 7, 1); }
 
 void build_melee_page(int px, int py, int pw, int ph) {
@@ -251,10 +258,8 @@ void build_spell_page(int px, int py, int pw, int ph) {
   a_CTSpellLevel = levelCounter(fx, top, 90);
   a_CTSpellLevel->callback((Fl_Callback *)cb_a_CTSpellLevel);
   fieldColumn(fx, top, 1, {{&a_CTSpellDC, "Spell DC", PLAIN}, {&a_CTSpellMods, "Spell Mods", PLAIN}});
-  a_CTSpellDamage = makeInput(fx, top + 3 * ROW, 90, FIELD_H, "Damage");
-  a_CTSpellDamage->tooltip(
-      "This can either be a number or a dice setting ie. 2d4+4. If it is the later, it will roll that for each one "
-      "effected.");
+  a_CTSpellDamage = diceField(fx, top + 3 * ROW, "Damage",
+                              " If it is the later, it will roll that for each one effected.");
   fieldColumn(fx, top, 4, {{&a_CTSpellDmgMods, "Damage Mods", PLAIN}});
   stateColumn(fx, top, 5, &a_CTSpellStunned, &a_CTSpellBleeding, &a_CTSpellInactive);
   a_CTSpellCalc = makeButton(fx, top + 8 * ROW + 3, 90, 25, "Calc", (Fl_Callback *)cb_a_CTSpellCalc);
@@ -288,8 +293,7 @@ void build_other_page(int px, int py, int pw, int ph) {
                                (Fl_Callback *)cb_a_CTOtherActions);
 
   const int fx = px + 285;
-  a_CTOtherHealHP = makeInput(fx, top, 90, FIELD_H, "Heal HP");
-  a_CTOtherHealHP->tooltip("This can either be a number or a dice setting ie. 2d4+4.");
+  a_CTOtherHealHP = diceField(fx, top, "Heal HP", "");
   stateColumn(fx, top, 1, &a_CTOtherHealStun, &a_CTOtherHealBleeding, &a_CTOtherHealInactive);
   fieldColumn(fx, top, 4, {{&a_CTOtherHealSkillMods, "Skill Mods", PLAIN}});
   a_CTOtherHealSkillMods->tooltip("This is the total of any adjustments that apply to skill checks");
